@@ -61,6 +61,16 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// Distances from the four edges of a rectangle.
+struct Insets {
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    float left = 0;
+
+    Vec2 Sum() const { return {left + right, top + bottom}; }
+};
+
 /// An affine map of the plane: where the two axes and the origin go.
 struct Matrix {
     Vec2 xAxis{1, 0};
@@ -84,6 +94,9 @@ struct Matrix {
     {
         return {MapOffset(_first.xAxis), MapOffset(_first.yAxis), *this * _first.origin};
     }
+
+    /// The map that scales first.
+    constexpr Matrix Scaled(float _factor) const { return {xAxis * _factor, yAxis * _factor, origin}; }
 
     /// The upright box around a mapped rectangle.
     Rect MapBounds(const Rect& _rect) const

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/draw/Bitmap.h"
+
+namespace Kel {
+
+/// Where a picture lies in the atlas. It lapses when the atlas starts afresh.
+struct AtlasRegion {
+    int page = 0;
+    /// Texture coordinates of the lower left and the upper right corner.
+    Rect uv;
+    uint32_t generation = 0;
+};
+
+/// The few pages that all sprites and glyphs are drawn from. Pictures are added when they are first drawn, so what is
+/// on screen together lies together and takes a handful of draw calls.
+class Atlas {
+public:
+    static constexpr int PAGE_SIZE = 2048;
+
+    struct Page {
+        struct Shelf {
+            int y = 0;
+            int height = 0;
+            int used = 0;
+        };
+
+        Bitmap pixels{PAGE_SIZE, PAGE_SIZE};
+        std::vector<Shelf> shelves;
+        /// What a renderer has not seen yet.
+        std::vector<Bitmap::Area> changes;
+        /// Backdrops keep to pages of their own, which leaves the small things together.
+        bool isForLarge = false;
+        /// For plain rectangles.
+        AtlasRegion white;
+    };
+
+    static AtlasRegion Add(const Bitmap& _picture);
+    static bool Holds(const AtlasRegion& _region) { return _region.generation == m_generation; }
+    /// A white spot, on that page if it exists.
+    static AtlasRegion White(int _page);
+    /// Between frames: starts afresh if the pages have grown too many.
+    static void Trim();
+
+    static std::vector<Page>& Pages();
+
+private:
+    static AtlasRegion Insert(int _page, const Bitmap& _picture);
+    static int AddPage(bool _isForLarge);
+
+    static inline uint32_t m_generation = 1;
+};
+
+} // namespace Kel

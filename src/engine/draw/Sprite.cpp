@@ -1,0 +1,186 @@
+#include "engine/draw/Sprite.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/draw/Atlas.h"
+
+#include <sstream>
+
+#include <fmt/core.h>
+
+namespace Kel {
+
+namespace {
+
+/// Each level has half the pixels across of the one before.
+constexpr int LEVELS = 4;
+enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
+
+} // namespace
+
+struct Sprite::Source {
+    std::string name;
+    std::string file;
+    /// Pixels of the file to a design pixel.
+    float density = 1;
+    Rect bounds;
+    Insets slice;
+    /// Held only where there is no file, or touches look at it.
+    std::optional<Bitmap> pixels;
+    AtlasRegion regions[VARIANTS][LEVELS];
+
+    Bitmap Read() const
+    {
+        if (pixels)
+            return *pixels;
+        if (std::optional<Bitmap> decoded = Bitmap::Decode(Content::Read("sprites/" + file).value_or("")))
+            return std::move(*decoded);
+        Log::Error(fmt::format("The picture of the sprite {} cannot be read", name));
+        return Bitmap(1, 1);
+    }
+};
+
+namespace {
+
+struct Index {
+    std::map<std::string, std::shared_ptr<Sprite::Source>, std::less<>> sprites;
+    std::map<std::string, std::vector<Sprite::Part>, std::less<>> parts;
+};
+
+/// A line of the index: name, file, density, box, slice, pivot; in the art's coordinates, where y grows downwards.
+void ReadLine(Index& _index, const std::string& _line)
+{
+    auto source = std::make_shared<Sprite::Source>();
+    Vec2 corner;
+    Vec2 size;
+    Vec2 pivot;
+    Insets& slice = source->slice;
+    std::istringstream(_line) >> source->name >> source->file >> source->density >> corner.x >> corner.y >> size.x >>
+        size.y >> slice.top >> slice.right >> slice.bottom >> slice.left >> pivot.x >> pivot.y;
+    source->bounds = {{corner.x, -corner.y - size.y}, {corner.x + size.x, -corner.y}};
+
+    if (const size_t mark = source->name.find('#'); mark != std::string::npos)
+        _index.parts[source->name.substr(0, mark)].push_back({source->name.substr(mark + 1), {pivot.x, -pivot.y}});
+    _index.sprites[source->name] = source;
+}
+
+const Index& GetIndex()
+{
+    static const Index index = [] {
+        Index read;
+        std::istringstream lines(Content::Read("sprites/index.txt").value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            ReadLine(read, line);
+        return read;
+    }();
+    return index;
+}
+
+void Recolor(Bitmap& _bitmap, eVariant _variant)
+{
+    for (Pixel& p : _bitmap.Pixels()) {
+        // The grey leans to violet, like every other shade in the game.
+        const int light = (p.r * 77 + p.g * 150 + p.b * 29) >> 8;
+        const auto share = [&](int _percent) { return static_cast<uint8_t>(light * _percent / 100); };
+        p = _variant == WHITE ? Pixel{p.a, p.a, p.a, p.a} : Pixel{share(82), share(78), share(96), p.a};
+    }
+}
+
+} // namespace
+
+Sprite Sprite::Find(std::string_view _name)
+{
+    if (const auto found = GetIndex().sprites.find(_name); found != GetIndex().sprites.end())
+        return Sprite(found->second);
+    if (!_name.empty())
+        Log::Error(fmt::format("The art has no sprite {}", _name));
+    return {};
+}
+
+bool Sprite::Exists(std::string_view _name)
+{
+    return GetIndex().sprites.contains(_name);
+}
+
+std::vector<std::string> Sprite::List(std::string_view _prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, source] : GetIndex().sprites)
+        if (name.starts_with(_prefix))
+            names.push_back(name);
+    return names;
+}
+
+std::vector<Sprite::Part> Sprite::GetParts(std::string_view _figure)
+{
+    const auto found = GetIndex().parts.find(_figure);
+    return found == GetIndex().parts.end() ? std::vector<Part>{} : found->second;
+}
+
+Sprite Sprite::FromImageBytes(std::string_view _bytes, Vec2 _pivot)
+{
+    auto source = std::make_shared<Source>();
+    source->pixels = Bitmap::Decode(_bytes);
+    if (!source->pixels)
+        return {};
+    const Vec2 size{static_cast<float>(source->pixels->Width()), static_cast<float>(source->pixels->Height())};
+    source->bounds = {-size * _pivot, size - size * _pivot};
+    return Sprite(source);
+}
+
+Sprite::Source& Sprite::GetSource() const
+{
+    if (!m_source)
+        throw std::logic_error("An empty sprite was used");
+    return *m_source;
+}
+
+const std::string& Sprite::Name() const
+{
+    return GetSource().name;
+}
+
+const Rect& Sprite::Bounds() const
+{
+    return GetSource().bounds;
+}
+
+const Insets& Sprite::Slice() const
+{
+    return GetSource().slice;
+}
+
+float Sprite::AlphaAt(Vec2 _share) const
+{
+    Source& source = GetSource();
+    if (!Rect{{0, 0}, {1, 1}}.Contains(_share))
+        return 0;
+    if (!source.pixels)
+        source.pixels = source.Read();
+    const auto pick = [](float _part, int _count) { return std::min(static_cast<int>(_part * _count), _count - 1); };
+    return source.pixels->At(pick(_share.x, source.pixels->Width()), pick(1 - _share.y, source.pixels->Height())).a /
+           255.0f;
+}
+
+const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) const
+{
+    // The smallest level that is hardly enlarged, as linear filtering shimmers beyond a reduction by half.
+    Source& source = GetSource();
+    int level = 0;
+    for (float density = source.density / 2; level + 1 < LEVELS && density >= _magnification * 0.95f; density /= 2)
+        ++level;
+
+    const eVariant variant = _material == eMaterial::grey ? GREY : _material == eMaterial::flash ? WHITE : PLAIN;
+    AtlasRegion& region = source.regions[variant][level];
+    if (Atlas::Holds(region))
+        return region;
+
+    Bitmap bitmap = source.Read();
+    for (int i = 0; i < level; ++i)
+        bitmap = bitmap.Halved();
+    if (variant != PLAIN)
+        Recolor(bitmap, variant);
+    return region = Atlas::Add(bitmap);
+}
+
+} // namespace Kel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/draw/Paint.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kel {
+
+struct AtlasRegion;
+
+/// A picture of the packed art, named by its path below content/art without the extension. A cheap handle that tests
+/// false when empty; the pixels are read when the sprite is first drawn.
+class Sprite {
+public:
+    /// One movable part of a figure's art, which is the sprite "figure#part".
+    struct Part {
+        std::string name;
+        Vec2 pivot;
+    };
+
+    Sprite() = default;
+
+    /// Logs an error and gives an empty sprite for a name that the art lacks. The empty name is the empty sprite.
+    static Sprite Find(std::string_view _name);
+    static bool Exists(std::string_view _name);
+    /// The names that start so, sorted.
+    static std::vector<std::string> List(std::string_view _prefix);
+    /// Back to front.
+    static std::vector<Part> GetParts(std::string_view _figure);
+    /// Empty for bytes that are no picture. The pivot is a share of the size.
+    static Sprite FromImageBytes(std::string_view _bytes, Vec2 _pivot = {0.5f, 0.5f});
+
+    explicit operator bool() const { return m_source != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    const std::string& Name() const;
+    /// In design pixels, about the origin of the art.
+    const Rect& Bounds() const;
+    Vec2 Size() const { return Bounds().Size(); }
+    /// The edges that a nine-slice keeps; zero for other sprites.
+    const Insets& Slice() const;
+    /// The opacity at a point given as shares of the size.
+    float AlphaAt(Vec2 _share) const;
+
+    /// The pixels for drawing at that many display pixels to a design pixel.
+    const AtlasRegion& GetRegion(float _magnification, eMaterial _material) const;
+
+    struct Source;
+
+private:
+    explicit Sprite(std::shared_ptr<Source> _source) : m_source(std::move(_source)) {}
+    Source& GetSource() const;
+
+    std::shared_ptr<Source> m_source;
+};
+
+} // namespace Kel

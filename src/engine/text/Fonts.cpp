@@ -1,0 +1,260 @@
+#include "engine/text/Fonts.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+#include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace Kel {
+
+namespace {
+
+/// Large enough that whole pixels measure finely.
+constexpr int MEASURING_SIZE = 256;
+constexpr int ASCII = 128;
+
+/// The two eFont, the five eScript, then what is tried last.
+constexpr std::array FACE_PATTERNS = {
+    "League Spartan:style=ExtraBold", "Lato:style=Bold",           "Noto Sans CJK KR:style=Bold",
+    "Noto Sans CJK JP:style=Bold",    "Noto Sans Thai:style=Bold", "Noto Sans CJK SC:style=Bold",
+    "Noto Sans CJK TC:style=Bold",    "Noto Sans:style=Bold",      "Noto Sans Symbols2"};
+constexpr int BODY_FACE = 1;
+constexpr int FIRST_SCRIPT_FACE = 2;
+constexpr int FIRST_SPARE_FACE = 7;
+
+struct Face {
+    TTF_Font* measuring = nullptr;
+    TTF_Font* drawing = nullptr;
+    int drawingSize = MEASURING_SIZE;
+};
+
+struct Library {
+    std::array<Face, FACE_PATTERNS.size()> faces;
+    std::array<eScript, 3> order{eScript::korean, eScript::japanese, eScript::thai};
+    std::map<std::pair<int, std::string>, Glyph> glyphs;
+    std::array<std::array<const Glyph*, ASCII>, 2> ascii{};
+};
+
+/// Never freed: layouts point into it, and may outlive anything else.
+Library& GetLibrary()
+{
+    static Library* library = new Library;
+    return *library;
+}
+
+TTF_Font* Open(const char* _pattern)
+{
+    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(_pattern)), &FcPatternDestroy);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern found(FcFontMatch(nullptr, wanted.get(), &result), &FcPatternDestroy);
+
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch)
+        throw std::runtime_error(fmt::format("No font is installed that could stand for {}", _pattern));
+    FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
+
+    if (!TTF_WasInit())
+        TTF_Init();
+    TTF_Font* font = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), MEASURING_SIZE, index);
+    if (!font)
+        throw std::runtime_error(fmt::format("The font {} cannot be opened: {}", _pattern, TTF_GetError()));
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    if (std::string_view(_pattern).find("Thai") != std::string_view::npos)
+        TTF_SetFontScriptName(font, "Thai");
+    return font;
+}
+
+TTF_Font* MeasuringFont(int _face)
+{
+    TTF_Font*& font = GetLibrary().faces[_face].measuring;
+    return font ? font : font = Open(FACE_PATTERNS[_face]);
+}
+
+TTF_Font* DrawingFont(int _face, int _size)
+{
+    Face& face = GetLibrary().faces[_face];
+    if (!face.drawing)
+        face.drawing = Open(FACE_PATTERNS[_face]);
+    if (std::exchange(face.drawingSize, _size) != _size)
+        TTF_SetFontSize(face.drawing, _size);
+    return face.drawing;
+}
+
+std::vector<char32_t> Decode(std::string_view _text)
+{
+    std::vector<char32_t> characters;
+    const auto length = static_cast<int32_t>(_text.size());
+    for (int32_t next = 0; next < length;) {
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(_text.data(), next, length, character);
+        characters.push_back(character);
+    }
+    return characters;
+}
+
+struct Metrics {
+    int left = 0;
+    int top = 0;
+    int advance = 0;
+};
+
+Metrics Measure(TTF_Font* _font, char32_t _character)
+{
+    Metrics metrics;
+    TTF_GlyphMetrics32(_font, _character, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
+    return metrics;
+}
+
+/// The first face that has the character, or -1.
+int ChooseFace(eFont _font, char32_t _character)
+{
+    std::vector<int> faces{static_cast<int>(_font), BODY_FACE};
+    for (const eScript script : GetLibrary().order)
+        faces.push_back(FIRST_SCRIPT_FACE + static_cast<int>(script));
+    for (int face = FIRST_SPARE_FACE; face < std::ssize(FACE_PATTERNS); ++face)
+        faces.push_back(face);
+
+    for (const int face : faces)
+        if (TTF_GlyphIsProvided32(MeasuringFont(face), _character))
+            return face;
+    return -1;
+}
+
+const Glyph& FindGlyph(eFont _font, std::string_view _cluster)
+{
+    const std::vector<char32_t> characters = Decode(_cluster);
+    const char32_t base = characters.front();
+    const bool isInvisible = u_iscntrl(base) || u_hasBinaryProperty(base, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    const int chosen = isInvisible ? BODY_FACE : ChooseFace(_font, base);
+
+    const auto [entry, isNew] = GetLibrary().glyphs.try_emplace({chosen, std::string(_cluster)});
+    Glyph& glyph = entry->second;
+    if (!isNew)
+        return glyph;
+
+    glyph.text = _cluster;
+    glyph.face = chosen < 0 ? BODY_FACE : chosen;
+    glyph.isMissing = chosen < 0;
+    glyph.isBlank = isInvisible || u_isUWhiteSpace(base);
+    for (const char32_t character : characters)
+        if (!isInvisible && (character == base || TTF_GlyphIsProvided32(MeasuringFont(glyph.face), character)))
+            glyph.advance += static_cast<float>(Measure(MeasuringFont(glyph.face), character).advance) / MEASURING_SIZE;
+    return glyph;
+}
+
+/// The letters grown by a round brush, together with the same a little lower.
+Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
+{
+    Bitmap grown(_letters.Width() + 2 * _margin, _letters.Height() + 2 * _margin + _drop);
+    std::vector<float> brush;
+    for (int dy = -_margin; dy <= _margin + _drop; ++dy)
+        for (int dx = -_margin; dx <= _margin; ++dx)
+            brush.push_back(_width - std::hypot(float(dx), float(dy - std::clamp(dy, 0, _drop))));
+
+    for (int y = 0; y < _letters.Height(); ++y) {
+        for (int x = 0; x < _letters.Width(); ++x) {
+            // A pixel that is partly covered reaches that much less far, which keeps the outline's edge smooth.
+            const float cover = _letters.At(x, y).a / 255.0f;
+            const float* reach = brush.data();
+            for (int dy = 0; cover > 0 && dy <= 2 * _margin + _drop; ++dy) {
+                for (int dx = 0; dx <= 2 * _margin; ++dx) {
+                    uint8_t& alpha = grown.At(x + dx, y + dy).a;
+                    alpha = std::max(alpha, static_cast<uint8_t>(std::clamp(*reach++ + cover, 0.0f, 1.0f) * 255));
+                }
+            }
+        }
+    }
+    for (Pixel& pixel : grown.Pixels())
+        pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+    return grown;
+}
+
+void Render(const Glyph& _glyph, Glyph::Picture& _picture)
+{
+    TTF_Font* font = DrawingFont(_glyph.face, _picture.pixelSize);
+    const Bitmap line = Bitmap::FromSurface(TTF_RenderUTF8_Blended(font, _glyph.text.c_str(), {255, 255, 255, 255}))
+                            .value_or(Bitmap(1, 1));
+    const Bitmap::Area content = line.FindContent();
+    Bitmap letters = line.Cropped(content);
+
+    // The library moves the pen so that nothing sticks out to the left or above.
+    const Metrics metrics = Measure(font, Decode(_glyph.text).front());
+    int left = content.x + std::min(0, metrics.left);
+    int top = std::max(TTF_FontAscent(font), metrics.top) - content.y;
+    if (_picture.outlineTenths > 0) {
+        const float width = static_cast<float>(_picture.outlineTenths) / 10;
+        const int margin = static_cast<int>(width) + 2;
+        letters = Outline(letters, width, margin, static_cast<int>(std::lround(width * 0.7f)));
+        left -= margin;
+        top += margin;
+    }
+    _picture.rect = {{float(left), float(top - letters.Height())}, {float(left + letters.Width()), float(top)}};
+    _picture.region = Atlas::Add(letters);
+}
+
+} // namespace
+
+bool Fonts::SetFallbackOrder(const std::array<eScript, 3>& _order)
+{
+    return std::exchange(GetLibrary().order, _order) != _order;
+}
+
+const Glyph& Fonts::GetGlyph(eFont _font, std::string_view _cluster)
+{
+    const auto first = static_cast<unsigned char>(_cluster.front());
+    if (_cluster.size() > 1 || first >= ASCII)
+        return FindGlyph(_font, _cluster);
+    const Glyph*& known = GetLibrary().ascii[static_cast<int>(_font)][first];
+    return known ? *known : *(known = &FindGlyph(_font, _cluster));
+}
+
+float Fonts::GetKerning(const Glyph& _left, const Glyph& _right)
+{
+    if (_left.face != _right.face || _left.isBlank || _right.isBlank || _right.text.size() != 1)
+        return 0;
+    if (_left.kerning.empty())
+        _left.kerning.resize(ASCII, NAN);
+
+    float& kerning = _left.kerning[_right.text.front() & (ASCII - 1)];
+    if (std::isnan(kerning)) {
+        // Between spaces, so that the measure is of advances and not of overhangs.
+        const auto widthOf = [&](const std::string& _text) {
+            int width = 0;
+            TTF_SizeUTF8(MeasuringFont(_left.face), (" " + _text + " ").c_str(), &width, nullptr);
+            return static_cast<float>(width) / MEASURING_SIZE;
+        };
+        kerning = widthOf(_left.text + _right.text) - widthOf(_left.text) - widthOf(_right.text) + widthOf("");
+    }
+    return kerning;
+}
+
+float Fonts::GetCapHeight(eFont _font)
+{
+    static std::array<float, 2> heights{};
+    float& height = heights[static_cast<int>(_font)];
+    if (height == 0)
+        height = static_cast<float>(Measure(MeasuringFont(static_cast<int>(_font)), 'H').top) / MEASURING_SIZE;
+    return height;
+}
+
+const Glyph::Picture& Fonts::GetPicture(const Glyph& _glyph, int _pixelSize, float _outlineWidth)
+{
+    const int tenths = static_cast<int>(_outlineWidth * 10);
+    auto picture = std::find_if(_glyph.pictures.begin(), _glyph.pictures.end(), [&](const Glyph::Picture& _known) {
+        return _known.pixelSize == _pixelSize && _known.outlineTenths == tenths;
+    });
+    if (picture == _glyph.pictures.end())
+        picture = _glyph.pictures.insert(picture, {_pixelSize, tenths});
+    if (!Atlas::Holds(picture->region))
+        Render(_glyph, *picture);
+    return *picture;
+}
+
+} // namespace Kel

@@ -1,0 +1,7 @@
+#include "game/ui/lists/UIHScroll.h"
+
+namespace Kel {
+
+KEL_COMPONENT(UIHScroll)
+
+} // namespace Kel

@@ -1,0 +1,76 @@
+#include "game/ui/popups/PopupIndicator.h"
+
+#include "engine/scene/Layout.h"
+#include "game/core/MobileUtil.h"
+
+namespace Kel {
+
+KEL_COMPONENT(PopupIndicator)
+
+namespace {
+
+constexpr float LATE_HIDE_SECONDS = 0.1f;
+
+} // namespace
+
+PopupIndicator& PopupIndicator::Instance()
+{
+    if (!m_instance)
+        m_instance = &Layout::Instantiate<PopupIndicator>("Popup/PopupIndicator");
+    return *m_instance;
+}
+
+void PopupIndicator::Show(bool _isClickHide)
+{
+    // A request that follows another within one frame keeps the indicator, but ends the first one's wait.
+    if (std::exchange(m_isHideDue, false))
+        std::exchange(m_onClick, nullptr)();
+
+    m_isClickHide = _isClickHide;
+    SetActive(true);
+    MobileUtil::Instance().PushBackKeyEvent({this, &PopupIndicator::ClickBack});
+    StopAllSequences();
+    StartSequence(ProcessInputWait());
+}
+
+Sequence PopupIndicator::ProcessInputWait()
+{
+    m_isProcessing = true;
+    co_await Wait::RealSeconds(MAX_DELAY_SEC);
+    m_isProcessing = false;
+}
+
+void PopupIndicator::ClickBack()
+{
+    if (m_isClickHide && !m_isProcessing)
+        Hide();
+}
+
+void PopupIndicator::Hide()
+{
+    if (IsActive())
+        m_isHideDue = true;
+    else
+        GetNode().DestroyNow();
+}
+
+void PopupIndicator::Hide(float)
+{
+    Invoke({this, [this] { Hide(); }}, LATE_HIDE_SECONDS);
+}
+
+void PopupIndicator::OnEndOfFrame()
+{
+    if (m_isHideDue)
+        GetNode().DestroyNow();
+}
+
+void PopupIndicator::OnDestroy()
+{
+    MobileUtil::PopBackKeyEvent({this, &PopupIndicator::ClickBack});
+    m_instance = nullptr;
+    if (!Scene::IsQuitting())
+        std::exchange(m_onClick, nullptr)();
+}
+
+} // namespace Kel
