@@ -1,0 +1,93 @@
+#include "game/data/GameData.h"
+
+#include "game/data/Balance.h"
+
+namespace Kel {
+
+namespace {
+
+struct Totals {
+    int stageClearGoldMultiply = 100;
+    std::map<eEquipType, BigInteger> weaponIncDmgExtra;
+    std::map<eStatType, BigInteger> m_baseStatValue;
+    /// Nothing for a stale total.
+    std::array<std::optional<BigInteger>, ToInt(eStatType::max)> m_StatValues;
+};
+
+Totals& GetTotals()
+{
+    static Lazy<Totals> totals;
+    return totals.Get(&GameData::Clear);
+}
+
+constexpr std::pair<eStatType, eBalanceType> BASE_VALUES[] = {
+    {eStatType::atk, eBalanceType::base_atk},
+    {eStatType::hp, eBalanceType::base_hp},
+    {eStatType::hp_recovery, eBalanceType::base_hp_recovery},
+    {eStatType::critical, eBalanceType::base_critical},
+    {eStatType::mp, eBalanceType::base_mp},
+    {eStatType::mp_recovery, eBalanceType::base_mp_recovery},
+    {eStatType::accuracy, eBalanceType::base_accuracy},
+    {eStatType::dodge, eBalanceType::base_dodge},
+};
+
+BigInteger SumSources(eStatType _type)
+{
+    BigInteger total = GetTotals().m_baseStatValue[_type];
+    // pending: total += PlayerAbility::GetStatValue(_type);
+    // pending: total += PlayerGrowth::GetStatValue(_type);
+    // pending: total += PlayerClass::GetStatValue(_type);
+    // pending: total += PlayerPromotionOpt::GetStatValue(_type);
+    // pending: total += Equip::GetStatValue(_type);
+    // pending: total += WeaponMastery::GetStatValue(_type);
+    // pending: total += EquipSet::GetStatValue(_type);
+    // pending: total += SkillMgr::GetStatValue(_type, false, false); without a manager 0, and the total stays stale
+    // pending: total += SkillMastery::GetStatValue(_type);
+    // pending: total += Costume::GetStatValue(_type);
+    // pending: total += PhotoFrame::GetStatValue(_type);
+    // pending: total += Rune::GetStatValue(_type);
+    // pending: total += Crew::GetStatValue(_type);
+    // pending: total += Relic::GetStatValue(_type); but not for inc_hp_recovery, critical, inc_dmg and inc_add_hp
+    return total;
+}
+
+} // namespace
+
+int& GameData::StageClearGoldMultiply()
+{
+    return GetTotals().stageClearGoldMultiply;
+}
+
+std::map<eEquipType, BigInteger>& GameData::WeaponIncDmgExtra()
+{
+    return GetTotals().weaponIncDmgExtra;
+}
+
+void GameData::Clear()
+{
+    Totals& totals = GetTotals();
+    totals = {.stageClearGoldMultiply = totals.stageClearGoldMultiply};
+    for (const auto& [stat, balance] : BASE_VALUES)
+        totals.m_baseStatValue[stat] = BigInteger(Balance::GetValue(balance)) * BASE_UNIT;
+}
+
+void GameData::SetDirty(eStatType _statType)
+{
+    GetTotals().m_StatValues.at(ToInt(_statType)).reset();
+}
+
+void GameData::SetDirty(const std::vector<eStatType>& _statTypes)
+{
+    for (const eStatType type : _statTypes)
+        SetDirty(type);
+}
+
+BigInteger GameData::GetStatValue(eStatType _statType)
+{
+    std::optional<BigInteger>& total = GetTotals().m_StatValues.at(ToInt(_statType));
+    if (!total)
+        total = SumSources(_statType);
+    return *total;
+}
+
+} // namespace Kel

@@ -1,0 +1,64 @@
+#include "game/data/User.h"
+
+#include "game/data/PlayerExpTable.h"
+
+namespace Kel {
+
+void User::SetStage(int _stage)
+{
+    Instance().stage = _stage;
+    // pending: Instance().stage = std::min(_stage, Stage::MAX_BOOK_CNT());
+}
+
+void User::SetBestStage(int _stage)
+{
+    int& best = Instance().best_stage;
+    if (best < _stage) {
+        // pending: Mission::AddProgress(eMissionType::stage_clear, _stage - best); Mission::Save(true);
+        best = _stage;
+        StageCleared().Raise(_stage);
+        // pending: Ranking::UploadData(true, stage, _stage, GetRankingExtraData(GetWeaponType(true)));
+    }
+    // pending: ContentsMap::CheckOpen(stage, true);
+    // pending: Mission::SetProgress(eMissionType::stage_reached, best);
+    // pending: Mission::SetProgress(eMissionType::stage_boss_clear, best - 1);
+}
+
+int User::GetMaxLv()
+{
+    return PlayerExpTable::MAX_BOOK_CNT();
+}
+
+int User::GetLv()
+{
+    return Instance().lv = std::min(Instance().lv, GetMaxLv());
+}
+
+void User::SetLv(int _lv)
+{
+    Instance().lv = std::min(_lv, GetMaxLv());
+    LvChanged().Raise(Instance().lv);
+}
+
+int User::AddLv()
+{
+    const int lv = GetLv();
+    SetLv(lv + 1);
+    return PlayerExpTable::GetBook(lv).add_stat_point;
+}
+
+BigInteger User::GetLvupNeedExp(int _lv)
+{
+    return PlayerExpTable::GetBook(_lv).intNeedExp;
+}
+
+void User::CheckContentsByLv([[maybe_unused]] bool _popup)
+{
+    // pending: if (PhotoFrame::SetOpenCondition(lv_reached, GetLv())) PhotoFrame::Save(true);
+    // pending: ContentsMap::CheckOpen(lv, _popup);
+    // pending: SkillSlot::CheckOpen(GetLv());
+    // pending: Skill::CheckOpenActiveSkill(GetLv(), _popup);
+    // pending: Mission::SetProgress(eMissionType::player_lv_reached, GetLv());
+}
+
+} // namespace Kel
