@@ -1,6 +1,8 @@
 #include "game/data/User.h"
 
 #include "game/data/PlayerExpTable.h"
+#include "game/missions/Mission.h"
+#include "game/missions/contents/ContentsMap.h"
 
 namespace Kel {
 
@@ -14,14 +16,15 @@ void User::SetBestStage(int _stage)
 {
     int& best = Instance().best_stage;
     if (best < _stage) {
-        // pending: Mission::AddProgress(eMissionType::stage_clear, _stage - best); Mission::Save(true);
+        Mission::AddProgress(eMissionType::stage_clear, _stage - best);
+        Mission::Save(true);
         best = _stage;
         StageCleared().Raise(_stage);
         // pending: Ranking::UploadData(true, stage, _stage, GetRankingExtraData(GetWeaponType(true)));
     }
-    // pending: ContentsMap::CheckOpen(stage, true);
-    // pending: Mission::SetProgress(eMissionType::stage_reached, best);
-    // pending: Mission::SetProgress(eMissionType::stage_boss_clear, best - 1);
+    ContentsMap::CheckOpen(eContentsOpenType::stage, true);
+    Mission::SetProgress(eMissionType::stage_reached, best);
+    Mission::SetProgress(eMissionType::stage_boss_clear, best - 1);
 }
 
 int User::GetMaxLv()
@@ -52,13 +55,13 @@ BigInteger User::GetLvupNeedExp(int _lv)
     return PlayerExpTable::GetBook(_lv).intNeedExp;
 }
 
-void User::CheckContentsByLv([[maybe_unused]] bool _popup)
+void User::CheckContentsByLv(bool _popup)
 {
     // pending: if (PhotoFrame::SetOpenCondition(lv_reached, GetLv())) PhotoFrame::Save(true);
-    // pending: ContentsMap::CheckOpen(lv, _popup);
+    ContentsMap::CheckOpen(eContentsOpenType::lv, _popup);
     // pending: SkillSlot::CheckOpen(GetLv());
     // pending: Skill::CheckOpenActiveSkill(GetLv(), _popup);
-    // pending: Mission::SetProgress(eMissionType::player_lv_reached, GetLv());
+    Mission::SetProgress(eMissionType::player_lv_reached, GetLv());
 }
 
 } // namespace Kel
