@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Theme.h"
+#include "engine/records/Strings.h"
 
 #include <fmt/core.h>
 
@@ -119,7 +120,7 @@ Element BindParameters(const Element& _source, Element& _use)
 
     Values values;
     for (const Element::Attribute& parameter : _source.attributes)
-        values[parameter.name] = Take(_use, parameter.name).value_or(parameter.value);
+        values[ReplaceAll(parameter.name, "-", "_")] = Take(_use, parameter.name).value_or(parameter.value);
     Element body = _source.children.front();
     Substitute(body, values);
     return body;

@@ -3,6 +3,7 @@
 #include "engine/core/Element.h"
 #include "engine/scene/Layout.h"
 #include "game/core/MobileUtil.h"
+#include "game/core/Util.h"
 
 namespace Kel {
 
@@ -69,7 +70,8 @@ void Popup::Show(bool _ani, Action _onClose)
     m_onClose = std::move(_onClose);
     IsEnableAnimating = _ani;
     InitShow();
-    // pending: if (!SoundName.empty()) Util::PlaySFX(SoundName);
+    if (!SoundName.empty())
+        Util::PlaySFX(SoundName);
 }
 
 void Popup::InitShow()

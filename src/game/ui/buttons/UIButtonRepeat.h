@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/ui/buttons/UIButton.h"
+
+namespace Kel {
+
+/// A button that clicks again and again while it is held. A tap and a hold both end in one finish event, which is
+/// where screens save and log.
+class UIButtonRepeat : public UIButton {
+public:
+    static constexpr float DELAY_TIME = 0.5f;
+    static constexpr float REPEAT_TIME = 0.02f;
+
+    bool IsEnableRepeat = true;
+    Event<> OnRepeatFinishCallback;
+
+    /// Stops the repeating, and switches whether the button takes touches. The finish event still comes at the release.
+    void SetEnable(bool _isEnabled);
+
+    void OnPress(Vec2 _point) override;
+    void OnRelease() override;
+    void OnTap() override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    Sequence ProcessRepeat();
+
+    bool m_isRepeating = false;
+};
+
+} // namespace Kel
