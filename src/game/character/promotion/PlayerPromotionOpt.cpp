@@ -1,0 +1,146 @@
+#include "game/character/promotion/PlayerPromotionOpt.h"
+
+#include "game/character/WeightedDraw.h"
+#include "game/character/promotion/PlayerPromotion.h"
+#include "game/core/Util.h"
+#include "game/data/Balance.h"
+#include "game/data/Stat.h"
+
+namespace Kel {
+
+KEL_TABLE(PlayerPromotionOpt)
+KEL_SAVED(PlayerPromotionOpt)
+
+namespace {
+
+using Book = PlayerPromotionOpt::Book;
+
+int KeyOf(int _slot, int _id)
+{
+    return _slot * 100 + _id;
+}
+
+const std::string& GetRange(const Book& _book, int _grade)
+{
+    const std::array ranges{&_book.r1_range, &_book.r2_range, &_book.r3_range, &_book.r4_range, &_book.r5_range, &_book.r6_range};
+    return *ranges[_grade <= std::ssize(ranges) ? _grade - 1 : 0];
+}
+
+eRank GetGrade(eStatType _statType, int _value)
+{
+    const auto& books = PlayerPromotionOpt::GetBooks();
+    const auto book = std::find_if(books.begin(), books.end(), [&](const Book& _book) { return _book.statType == _statType; });
+    if (book == books.end())
+        return eRank::normal;
+
+    for (int grade = ToInt(eRank::mythic); grade > ToInt(eRank::normal); --grade) {
+        const auto [min, max] = Util::StringToIntMinMax(GetRange(*book, grade));
+        if (_value >= min && _value <= max)
+            return static_cast<eRank>(grade);
+    }
+    return eRank::normal;
+}
+
+} // namespace
+
+PlayerPromotionOpt::SaveData PlayerPromotionOpt::ToRecord()
+{
+    return {GetUsedSlot(), ValuesOf(GetState().m_Datas)};
+}
+
+void PlayerPromotionOpt::FromRecord(const SaveData& _record)
+{
+    auto& datas = GetState().m_Datas;
+    datas.clear();
+    for (const Data& data : _record.datas)
+        if (data.type < eStatType::max)
+            datas[data.id] = data;
+    SetUsedSlot(_record.used_slot);
+}
+
+PlayerPromotionOpt::Data PlayerPromotionOpt::Get(int _slot, int _id)
+{
+    const int key = KeyOf(_slot, _id);
+    const auto& datas = GetState().m_Datas;
+    return datas.contains(key) ? datas.at(key) : Data{.id = key};
+}
+
+void PlayerPromotionOpt::Set(int _slot, int _id, Data _data)
+{
+    GetState().m_Datas[KeyOf(_slot, _id)] = _data;
+}
+
+void PlayerPromotionOpt::GetOpt(int _slot, int _id, eStatType& _statType, int& _value, eRank& _rank)
+{
+    const Data data = Get(_slot, _id);
+    _statType = data.type;
+    _value = data.value;
+    _rank = GetGrade(data.type, data.value / Stat::BASE_MULTIPLY_UNIT);
+}
+
+void PlayerPromotionOpt::SetOpt(int _slot, int _id, eStatType _statType, int _value)
+{
+    Set(_slot, _id, {KeyOf(_slot, _id), IsLock(_slot, _id), _statType, Stat::ConvertStatValue(_value).ToInt()});
+}
+
+void PlayerPromotionOpt::SetLock(int _slot, int _id, bool _isLock)
+{
+    Data data = Get(_slot, _id);
+    data.is_lock = _isLock;
+    Set(_slot, _id, data);
+}
+
+int PlayerPromotionOpt::GetUsedSlot()
+{
+    return GetState().m_usedSlot;
+}
+
+void PlayerPromotionOpt::SetUsedSlot(int _slot)
+{
+    GetState().m_usedSlot = std::clamp(_slot, 1, MAX_SLOT_CNT);
+    ResetStatValue();
+}
+
+void PlayerPromotionOpt::GetRandom(eRank& _rank, eStatType& _statType, int& _value)
+{
+    std::vector<float> chances;
+    for (const Book& book : GetBooks())
+        chances.push_back(book.type_chance);
+    const Book& book = GetBook(DrawWeighted(chances) + 1);
+    const int grade = DrawWeighted(book.grade_chance) + 1;
+
+    _rank = static_cast<eRank>(grade);
+    _statType = book.statType;
+    _value = Util::StringToIntRandom(GetRange(book, grade));
+}
+
+std::vector<int> PlayerPromotionOpt::GetResetableList(int _slot)
+{
+    std::vector<int> ids;
+    for (int id = 1; id <= PlayerPromotion::GetCurrOpenID(); ++id)
+        if (!IsLock(_slot, id))
+            ids.push_back(id);
+    return ids;
+}
+
+BigInteger PlayerPromotionOpt::GetResetChip(int /*_slot*/, int _cnt)
+{
+    return BigInteger(Balance::GetValue(eBalanceType::promotion_opt_reset_chip)) * (PlayerPromotion::MAX_BOOK_CNT() - _cnt + 1);
+}
+
+void PlayerPromotionOpt::ResetStatValue()
+{
+    StatBonus& bonus = GetState().m_StatValues;
+    bonus.Clear();
+    for (int id = 1; id <= PlayerPromotion::GetCurrOpenID(); ++id) {
+        const Data data = Get(GetUsedSlot(), id);
+        bonus.Add(data.type, data.value);
+    }
+}
+
+BigInteger PlayerPromotionOpt::GetStatValue(eStatType _statType)
+{
+    return GetState().m_StatValues.Get(_statType);
+}
+
+} // namespace Kel
