@@ -1,5 +1,6 @@
 #include "game/data/GameData.h"
 
+#include "game/character/promotion/PlayerPromotion.h"
 #include "game/core/Math.h"
 #include "game/data/User.h"
 #include "game/data/Weapon.h"
@@ -37,14 +38,12 @@ BigInteger WithStonesAndRelics(const BigInteger& _value, eStatType _type)
 
 BigInteger WithPromotionAtk(const BigInteger& _value)
 {
-    // pending: _value * PlayerPromotion::GetAtkMultiply()
-    return GameData::Raise(_value, Total(inc_promotion_atk));
+    return GameData::Raise(_value * PlayerPromotion::GetAtkMultiply(), Total(inc_promotion_atk));
 }
 
 BigInteger WithPromotionHp(const BigInteger& _value)
 {
-    // pending: _value * PlayerPromotion::GetHpMultiply()
-    return GameData::Raise(_value, Total(inc_promotion_hp));
+    return GameData::Raise(_value * PlayerPromotion::GetHpMultiply(), Total(inc_promotion_hp));
 }
 
 BigInteger GetDamageBonus()

@@ -1,5 +1,13 @@
 #include "game/data/GameData.h"
 
+#include "game/character/appearance/Costume.h"
+#include "game/character/appearance/PhotoFrame.h"
+#include "game/character/classes/PlayerClass.h"
+#include "game/character/growth/PlayerAbility.h"
+#include "game/character/growth/PlayerGrowth.h"
+#include "game/character/growth/WeaponMastery.h"
+#include "game/character/promotion/PlayerPromotionOpt.h"
+#include "game/character/skills/SkillMastery.h"
 #include "game/data/Balance.h"
 
 namespace Kel {
@@ -34,17 +42,17 @@ constexpr std::pair<eStatType, eBalanceType> BASE_VALUES[] = {
 BigInteger SumSources(eStatType _type)
 {
     BigInteger total = GetTotals().m_baseStatValue[_type];
-    // pending: total += PlayerAbility::GetStatValue(_type);
-    // pending: total += PlayerGrowth::GetStatValue(_type);
-    // pending: total += PlayerClass::GetStatValue(_type);
-    // pending: total += PlayerPromotionOpt::GetStatValue(_type);
+    total += PlayerAbility::GetStatValue(_type);
+    total += PlayerGrowth::GetStatValue(_type);
+    total += PlayerClass::GetStatValue(_type);
+    total += PlayerPromotionOpt::GetStatValue(_type);
     // pending: total += Equip::GetStatValue(_type);
-    // pending: total += WeaponMastery::GetStatValue(_type);
+    total += WeaponMastery::GetStatValue(_type);
     // pending: total += EquipSet::GetStatValue(_type);
     // pending: total += SkillMgr::GetStatValue(_type, false, false); without a manager 0, and the total stays stale
-    // pending: total += SkillMastery::GetStatValue(_type);
-    // pending: total += Costume::GetStatValue(_type);
-    // pending: total += PhotoFrame::GetStatValue(_type);
+    total += SkillMastery::GetStatValue(_type);
+    total += Costume::GetStatValue(_type);
+    total += PhotoFrame::GetStatValue(_type);
     // pending: total += Rune::GetStatValue(_type);
     // pending: total += Crew::GetStatValue(_type);
     // pending: total += Relic::GetStatValue(_type); but not for inc_hp_recovery, critical, inc_dmg and inc_add_hp

@@ -1,6 +1,7 @@
 #include "game/data/Item.h"
 
 #include "engine/records/Format.h"
+#include "game/character/classes/PlayerClass.h"
 #include "game/core/Localize.h"
 #include "game/data/Balance.h"
 #include "game/ui/popups/Toast.h"
@@ -126,7 +127,7 @@ int Item::Add(std::string_view _changeType, const ItemData& _data, bool _save)
         // pending: Relic::AddCount(_data.id, _data.amount.ToLong());
         break;
     case player_class:
-        // pending: PlayerClass::AddCount(_data.id, _data.amount.ToLong());
+        PlayerClass::AddCount(_data.id, _data.amount.ToLong());
         break;
     default:
         converted = Add(_changeType, _data.type, _data.amount);
@@ -149,7 +150,9 @@ void Item::Add(std::string_view _changeType, const std::vector<ItemData>& _items
 
 void Item::SaveOwnerOf(eItemType _itemType)
 {
-    // pending: Equip::Save(true) for equip, Relic::Save(true) for relic, PlayerClass::Save(true) for player_class
+    if (_itemType == player_class)
+        PlayerClass::Save(true);
+    // pending: Equip::Save(true) for equip, Relic::Save(true) for relic
     if (!ItemData::HasOwnId(_itemType))
         Save(true);
 }

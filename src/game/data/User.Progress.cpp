@@ -1,5 +1,8 @@
 #include "game/data/User.h"
 
+#include "game/character/appearance/PhotoFrame.h"
+#include "game/character/skills/Skill.h"
+#include "game/character/skills/SkillSlot.h"
 #include "game/data/PlayerExpTable.h"
 #include "game/missions/Mission.h"
 #include "game/missions/contents/ContentsMap.h"
@@ -57,10 +60,11 @@ BigInteger User::GetLvupNeedExp(int _lv)
 
 void User::CheckContentsByLv(bool _popup)
 {
-    // pending: if (PhotoFrame::SetOpenCondition(lv_reached, GetLv())) PhotoFrame::Save(true);
+    if (PhotoFrame::SetOpenCondition(ePhotoFrameOpenType::lv_reached, GetLv()))
+        PhotoFrame::Save(true);
     ContentsMap::CheckOpen(eContentsOpenType::lv, _popup);
-    // pending: SkillSlot::CheckOpen(GetLv());
-    // pending: Skill::CheckOpenActiveSkill(GetLv(), _popup);
+    SkillSlot::CheckOpen(GetLv());
+    Skill::CheckOpenActiveSkill(GetLv(), _popup);
     Mission::SetProgress(eMissionType::player_lv_reached, GetLv());
 }
 

@@ -1,7 +1,11 @@
 #include "game/data/User.h"
 
 #include "engine/records/Format.h"
+#include "game/character/appearance/Costume.h"
+#include "game/character/appearance/PhotoFrame.h"
+#include "game/core/Localize.h"
 #include "game/core/Util.h"
+#include "game/online/ranking/RankingExtraData.h"
 
 namespace Kel {
 
@@ -84,6 +88,22 @@ int User::GetPortraitToCostumeID(int _id)
     // Portraits run through the weapons first; costumes are numbered by weapon in hundreds.
     constexpr int WEAPONS = WEAPON_TYPES.size();
     return (_id - 1) / WEAPONS + (_id - 1) % WEAPONS * 100 + 101;
+}
+
+std::string User::GetPortraitName(int _id)
+{
+    return Localize::Get(Costume::GetBook(GetPortraitToCostumeID(_id)).name_id);
+}
+
+bool User::IsOpenPortrait(int _id)
+{
+    return Costume::IsOpen(GetPortraitToCostumeID(_id));
+}
+
+RankingExtraData User::GetRankingExtraData(eEquipType _weaponType)
+{
+    // pending: Equip::GetMountID(_weaponType) as the last field
+    return {GetLv(), GetPortrait(), PhotoFrame::GetUsedID(), Costume::GetSkinID(_weaponType)};
 }
 
 eEquipType User::GetWeaponType(bool _setting)

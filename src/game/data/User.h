@@ -7,6 +7,8 @@
 
 namespace Kel {
 
+struct RankingExtraData;
+
 // Where a rewarded video is offered.
 // clang-format off
 KEL_ENUM(eRewardAdsSkipType, none, scroll_buff_gold, scroll_buff_exp, scroll_buff_growth_stone, bonus_gold_earning,
@@ -89,6 +91,8 @@ public:
     static int GetPortraitToCostumeID(int _id);
     static std::string GetPortraitName(int _id);
     static bool IsOpenPortrait(int _id);
+    /// How the player looks beside a score made with that weapon.
+    static RankingExtraData GetRankingExtraData(eEquipType _weaponType);
 
     /// With _setting, anything but a weapon is replaced by the scythe.
     static eEquipType GetWeaponType(bool _setting);

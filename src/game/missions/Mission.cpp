@@ -1,5 +1,7 @@
 #include "game/missions/Mission.h"
 
+#include "game/character/growth/PlayerAbility.h"
+#include "game/character/growth/WeaponMastery.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
 #include "game/missions/day7/Day7Mission.h"
@@ -37,9 +39,14 @@ int64_t Mission::GetProgressSetType(eMissionType _type)
         return 0;
 
     switch (_type) {
-    // pending: atk_lv_reached to critical_lv_reached: PlayerAbility::GetLv(ToInt(_type))
+    case eMissionType::atk_lv_reached:
+    case eMissionType::hp_lv_reached:
+    case eMissionType::hp_recovery_lv_reached:
+    case eMissionType::critical_lv_reached:
+        return PlayerAbility::GetLv(ToInt(_type));
     // pending: accessories_summon_lv_reached and equip_summon_lv_reached: Summon::GetLv
-    // pending: weapon_mastery_lv_reached: the highest WeaponMastery::GetLv
+    case eMissionType::weapon_mastery_lv_reached:
+        return WeaponMastery::GetHighestLv();
     case eMissionType::stage_reached:
         return User::Instance().best_stage;
     case eMissionType::stage_boss_clear:

@@ -38,7 +38,8 @@ void Costume::CheckBook(const Book& _book)
     ExpectStatType(_book.own_stat_type);
     ExpectStatType(_book.mount_stat_type);
     TableInfo::Expect(_book.id / 100 == ToInt(_book.type), "an id that begins with the weapon type");
-    TableInfo::Expect(GetOrder(_book.id) == 1 || IsPriceTypeInapp(_book.id) || _book.priceType != eItemType::none, "a price");
+    TableInfo::Expect(GetOrder(_book.id) == 1 || IsPriceTypeInapp(_book.id) || _book.priceType != eItemType::none,
+                      "a price");
 }
 
 Costume::SaveData Costume::ToRecord()

@@ -6,8 +6,8 @@
 
 namespace Kel {
 
-/// The hero's outfits. An id is the weapon type times 100 plus a number from 1, and number 1 is always owned. Each weapon
-/// has one costume in use, for its mount stat, and one worn as its skin; every owned one grants its own stat.
+/// The hero's outfits. An id is the weapon type times 100 plus a number from 1, and number 1 is always owned. Each
+/// weapon has one costume in use, for its mount stat, and one worn as its skin; every owned one grants its own stat.
 /// Callers save.
 class Costume : public Table<Costume>, public Saved<Costume> {
 public:
@@ -29,7 +29,8 @@ public:
         std::string price_type;
         int price_amount = 0;
         std::string iap_table_id;
-        KEL_FIELDS(id, name_ko, type, name_id, own_stat_type, own_stat_val, mount_stat_type, mount_stat_val, price_type, price_amount, iap_table_id)
+        KEL_FIELDS(id, name_ko, type, name_id, own_stat_type, own_stat_val, mount_stat_type, mount_stat_val, price_type,
+                   price_amount, iap_table_id)
 
         eStatType ownStatType = eStatType::none;
         BigInteger intOwnStatVal;

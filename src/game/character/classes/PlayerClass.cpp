@@ -24,7 +24,8 @@ std::vector<eStatType> ParseStatTypes(const std::vector<std::string>& _names)
     return statTypes;
 }
 
-PlayerClass::Stats MakeStats(const std::vector<eStatType>& _statTypes, int _lv, float _base, float _add, float _threshold)
+PlayerClass::Stats MakeStats(const std::vector<eStatType>& _statTypes, int _lv, float _base, float _add,
+                             float _threshold)
 {
     PlayerClass::Stats stats;
     for (const eStatType statType : _statTypes)
@@ -81,7 +82,8 @@ std::vector<int> PlayerClass::GetIDs(int _rank)
 std::string PlayerClass::GetFullName(int _id)
 {
     const Book& book = GetBook(_id);
-    return Format("<color=#{0}>[{1}]</color> {2}", Global::GetHtmlStringRankColor(static_cast<eRank>(book.rank)), Localize::Get(TEXT_TIER, _id), Localize::Get(book.name_id));
+    return Format("<color=#{0}>[{1}]</color> {2}", Global::GetHtmlStringRankColor(static_cast<eRank>(book.rank)),
+                  Localize::Get(TEXT_TIER, _id), Localize::Get(book.name_id));
 }
 
 int PlayerClass::GetRandom()
@@ -144,13 +146,15 @@ void PlayerClass::SetMountID(int _id)
 PlayerClass::Stats PlayerClass::GetMountStatData(int _id)
 {
     const Book& book = GetBook(_id);
-    return MakeStats(book.mountStatTypes, GetLv(_id), book.mount_stat_base_val, book.mount_stat_add_val, book.mount_stat_add_threshold);
+    return MakeStats(book.mountStatTypes, GetLv(_id), book.mount_stat_base_val, book.mount_stat_add_val,
+                     book.mount_stat_add_threshold);
 }
 
 PlayerClass::Stats PlayerClass::GetOwnStatData(int _id)
 {
     const Book& book = GetBook(_id);
-    return MakeStats(book.ownStatTypes, GetLv(_id), book.own_stat_base_val, book.own_stat_add_val, book.own_stat_add_threshold);
+    return MakeStats(book.ownStatTypes, GetLv(_id), book.own_stat_base_val, book.own_stat_add_val,
+                     book.own_stat_add_threshold);
 }
 
 BigInteger PlayerClass::GetStatValue(eStatType _statType)

@@ -35,7 +35,9 @@ public:
         int64_t base_growth_stone = 0;
         /// The share by which the price grows with each level.
         float growth_stone_threshold = 0;
-        KEL_FIELDS(id, name_id, rank, star, max_lv, gacha_chance, mount_stat_type, mount_stat_base_val, mount_stat_add_val, mount_stat_add_threshold, own_stat_type, own_stat_base_val, own_stat_add_val, own_stat_add_threshold, base_growth_stone, growth_stone_threshold)
+        KEL_FIELDS(id, name_id, rank, star, max_lv, gacha_chance, mount_stat_type, mount_stat_base_val,
+                   mount_stat_add_val, mount_stat_add_threshold, own_stat_type, own_stat_base_val, own_stat_add_val,
+                   own_stat_add_threshold, base_growth_stone, growth_stone_threshold)
 
         std::vector<eStatType> mountStatTypes;
         std::vector<eStatType> ownStatTypes;

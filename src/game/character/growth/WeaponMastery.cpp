@@ -66,6 +66,14 @@ BigInteger WeaponMastery::GetNeedExp(eEquipType _id, int _lv)
     return BigInteger(GetBook(_id).lvup_exp_threshold) * (_lv + 1);
 }
 
+int WeaponMastery::GetHighestLv()
+{
+    int highest = 0;
+    for (const eEquipType weaponType : WEAPON_TYPES)
+        highest = std::max(highest, GetLv(weaponType));
+    return highest;
+}
+
 void WeaponMastery::SetLv(eEquipType _id, int _lv)
 {
     Set(_id, {_id, GetExp(_id), _lv});

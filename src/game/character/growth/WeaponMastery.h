@@ -56,6 +56,7 @@ public:
     static BigInteger GetNeedExp(eEquipType _id, int _lv);
 
     static int GetLv(eEquipType _id) { return Get(_id).lv; }
+    static int GetHighestLv();
     static int GetMaxLv(eEquipType _id) { return GetBook(_id).max_lv; }
     static bool IsMaxLv(eEquipType _id) { return GetLv(_id) >= GetMaxLv(_id); }
     /// Tells the portrait frames and the missions.

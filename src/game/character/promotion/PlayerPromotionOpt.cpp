@@ -22,14 +22,16 @@ int KeyOf(int _slot, int _id)
 
 const std::string& GetRange(const Book& _book, int _grade)
 {
-    const std::array ranges{&_book.r1_range, &_book.r2_range, &_book.r3_range, &_book.r4_range, &_book.r5_range, &_book.r6_range};
+    const std::array ranges{&_book.r1_range, &_book.r2_range, &_book.r3_range,
+                            &_book.r4_range, &_book.r5_range, &_book.r6_range};
     return *ranges[_grade <= std::ssize(ranges) ? _grade - 1 : 0];
 }
 
 eRank GetGrade(eStatType _statType, int _value)
 {
     const auto& books = PlayerPromotionOpt::GetBooks();
-    const auto book = std::find_if(books.begin(), books.end(), [&](const Book& _book) { return _book.statType == _statType; });
+    const auto book =
+        std::find_if(books.begin(), books.end(), [&](const Book& _book) { return _book.statType == _statType; });
     if (book == books.end())
         return eRank::normal;
 
@@ -125,7 +127,8 @@ std::vector<int> PlayerPromotionOpt::GetResetableList(int _slot)
 
 BigInteger PlayerPromotionOpt::GetResetChip(int /*_slot*/, int _cnt)
 {
-    return BigInteger(Balance::GetValue(eBalanceType::promotion_opt_reset_chip)) * (PlayerPromotion::MAX_BOOK_CNT() - _cnt + 1);
+    return BigInteger(Balance::GetValue(eBalanceType::promotion_opt_reset_chip)) *
+           (PlayerPromotion::MAX_BOOK_CNT() - _cnt + 1);
 }
 
 void PlayerPromotionOpt::ResetStatValue()

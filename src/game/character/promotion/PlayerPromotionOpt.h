@@ -22,7 +22,8 @@ public:
         /// "min,max" for the grades from normal to mythic.
         std::string r1_range, r2_range, r3_range, r4_range, r5_range, r6_range;
         std::vector<float> grade_chance;
-        KEL_FIELDS(id, type, type_chance, total_range, r1_range, r2_range, r3_range, r4_range, r5_range, r6_range, grade_chance)
+        KEL_FIELDS(id, type, type_chance, total_range, r1_range, r2_range, r3_range, r4_range, r5_range, r6_range,
+                   grade_chance)
 
         eStatType statType = eStatType::none;
     };

@@ -137,17 +137,15 @@ std::string Skill::GetDetailDesc(int _id)
 {
     const Book& book = GetBook(_id);
     const std::pair<std::string_view, std::string> fillings[] = {
-        {"[n_atk]", std::to_string(book.need_atk_cnt)},
-        {"[n_cool]", Format("{0:0.##}", book.cooltime)},
-        {"[n_duration]", Format("{0:0.##}", book.duration)},
-        {"[n_condition]", std::to_string(book.condition_val)},
-        {"[n_overlap]", std::to_string(book.overlap_cnt)},
-        {"[n_value]", "{0}"},
+        {"[n_atk]", std::to_string(book.need_atk_cnt)},      {"[n_cool]", Format("{0:0.##}", book.cooltime)},
+        {"[n_duration]", Format("{0:0.##}", book.duration)}, {"[n_condition]", std::to_string(book.condition_val)},
+        {"[n_overlap]", std::to_string(book.overlap_cnt)},   {"[n_value]", "{0}"},
     };
     std::string text = Localize::Get(book.desc_detail_id);
     for (const auto& [placeholder, filling] : fillings)
         text = ReplaceAll(text, placeholder, filling);
-    return Global::ReplaceRichTextColorGreen(text, Stat::ToString(GetMainValue(_id, GetLv(_id)), Stat::BASE_MULTIPLY_UNIT));
+    return Global::ReplaceRichTextColorGreen(text,
+                                             Stat::ToString(GetMainValue(_id, GetLv(_id)), Stat::BASE_MULTIPLY_UNIT));
 }
 
 } // namespace Kel

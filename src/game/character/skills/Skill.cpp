@@ -6,7 +6,6 @@
 #include "game/data/GameData.h"
 #include "game/data/Stat.h"
 #include "game/data/User.h"
-#include "game/equipment/gear/Equip.h"
 
 namespace Kel {
 
@@ -145,7 +144,8 @@ int Skill::GetTotalRank()
 void Skill::GetLvupNeedWeapon(int _id, int& _weaponId, int& _cnt)
 {
     const SkillPrice price = GetNextPrice(_id);
-    _weaponId = Equip::GetId(GetBook(_id).lvupNeedWeaponType, price.weaponRank, price.weaponStar);
+    _weaponId = 0;
+    // pending: _weaponId = Equip::GetId(GetBook(_id).lvupNeedWeaponType, price.weaponRank, price.weaponStar);
     _cnt = price.weaponCnt;
 }
 
@@ -157,7 +157,8 @@ BigInteger Skill::GetLvupNeedOpal(int _id)
 BigInteger Skill::GetMainValue(int _id, int _lv)
 {
     const Book& book = GetBook(_id);
-    return Stat::ConvertStatValue(book.main_opt_base_val) + StatBonus::Linear(_lv, book.opt_lvup_val) + StatBonus::Linear(GetRank(_id), book.rankup_opt_add_val);
+    return Stat::ConvertStatValue(book.main_opt_base_val) + StatBonus::Linear(_lv, book.opt_lvup_val) +
+           StatBonus::Linear(GetRank(_id), book.rankup_opt_add_val);
 }
 
 BigInteger Skill::GetValue(int _id)
@@ -168,7 +169,8 @@ BigInteger Skill::GetValue(int _id)
 
 SkillPrice Skill::GetNextPrice(int _id)
 {
-    const SkillPriceBook& row = IsEnableRankup(_id) ? SkillRankupPrice::GetBook(GetRank(_id)) : SkillLvupPrice::GetBook(GetLv(_id));
+    const SkillPriceBook& row =
+        IsEnableRankup(_id) ? SkillRankupPrice::GetBook(GetRank(_id)) : SkillLvupPrice::GetBook(GetLv(_id));
     return row.ForGrade(GetBook(_id).rank);
 }
 

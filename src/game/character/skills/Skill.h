@@ -54,12 +54,17 @@ public:
         float rankup_opt_add_val = 0;
         std::string sfx_name;
         std::string eff_prefab_name;
-        KEL_FIELDS(id, name_ko, type, rank, name_id, desc_id, desc_detail_id, weapon_type, lvup_need_weapon_type, open_lv, range_type, range_value, enemy_cnt, main_opt_type, main_opt_base_val, sub_opt_type, sub_opt_val, sub_opt_duration, target, condition, condition_val, need_atk_cnt, cooltime, need_mp, duration, overlap_cnt, opt_lvup_val, max_rank, rankup_add_lv, rankup_opt_add_val, sfx_name, eff_prefab_name)
+        KEL_FIELDS(id, name_ko, type, rank, name_id, desc_id, desc_detail_id, weapon_type, lvup_need_weapon_type,
+                   open_lv, range_type, range_value, enemy_cnt, main_opt_type, main_opt_base_val, sub_opt_type,
+                   sub_opt_val, sub_opt_duration, target, condition, condition_val, need_atk_cnt, cooltime, need_mp,
+                   duration, overlap_cnt, opt_lvup_val, max_rank, rankup_add_lv, rankup_opt_add_val, sfx_name,
+                   eff_prefab_name)
 
         eEquipType weaponType = eEquipType::none;
         eEquipType lvupNeedWeaponType = eEquipType::none;
         eSkillRangeType rangeType = eSkillRangeType::none;
-        /// The main options, and the same list read as stats. An empty cell is the list {none}, here and in conditionTypes.
+        /// The main options, and the same list read as stats. An empty cell is the list {none}, here and in
+        /// conditionTypes.
         std::vector<eSkillOptType> skillOptTypes;
         std::vector<eStatType> mainStatTypes;
         eStatType subStatType = eStatType::none;

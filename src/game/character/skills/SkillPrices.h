@@ -22,7 +22,11 @@ struct SkillPriceBook {
     int r4_need_weapon_rank = 0, r4_need_weapon_star = 0, r4_need_weapon_cnt = 0;
     int r5_need_weapon_rank = 0, r5_need_weapon_star = 0, r5_need_weapon_cnt = 0;
     int r6_need_weapon_rank = 0, r6_need_weapon_star = 0, r6_need_weapon_cnt = 0;
-    KEL_FIELDS(lv, r1_need_opal, r2_need_opal, r3_need_opal, r4_need_opal, r5_need_opal, r6_need_opal, r1_need_weapon_rank, r1_need_weapon_star, r1_need_weapon_cnt, r2_need_weapon_rank, r2_need_weapon_star, r2_need_weapon_cnt, r3_need_weapon_rank, r3_need_weapon_star, r3_need_weapon_cnt, r4_need_weapon_rank, r4_need_weapon_star, r4_need_weapon_cnt, r5_need_weapon_rank, r5_need_weapon_star, r5_need_weapon_cnt, r6_need_weapon_rank, r6_need_weapon_star, r6_need_weapon_cnt)
+    KEL_FIELDS(lv, r1_need_opal, r2_need_opal, r3_need_opal, r4_need_opal, r5_need_opal, r6_need_opal,
+               r1_need_weapon_rank, r1_need_weapon_star, r1_need_weapon_cnt, r2_need_weapon_rank, r2_need_weapon_star,
+               r2_need_weapon_cnt, r3_need_weapon_rank, r3_need_weapon_star, r3_need_weapon_cnt, r4_need_weapon_rank,
+               r4_need_weapon_star, r4_need_weapon_cnt, r5_need_weapon_rank, r5_need_weapon_star, r5_need_weapon_cnt,
+               r6_need_weapon_rank, r6_need_weapon_star, r6_need_weapon_cnt)
 
     /// Grades outside 1..5 share the sixth columns.
     SkillPrice ForGrade(int _grade) const;

@@ -8,8 +8,8 @@
 
 namespace Kel {
 
-/// What sits in the passive slots of each tray of each weapon. A slot opens for all weapons and trays at once. Trays and
-/// slots count from 1, and nothing saves but CheckOpen.
+/// What sits in the passive slots of each tray of each weapon. A slot opens for all weapons and trays at once. Trays
+/// and slots count from 1, and nothing saves but CheckOpen.
 class SkillSlot : public Saved<SkillSlot> {
 public:
     static constexpr std::string_view DB_TABLE_NAME = "SkillSlot";
@@ -38,7 +38,10 @@ public:
     /// Tells the slot.
     static Event<int>& SlotOpened();
 
-    static int GetID(eEquipType _weaponType, int _tray, int _slot) { return ToInt(_weaponType) * 1000 + _tray * 100 + _slot; }
+    static int GetID(eEquipType _weaponType, int _tray, int _slot)
+    {
+        return ToInt(_weaponType) * 1000 + _tray * 100 + _slot;
+    }
     static Data Get(eEquipType _weaponType, int _tray, int _slot);
     static void Set(eEquipType _weaponType, int _tray, int _slot, Data _data);
 

@@ -13,7 +13,8 @@ constexpr size_t WEAPON_ENTRY_CNT = ToInt(eEquipType::max);
 
 bool BorrowsFromStage(eBattleType _type)
 {
-    return (_type >= eBattleType::promotion && _type <= eBattleType::crew) || (_type >= eBattleType::hero_attack && _type <= eBattleType::intro);
+    return (_type >= eBattleType::promotion && _type <= eBattleType::crew) ||
+           (_type >= eBattleType::hero_attack && _type <= eBattleType::intro);
 }
 
 int KeyOf(eBattleType _type)

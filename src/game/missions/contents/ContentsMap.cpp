@@ -1,6 +1,7 @@
 #include "game/missions/contents/ContentsMap.h"
 
 #include "engine/scene/Scene.h"
+#include "game/character/skills/SkillSlot.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
 #include "game/missions/guide/Guide.h"
@@ -121,8 +122,7 @@ bool ContentsMap::IsOpenPassiveSlot(eContentsType _type)
 {
     if (_type < eContentsType::passive_slot_1 || _type > eContentsType::passive_slot_5)
         return false;
-    // pending: return SkillSlot::IsOpen(ToInt(_type) - ToInt(eContentsType::passive_slot_1) + 1);
-    return false;
+    return SkillSlot::IsOpen(ToInt(_type) - ToInt(eContentsType::passive_slot_1) + 1);
 }
 
 void ContentsMap::Check()
