@@ -1,0 +1,57 @@
+#include "game/battle/hud/GameTouchMgr.h"
+
+#include "engine/scene/Layout.h"
+#include "engine/ui/Input.h"
+#include "game/missions/guide/Guide.h"
+
+namespace Kel {
+
+KEL_COMPONENT(GameTouchMgr)
+
+GameTouchMgr& GameTouchMgr::Instance()
+{
+    if (!m_instance)
+        m_instance = &Layout::Instantiate<GameTouchMgr>("CanvasTouch");
+    return *m_instance;
+}
+
+void GameTouchMgr::OnCreate()
+{
+    GetNode().SetPersistent();
+    Input::Pressed().Add({this, &GameTouchMgr::Press});
+}
+
+void GameTouchMgr::Press(Vec2)
+{
+    HideGuideNoti();
+    // pending: m_AnimParticleTouch->Play at the point
+}
+
+void GameTouchMgr::ShowGuideNoti(Node* _target, Node* _parent)
+{
+    ShowGuideNotiNoCheck(Guide::GetBook(Guide::GetCurrID()).display_pointer > 0 ? _target : nullptr, _parent);
+}
+
+void GameTouchMgr::ShowGuideNotiNoCheck(Node* _target, Node* _parent)
+{
+    m_target = _target;
+    m_followsTarget = _parent != nullptr;
+    m_GroupGuideNoti->SetActive(_target != nullptr);
+    if (_target)
+        m_GroupGuideNoti->SetWorldPosition(_target->GetWorldRect().Center());
+}
+
+void GameTouchMgr::HideGuideNoti()
+{
+    ShowGuideNotiNoCheck(nullptr);
+}
+
+void GameTouchMgr::OnEndOfFrame()
+{
+    if (!m_target || !m_target->IsActiveInHierarchy())
+        HideGuideNoti();
+    else if (m_followsTarget)
+        m_GroupGuideNoti->SetWorldPosition(m_target->GetWorldRect().Center());
+}
+
+} // namespace Kel

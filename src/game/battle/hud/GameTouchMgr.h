@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/core/OBJ.h"
+
+namespace Kel {
+
+/// The overlay above every scene that holds the guide's pointing hand. The next touch anywhere hides the hand.
+class GameTouchMgr : public OBJ {
+public:
+    static GameTouchMgr& Instance();
+
+    /// Points at a control if the current guide step wants a pointer. With a parent the hand moves along with it.
+    void ShowGuideNoti(Node* _target, Node* _parent = nullptr);
+    void ShowGuideNotiNoCheck(Node* _target, Node* _parent = nullptr);
+    void HideGuideNoti();
+    /// The control that the hand points at, or null.
+    Node* GetGuideTarget() const { return m_target; }
+
+private:
+    void OnCreate() override;
+    void OnEndOfFrame() override;
+    void Press(Vec2 _point);
+
+    static inline Ref<GameTouchMgr> m_instance;
+
+    Child<Node> m_GroupGuideNoti{this, "GuideHand"};
+    Ref<Node> m_target;
+    bool m_followsTarget = false;
+};
+
+} // namespace Kel

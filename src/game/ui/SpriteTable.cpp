@@ -1,0 +1,122 @@
+#include "game/ui/SpriteTable.h"
+
+#include "engine/records/Format.h"
+
+namespace Kel {
+
+namespace {
+
+constexpr int EQUIP_IDS_PER_TYPE = 100;
+
+/// Of the sprites that are numbered from 1 after a prefix.
+Sprite FindNearest(std::string_view _prefix, int _id)
+{
+    int id = std::max(_id, 1);
+    if (!Sprite::Exists(Format("{0}{1}", _prefix, id)))
+        id = std::clamp(static_cast<int>(Sprite::List(_prefix).size()), 1, id);
+    return Sprite::Find(Format("{0}{1}", _prefix, id));
+}
+
+/// From 1 to 8.
+int GetNotorietyNumber(eRank _rank, int _star)
+{
+    if (_rank < eRank::legendary || (_rank == eRank::legendary && _star <= 1))
+        return ToInt(_rank);
+    return ToInt(std::min(_rank, eRank::ultimate)) + 1;
+}
+
+} // namespace
+
+Sprite SpriteTable::GetItem(eItemType _type)
+{
+    switch (_type) {
+    case eItemType::none:
+    case eItemType::equip:
+    case eItemType::player_class:
+        return {};
+    case eItemType::cash_dia:
+        return GetItem(eItemType::dia);
+    case eItemType::cash_ruby:
+        return GetItem(eItemType::ruby);
+    default:
+        return Sprite::Find(Format("items/{0}", _type));
+    }
+}
+
+Sprite SpriteTable::GetCardBg(eRank _rank)
+{
+    return Sprite::Find(Format("ui/card-{0}", _rank));
+}
+
+Sprite SpriteTable::GetCardFrame(eRank _rank)
+{
+    return Sprite::Find(Format("ui/frame-{0}", _rank));
+}
+
+Sprite SpriteTable::GetCardStar(eRank)
+{
+    return Sprite::Find("icons/star");
+}
+
+Sprite SpriteTable::GetGachaEquipType(eEquipType _type)
+{
+    return Sprite::Find(Format("icons/type-{0}", _type));
+}
+
+Sprite SpriteTable::GetWhiteEquipType(eEquipType _type)
+{
+    return Sprite::Find(Format("icons/white-{0}", _type));
+}
+
+Sprite SpriteTable::GetEquip(int _id)
+{
+    const auto type = static_cast<eEquipType>(_id / EQUIP_IDS_PER_TYPE);
+    return Sprite::Find(Format("equipment/{0}-{1}", IsWeapon(type) ? type : eEquipType::acc, _id % EQUIP_IDS_PER_TYPE));
+}
+
+Sprite SpriteTable::GetSkill(int _id)
+{
+    return Sprite::Find(Format("skills/{0}", _id));
+}
+
+Sprite SpriteTable::GetCrewSkill(bool _active, int _id)
+{
+    return Sprite::Find(Format("crew-skills/{0}-{1}", _active ? "active" : "passive", _id));
+}
+
+Sprite SpriteTable::GetNotoriety(eRank _rank, int _star)
+{
+    return Sprite::Find(Format("classes/{0}", GetNotorietyNumber(_rank, _star)));
+}
+
+Sprite SpriteTable::GetNotorietyStar(eRank _rank, int _star)
+{
+    return Sprite::Find(Format("ui/class-star-{0}", GetNotorietyNumber(_rank, _star)));
+}
+
+Sprite SpriteTable::GetRelic(int _id)
+{
+    return FindNearest("relics/", _id);
+}
+
+Sprite SpriteTable::GetTreasure(int _id)
+{
+    return FindNearest("treasures/", _id);
+}
+
+Sprite SpriteTable::GetPromotion(int _id)
+{
+    return FindNearest("ranks/", _id);
+}
+
+Sprite SpriteTable::GetPortrait(int _id)
+{
+    return FindNearest("portraits/", _id);
+}
+
+Sprite SpriteTable::GetPortraitFrame(int _id)
+{
+    return FindNearest("frames/", _id);
+}
+
+} // namespace Kel

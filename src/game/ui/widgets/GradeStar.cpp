@@ -1,0 +1,28 @@
+#include "game/ui/widgets/GradeStar.h"
+
+#include "game/ui/SpriteTable.h"
+
+namespace Kel {
+
+KEL_COMPONENT(GradeStar)
+
+void GradeStar::Set(int _rank, int _star)
+{
+    ShowStars(SpriteTable::GetCardStar(static_cast<eRank>(_rank)), _star);
+}
+
+void GradeStar::SetEx(int _rank, int _star)
+{
+    const auto rank = static_cast<eRank>(_rank);
+    ShowStars(SpriteTable::GetNotorietyStar(rank, _star), rank >= eRank::legendary ? std::min(_star, 1) : _star);
+}
+
+void GradeStar::ShowStars(const Sprite& _sprite, int _count)
+{
+    for (int i = 0; i < m_Images.size(); ++i) {
+        m_Images[i]->SetSprite(_sprite);
+        m_Images[i]->SetActive(i < _count);
+    }
+}
+
+} // namespace Kel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "game/ui/widgets/GoodsCard.h"
+
+namespace Kel {
+
+/// Any reward on the card of its kind: the piece <item-card>.
+class ItemCard : public OBJ {
+public:
+    void Set(const ItemData& _data);
+
+private:
+    Child<GoodsCard> m_GoodsCard{this, "Goods"};
+    Child<Text> m_TextAmount{this, "Amount"};
+};
+
+} // namespace Kel
