@@ -4,6 +4,7 @@
 #include "game/core/Math.h"
 #include "game/data/User.h"
 #include "game/data/Weapon.h"
+#include "game/equipment/relics/Relic.h"
 
 namespace Kel {
 
@@ -24,10 +25,9 @@ BigInteger Raised(eStatType _amount, eStatType _bonus)
 }
 
 /// Stones and relics multiply with the totals, where the other systems add to them.
-BigInteger WithRelics(const BigInteger& _value, [[maybe_unused]] eStatType _type)
+BigInteger WithRelics(const BigInteger& _value, eStatType _type)
 {
-    // pending: return GameData::Raise(_value, Relic::GetStatValue(_type));
-    return _value;
+    return GameData::Raise(_value, Relic::GetStatValue(_type));
 }
 
 BigInteger WithStonesAndRelics(const BigInteger& _value, eStatType _type)

@@ -1,16 +1,12 @@
 #include "game/data/GameData.h"
 
+#include "game/equipment/buffs/ScrollBuff.h"
+
 namespace Kel {
 
 namespace {
 
 using enum eStatType;
-
-BigInteger GetScrollBuff([[maybe_unused]] eStatType _type)
-{
-    // pending: return ScrollBuff::GetStatValue(_type);
-    return 0;
-}
 
 /// The bonus of the stage battles, or of the one dungeon that is about this reward.
 BigInteger GetBattleBonus(eBattleType _battleType, eStatType _stageKey, eBattleType _dungeon, eStatType _dungeonKey)
@@ -37,7 +33,7 @@ BigInteger GetExpBonus(eBattleType _battleType)
 BigInteger GameData::GetGoods(bool _monster, eItemType _itemType, const BigInteger& _amount, eBattleType _battleType,
                               bool _offline)
 {
-    const auto buffed = [&](eStatType _key) { return _offline ? _amount : Raise(_amount, GetScrollBuff(_key)); };
+    const auto buffed = [&](eStatType _key) { return _offline ? _amount : Raise(_amount, ScrollBuff::GetStatValue(_key)); };
     if (_itemType == eItemType::gold)
         return Raise(buffed(inc_gold) * StageClearGoldMultiply() / 100, GetGoldBonus(_monster, _battleType));
     if (_itemType == eItemType::exp)
@@ -55,19 +51,19 @@ BigInteger GameData::GetGoods(bool _monster, eItemType _itemType, const BigInteg
 void GameData::GetIncGold(bool _monster, eBattleType _battleType, BigInteger& _value, BigInteger& _multiply)
 {
     _value = GetGoldBonus(_monster, _battleType) * StageClearGoldMultiply() / 100;
-    _multiply = GetScrollBuff(inc_gold);
+    _multiply = ScrollBuff::GetStatValue(inc_gold);
 }
 
 void GameData::GetIncExp(bool, eBattleType _battleType, BigInteger& _value, BigInteger& _multiply)
 {
     _value = GetExpBonus(_battleType);
-    _multiply = GetScrollBuff(inc_exp);
+    _multiply = ScrollBuff::GetStatValue(inc_exp);
 }
 
 void GameData::GetIncGrowthStone(bool, eBattleType, BigInteger& _value, BigInteger& _multiply)
 {
     _value = GetStatValue(inc_growth_stone);
-    _multiply = GetScrollBuff(inc_growth_stone);
+    _multiply = ScrollBuff::GetStatValue(inc_growth_stone);
 }
 
 } // namespace Kel

@@ -9,6 +9,11 @@
 #include "game/character/promotion/PlayerPromotionOpt.h"
 #include "game/character/skills/SkillMastery.h"
 #include "game/data/Balance.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/relics/Relic.h"
+#include "game/equipment/runes/Rune.h"
+#include "game/equipment/sets/EquipSet.h"
 
 namespace Kel {
 
@@ -46,16 +51,17 @@ BigInteger SumSources(eStatType _type)
     total += PlayerGrowth::GetStatValue(_type);
     total += PlayerClass::GetStatValue(_type);
     total += PlayerPromotionOpt::GetStatValue(_type);
-    // pending: total += Equip::GetStatValue(_type);
+    total += Equip::GetStatValue(_type);
     total += WeaponMastery::GetStatValue(_type);
-    // pending: total += EquipSet::GetStatValue(_type);
+    total += EquipSet::GetStatValue(_type);
     // pending: total += SkillMgr::GetStatValue(_type, false, false); without a manager 0, and the total stays stale
     total += SkillMastery::GetStatValue(_type);
     total += Costume::GetStatValue(_type);
     total += PhotoFrame::GetStatValue(_type);
-    // pending: total += Rune::GetStatValue(_type);
-    // pending: total += Crew::GetStatValue(_type);
-    // pending: total += Relic::GetStatValue(_type); but not for inc_hp_recovery, critical, inc_dmg and inc_add_hp
+    total += Rune::GetStatValue(_type);
+    total += Crew::GetStatValue(_type);
+    if (!Relic::IsMultiplier(_type))
+        total += Relic::GetStatValue(_type);
     return total;
 }
 

@@ -4,6 +4,8 @@
 #include "game/character/classes/PlayerClass.h"
 #include "game/core/Localize.h"
 #include "game/data/Balance.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/relics/Relic.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -120,11 +122,11 @@ int Item::Add(std::string_view _changeType, const ItemData& _data, bool _save)
     case treasure_box:
         return 0;
     case equip:
-        // pending: Equip::AddCount(_data.id, _data.amount.ToLong());
+        Equip::AddCount(_data.id, _data.amount.ToLong());
         // pending: NetworkMgr::InsertLogEquip(_data.id, Format("{0}개 획득", _data.amount), _changeType, none, 0);
         break;
     case relic:
-        // pending: Relic::AddCount(_data.id, _data.amount.ToLong());
+        Relic::AddCount(_data.id, _data.amount.ToLong());
         break;
     case player_class:
         PlayerClass::AddCount(_data.id, _data.amount.ToLong());
@@ -150,10 +152,13 @@ void Item::Add(std::string_view _changeType, const std::vector<ItemData>& _items
 
 void Item::SaveOwnerOf(eItemType _itemType)
 {
-    if (_itemType == player_class)
+    if (_itemType == equip)
+        Equip::Save(true);
+    else if (_itemType == relic)
+        Relic::Save(true);
+    else if (_itemType == player_class)
         PlayerClass::Save(true);
-    // pending: Equip::Save(true) for equip, Relic::Save(true) for relic
-    if (!ItemData::HasOwnId(_itemType))
+    else
         Save(true);
 }
 

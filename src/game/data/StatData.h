@@ -9,6 +9,8 @@ namespace Kel {
 /// A stat bonus that grows with a level. Each level adds the step of the one before times the threshold, a percentage;
 /// a threshold of 100, or of 0, adds the same every level.
 struct StatData {
+    static constexpr float LINEAR = 100;
+
     BigInteger base_val;
     BigInteger lvup_val;
     int lvup_threshold = 0;

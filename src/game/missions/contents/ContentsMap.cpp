@@ -4,6 +4,7 @@
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/missions/guide/Guide.h"
 #include "game/ui/popups/PopupOK.h"
 
@@ -111,8 +112,8 @@ eContentsOpenType ContentsMap::GetUnmetCondition(eContentsType _type)
         return eContentsOpenType::lv;
     if (book.open_stage > 0 && User::Instance().best_stage < book.open_stage)
         return eContentsOpenType::stage;
-    // pending: if (book.open_weapon > 0 && !Equip::IsOpenEquipType(static_cast<eEquipType>(book.open_weapon))) return
-    // eContentsOpenType::weapon;
+    if (book.open_weapon > 0 && !Equip::IsOpenEquipType(static_cast<eEquipType>(book.open_weapon)))
+        return eContentsOpenType::weapon;
     if (book.guide_id > 0 && !IsGuideMet(book.guide_id))
         return eContentsOpenType::guide;
     return eContentsOpenType::none;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/data/Saved.h"
+
+namespace Kel {
+
+/// Saved records by their field "id", in ascending order. One that was never written reads as new, with its id.
+template <class Data>
+class RecordMap {
+public:
+    RecordMap() = default;
+    explicit RecordMap(const std::vector<Data>& _records)
+    {
+        for (const Data& record : _records)
+            m_records[record.id] = record;
+    }
+
+    bool Contains(int _id) const { return m_records.contains(_id); }
+    Data Get(int _id) const { return Contains(_id) ? m_records.at(_id) : Data{.id = _id}; }
+    /// Stores the record if it is new.
+    Data& Edit(int _id) { return m_records.try_emplace(_id, Data{.id = _id}).first->second; }
+
+    std::vector<Data> ToVector() const { return ValuesOf(m_records); }
+    /// With a record for every id from 1 to _count, written or not.
+    std::vector<Data> ToVector(int _count) const
+    {
+        RecordMap padded = *this;
+        for (int id = 1; id <= _count; ++id)
+            padded.Edit(id);
+        return padded.ToVector();
+    }
+
+    auto begin() const { return m_records.begin(); }
+    auto end() const { return m_records.end(); }
+
+private:
+    std::map<int, Data> m_records;
+};
+
+} // namespace Kel

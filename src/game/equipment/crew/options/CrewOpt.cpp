@@ -1,0 +1,148 @@
+#include "game/equipment/crew/options/CrewOpt.h"
+
+#include "engine/core/Random.h"
+#include "game/core/Util.h"
+#include "game/data/Balance.h"
+#include "game/data/Stat.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+
+namespace Kel {
+
+KEL_TABLE(CrewOpt)
+KEL_SAVED(CrewOpt)
+
+namespace {
+
+constexpr int TYPE_OFFSET = 100;
+
+int GetID(int _crewType, int _slot)
+{
+    return _crewType * TYPE_OFFSET + _slot;
+}
+
+/// An index, by weight.
+int Draw(const std::vector<float>& _weights)
+{
+    const float roll = Random::Range(0.0f, std::accumulate(_weights.begin(), _weights.end(), 0.0f));
+    float sum = 0;
+    for (int index = 0; index < std::ssize(_weights); ++index) {
+        sum += _weights[index];
+        if (sum >= roll)
+            return index;
+    }
+    return 0;
+}
+
+int GetRank(const CrewOpt::Book& _kind, int _wholeValue)
+{
+    for (int rank = CrewOpt::MAX_RANK; rank > 1; --rank) {
+        const std::string& range = _kind.ranges[rank - 1];
+        const auto [min, max] = Util::StringToIntMinMax(range);
+        if (!range.empty() && min <= _wholeValue && _wholeValue <= max)
+            return rank;
+    }
+    return 1;
+}
+
+} // namespace
+
+void CrewOpt::Derive(Book& _book)
+{
+    _book.statType = FromText<eStatType>(_book.type);
+    _book.ranges = {_book.r1_range, _book.r2_range, _book.r3_range, _book.r4_range, _book.r5_range, _book.r6_range};
+}
+
+void CrewOpt::CheckBook(const Book& _book)
+{
+    TableInfo::Expect(_book.grade_chance.size() == MAX_RANK, "six grade weights");
+    for (int rank = 1; rank <= MAX_RANK; ++rank)
+        for (const int end : Util::StringToIntMinMax(_book.ranges[rank - 1]))
+            TableInfo::Expect(GetRank(_book, end) == rank, "ranges that do not overlap");
+}
+
+std::vector<CrewOpt::Data> CrewOpt::ToRecord()
+{
+    return GetState().m_Datas.ToVector();
+}
+
+void CrewOpt::FromRecord(const std::vector<Data>& _records)
+{
+    GetState().m_Datas = RecordMap(_records);
+    ResetStatValue();
+}
+
+CrewOpt::Data CrewOpt::Get(int _crewType, int _slot)
+{
+    return GetState().m_Datas.Get(GetID(_crewType, _slot));
+}
+
+CrewOpt::Data& CrewOpt::Edit(int _crewType, int _slot)
+{
+    return GetState().m_Datas.Edit(GetID(_crewType, _slot));
+}
+
+void CrewOpt::SetOpen(int _crewType, int _slot)
+{
+    Edit(_crewType, _slot).is_open = true;
+}
+
+void CrewOpt::SetLock(int _crewType, int _slot, bool _isLock)
+{
+    Edit(_crewType, _slot).is_lock = _isLock;
+}
+
+CrewOpt::Option CrewOpt::GetOpt(int _crewType, int _slot)
+{
+    const Data data = Get(_crewType, _slot);
+    const auto kind = std::ranges::find(GetBooks(), data.type, &Book::statType);
+    return {data.type, data.value, kind == GetBooks().end() ? 1 : GetRank(*kind, data.value / Stat::BASE_MULTIPLY_UNIT)};
+}
+
+CrewOpt::Option CrewOpt::GetRandom()
+{
+    std::vector<float> weights;
+    for (const Book& book : GetBooks())
+        weights.push_back(book.type_chance);
+    const Book& kind = GetBooks().at(Draw(weights));
+    const int grade = Draw(kind.grade_chance);
+    return {kind.statType, Util::StringToIntRandom(kind.ranges.at(grade)), grade + 1};
+}
+
+void CrewOpt::SetOpt(int _crewType, int _slot, eStatType _statType, int _value)
+{
+    Data& data = Edit(_crewType, _slot);
+    data.type = _statType;
+    data.value = Stat::ConvertStatValue(_value).ToInt();
+}
+
+std::vector<int> CrewOpt::GetResetableList(int _crewType)
+{
+    std::vector<int> slots;
+    for (int slot = 1; slot <= Crew::MAX_OPT_SLOT_CNT; ++slot)
+        if (IsOpen(_crewType, slot) && !IsLock(_crewType, slot))
+            slots.push_back(slot);
+    return slots;
+}
+
+int CrewOpt::GetResetChip(int _cnt)
+{
+    return Balance::GetValue(eBalanceType::crew_opt_reset_chip) * (Crew::MAX_OPT_SLOT_CNT + 1 - _cnt);
+}
+
+void CrewOpt::ResetStatValue()
+{
+    StatSums sums;
+    for (const auto& [id, data] : GetState().m_Datas) {
+        const int increase = CrewList::GetIncOptSlotStatValue(id / TYPE_OFFSET, id % TYPE_OFFSET);
+        sums.Add(data.type, BigInteger(data.value) * (100 + increase) / 100);
+    }
+    GetState().m_StatValues = sums;
+}
+
+BigInteger CrewOpt::GetStatValue(eStatType _statType)
+{
+    return GetState().m_StatValues.Get(_statType);
+}
+
+} // namespace Kel

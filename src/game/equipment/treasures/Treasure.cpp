@@ -1,0 +1,61 @@
+#include "game/equipment/treasures/Treasure.h"
+
+#include "game/core/Localize.h"
+
+namespace Kel {
+
+KEL_TABLE(Treasure)
+KEL_SAVED(Treasure)
+
+void Treasure::Derive(Book& _book)
+{
+    _book.optType = ParseEnum<eTreasureType>(_book.opt_type).value_or(eTreasureType::none);
+    _book.priceItemType = ParseEnum<eItemType>(_book.price_item_type).value_or(eItemType::none);
+}
+
+void Treasure::CheckBook(const Book& _book)
+{
+    TableInfo::Expect(_book.optType != eTreasureType::none, "an option type");
+    TableInfo::Expect(_book.priceItemType != eItemType::none, "an item type");
+    TableInfo::Expect(std::ranges::count(GetBooks(), _book.optType, &Book::optType) == 1, "one row to an option");
+}
+
+std::vector<Treasure::Data> Treasure::ToRecord()
+{
+    return GetState().m_Datas.ToVector();
+}
+
+void Treasure::FromRecord(const std::vector<Data>& _records)
+{
+    GetState() = {.m_Datas = RecordMap(_records)};
+    for (const Book& book : GetBooks())
+        if (IsOpen(book.id))
+            SetOpen(book.id);
+}
+
+int Treasure::GetOptValue(eTreasureType _type)
+{
+    return GetState().m_OptValues.at(ToInt(_type));
+}
+
+bool Treasure::IsOpen(int _id)
+{
+    return GetState().m_Datas.Get(_id).is_open;
+}
+
+void Treasure::SetOpen(int _id)
+{
+    const Book& book = GetBook(_id);
+    GetState().m_Datas.Edit(_id).is_open = true;
+    GetState().m_OptValues.at(ToInt(book.optType)) = book.opt_val;
+}
+
+std::string Treasure::GetDesc(int _id)
+{
+    const Book& book = GetBook(_id);
+    // Durations are kept in seconds and shown in minutes.
+    const bool isDuration = book.optType >= eTreasureType::add_scroll_buff_duraion_growth_gold;
+    return Localize::Get(book.desc_id, isDuration ? book.opt_val / 60 : book.opt_val);
+}
+
+} // namespace Kel
