@@ -33,7 +33,9 @@ BigInteger GetExpBonus(eBattleType _battleType)
 BigInteger GameData::GetGoods(bool _monster, eItemType _itemType, const BigInteger& _amount, eBattleType _battleType,
                               bool _offline)
 {
-    const auto buffed = [&](eStatType _key) { return _offline ? _amount : Raise(_amount, ScrollBuff::GetStatValue(_key)); };
+    const auto buffed = [&](eStatType _key) {
+        return _offline ? _amount : Raise(_amount, ScrollBuff::GetStatValue(_key));
+    };
     if (_itemType == eItemType::gold)
         return Raise(buffed(inc_gold) * StageClearGoldMultiply() / 100, GetGoldBonus(_monster, _battleType));
     if (_itemType == eItemType::exp)

@@ -42,7 +42,8 @@ void Equip::Derive(Book& _book)
 
 void Equip::CheckBook(const Book& _book)
 {
-    for (const auto& cell : {_book.mount_stat_type, _book.own_stat_type_1, _book.own_stat_type_2, _book.own_stat_type_3})
+    for (const auto& cell :
+         {_book.mount_stat_type, _book.own_stat_type_1, _book.own_stat_type_2, _book.own_stat_type_3})
         FromText<std::vector<eStatType>>(cell);
     TableInfo::Expect(IsLast(_book.id) || GetBooks().Contains(_book.id + 1), "consecutive ids along the chain");
     TableInfo::Expect(_book.merge_cnt > 0, "a merge count above 0");

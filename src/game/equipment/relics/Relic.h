@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
 #include "game/data/RecordMap.h"

@@ -7,6 +7,8 @@
 #include "game/equipment/crew/Crew.h"
 #include "game/equipment/crew/CrewList.h"
 
+#include <numeric>
+
 namespace Kel {
 
 KEL_TABLE(CrewOpt)
@@ -96,7 +98,8 @@ CrewOpt::Option CrewOpt::GetOpt(int _crewType, int _slot)
 {
     const Data data = Get(_crewType, _slot);
     const auto kind = std::ranges::find(GetBooks(), data.type, &Book::statType);
-    return {data.type, data.value, kind == GetBooks().end() ? 1 : GetRank(*kind, data.value / Stat::BASE_MULTIPLY_UNIT)};
+    return {data.type, data.value,
+            kind == GetBooks().end() ? 1 : GetRank(*kind, data.value / Stat::BASE_MULTIPLY_UNIT)};
 }
 
 CrewOpt::Option CrewOpt::GetRandom()
