@@ -5,6 +5,7 @@
 #include "game/character/appearance/PhotoFrame.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/online/ranking/RankingExtraData.h"
 
 namespace Kel {
@@ -102,8 +103,8 @@ bool User::IsOpenPortrait(int _id)
 
 RankingExtraData User::GetRankingExtraData(eEquipType _weaponType)
 {
-    // pending: Equip::GetMountID(_weaponType) as the last field
-    return {GetLv(), GetPortrait(), PhotoFrame::GetUsedID(), Costume::GetSkinID(_weaponType)};
+    return {GetLv(), GetPortrait(), PhotoFrame::GetUsedID(), Costume::GetSkinID(_weaponType),
+            Equip::GetMountID(_weaponType)};
 }
 
 eEquipType User::GetWeaponType(bool _setting)

@@ -6,6 +6,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Stat.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 
 namespace Kel {
 
@@ -144,8 +145,7 @@ int Skill::GetTotalRank()
 void Skill::GetLvupNeedWeapon(int _id, int& _weaponId, int& _cnt)
 {
     const SkillPrice price = GetNextPrice(_id);
-    _weaponId = 0;
-    // pending: _weaponId = Equip::GetId(GetBook(_id).lvupNeedWeaponType, price.weaponRank, price.weaponStar);
+    _weaponId = Equip::GetId(GetBook(_id).lvupNeedWeaponType, price.weaponRank, price.weaponStar);
     _cnt = price.weaponCnt;
 }
 

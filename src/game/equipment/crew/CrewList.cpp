@@ -1,5 +1,6 @@
 #include "game/equipment/crew/CrewList.h"
 
+#include "game/character/appearance/PhotoFrame.h"
 #include "game/core/Localize.h"
 #include "game/equipment/crew/BattleCrew.h"
 #include "game/equipment/crew/Crew.h"
@@ -94,8 +95,8 @@ void CrewList::SetOpen(int _id)
     Crew::CheckOpenPassiveSlot(type);
     Crew::CheckOpenOptSlot(type);
     CrewOpt::ResetStatValue();
-    // pending: PhotoFrame::AddOpenCondition(ePhotoFrameOpenType::get_crew);
-    // pending: PhotoFrame::Save(true);
+    PhotoFrame::AddOpenCondition(ePhotoFrameOpenType::get_crew);
+    PhotoFrame::Save(true);
 }
 
 int CrewList::GetIncOptSlotStatValue(int _crewType, int _slot)

@@ -1,5 +1,6 @@
 #include "game/equipment/gear/Equip.h"
 
+#include "game/character/appearance/PhotoFrame.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
@@ -177,8 +178,8 @@ void Equip::SetOpenEquipType(eEquipType _type)
     ResetStatValue();
     if (!IsWeapon(_type))
         return;
-    // pending: PhotoFrame::AddOpenCondition(Offset(ePhotoFrameOpenType::scythe_open, ToInt(_type) - 1));
-    // pending: PhotoFrame::Save(true);
+    PhotoFrame::AddOpenCondition(Offset(ePhotoFrameOpenType::scythe_open, ToInt(_type) - 1));
+    PhotoFrame::Save(true);
     ContentsMap::CheckOpen(eContentsOpenType::weapon, true);
     TypeOpened().Raise(_type);
 }

@@ -4,6 +4,7 @@
 #include "engine/records/Format.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/missions/contents/ContentsMap.h"
 #include "game/missions/guide/Guide.h"
 #include "game/ui/popups/Toast.h"
@@ -63,7 +64,7 @@ void ContentsLocker::OnEnable()
     const auto refresh = [this](auto...) { Refresh(); };
     User::LvChanged().Add({this, refresh});
     User::StageCleared().Add({this, refresh});
-    // pending: Equip::TypeOpened().Add({this, refresh}); and RemoveAll in OnDisable
+    Equip::TypeOpened().Add({this, refresh});
     Guide::ClearStatusChanged().Add({this, refresh});
     Refresh();
 }
@@ -72,6 +73,7 @@ void ContentsLocker::OnDisable()
 {
     User::LvChanged().RemoveAll(this);
     User::StageCleared().RemoveAll(this);
+    Equip::TypeOpened().RemoveAll(this);
     Guide::ClearStatusChanged().RemoveAll(this);
 }
 

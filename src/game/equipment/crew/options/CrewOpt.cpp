@@ -1,13 +1,12 @@
 #include "game/equipment/crew/options/CrewOpt.h"
 
 #include "engine/core/Random.h"
+#include "game/character/WeightedDraw.h"
 #include "game/core/Util.h"
 #include "game/data/Balance.h"
 #include "game/data/Stat.h"
 #include "game/equipment/crew/Crew.h"
 #include "game/equipment/crew/CrewList.h"
-
-#include <numeric>
 
 namespace Kel {
 
@@ -21,19 +20,6 @@ constexpr int TYPE_OFFSET = 100;
 int GetID(int _crewType, int _slot)
 {
     return _crewType * TYPE_OFFSET + _slot;
-}
-
-/// An index, by weight.
-int Draw(const std::vector<float>& _weights)
-{
-    const float roll = Random::Range(0.0f, std::accumulate(_weights.begin(), _weights.end(), 0.0f));
-    float sum = 0;
-    for (int index = 0; index < std::ssize(_weights); ++index) {
-        sum += _weights[index];
-        if (sum >= roll)
-            return index;
-    }
-    return 0;
 }
 
 int GetRank(const CrewOpt::Book& _kind, int _wholeValue)
@@ -107,8 +93,8 @@ CrewOpt::Option CrewOpt::GetRandom()
     std::vector<float> weights;
     for (const Book& book : GetBooks())
         weights.push_back(book.type_chance);
-    const Book& kind = GetBooks().at(Draw(weights));
-    const int grade = Draw(kind.grade_chance);
+    const Book& kind = GetBooks().at(DrawWeighted(weights));
+    const int grade = DrawWeighted(kind.grade_chance);
     return {kind.statType, Util::StringToIntRandom(kind.ranges.at(grade)), grade + 1};
 }
 
