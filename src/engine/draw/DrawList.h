@@ -11,6 +11,9 @@ namespace Kel {
 /// Clipping happens here and additive drawing is a matter of vertex colour, so only a change of page ends a batch.
 class DrawList {
 public:
+    /// What shows where nothing is drawn.
+    static constexpr Pixel BACKGROUND{0x15, 0x0c, 0x26, 255};
+
     /// In display pixels, y down.
     struct Vertex {
         Vec2 position;

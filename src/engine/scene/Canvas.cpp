@@ -11,4 +11,12 @@ void Canvas::OnLoad(const Element& _element)
         GetNode().SetScale(1 / PIXELS_PER_UNIT);
 }
 
+float Canvas::UnitsPerPixel(const Node& _node)
+{
+    for (const Node* node = &_node; node; node = node->GetParent())
+        if (const SortingGroup* group = node->GetSortingGroup())
+            return group->GetLayer() == LAYER ? 1 : 1 / PIXELS_PER_UNIT;
+    return 1 / PIXELS_PER_UNIT;
+}
+
 } // namespace Kel

@@ -14,6 +14,9 @@ public:
 
     Canvas() { SetLayer(std::string(LAYER)); }
 
+    /// How long a pixel of art is in a node's space: 1 inside a canvas, a hundredth in the world.
+    static float UnitsPerPixel(const Node& _node);
+
 protected:
     void OnLoad(const Element& _element) override;
 };

@@ -17,6 +17,12 @@ void Screen::SetSize(Vec2 _size)
     Resized().Raise();
 }
 
+Vec2 Screen::FitDesign(Vec2 _pixels)
+{
+    const Vec2 size = _pixels * std::max(DESIGN_SIZE.x / _pixels.x, DESIGN_SIZE.y / _pixels.y);
+    return {std::rint(size.x), std::rint(size.y)};
+}
+
 Event<>& Screen::Resized()
 {
     static Event<> event;

@@ -13,6 +13,8 @@ public:
 
     static Vec2 Size();
     static void SetSize(Vec2 _size);
+    /// The size for a display of that many pixels: one side is the design's, the other at least that.
+    static Vec2 FitDesign(Vec2 _pixels);
     static Event<>& Resized();
     static Rect Bounds() { return {{}, Size()}; }
 

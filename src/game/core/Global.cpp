@@ -1,5 +1,6 @@
 #include "game/core/Global.h"
 
+#include "engine/animation/Particles.h"
 #include "engine/device/DeviceStore.h"
 #include "engine/device/Platform.h"
 #include "engine/records/Strings.h"
@@ -23,8 +24,7 @@ constexpr std::string_view PUSH_KEY = "push_notification";
 // From "normal" and from "scythe" on.
 constexpr std::array RANK_COLOR{0xffffff, 0x5fe347, 0x276bc0, 0x9a4fdc, 0xffa72e, 0xd93834, 0xa4ffe5};
 constexpr std::array EQUIP_SELECT_COLORS{0x39a1f6, 0xffb732, 0xf64f39, 0x65f73c, 0xff30f3, 0x00edf2};
-[[maybe_unused]] constexpr std::array EQUIP_SELECT_PARTICLE_COLORS{0x3091e0, 0xa67823, 0xff7867,
-                                                                   0xb9ffa5, 0xffa3fb, 0x00edf2};
+constexpr std::array EQUIP_SELECT_PARTICLE_COLORS{0x3091e0, 0xa67823, 0xff7867, 0xb9ffa5, 0xffa3fb, 0x00edf2};
 
 } // namespace
 
@@ -91,6 +91,12 @@ std::string Global::GetRankFrameName(eRank _rank)
 Color Global::GetEquipSelectColor(eEquipType _equipType)
 {
     return Color::FromHex(EQUIP_SELECT_COLORS.at(ToInt(_equipType) - 1));
+}
+
+void Global::SetColorEquipSelectParticle(eEquipType _equipType, Particles& _particleSystem)
+{
+    _particleSystem.SetColor(Color::FromHex(EQUIP_SELECT_PARTICLE_COLORS.at(ToInt(_equipType) - 1)));
+    _particleSystem.Play();
 }
 
 bool Global::CheckInternet(Action _popupClose)

@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "game/core/SndMgr.h"
+#include "game/ui/animation/AnimParticle.h"
 
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,12 @@ void Util::PlayLimitSFX(std::string_view _group, std::string_view _name, float _
 {
     if (TakeTurn(m_dicSFXTime.Get()[std::string(_group)], _limitT))
         PlaySFX(_name);
+}
+
+void Util::PlayLimitAnimParticle(AnimParticle& _obj, float _limitT)
+{
+    if (TakeTurn(_obj.LastLimitedPlayTime, _limitT))
+        _obj.Play(0);
 }
 
 Vec2 Util::GetPivot(int _align)

@@ -1,0 +1,32 @@
+#include "game/shell/Boot.h"
+
+#include "engine/device/DeviceStore.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Settings.h"
+#include "game/core/Util.h"
+
+namespace Kel {
+
+namespace {
+
+std::string GetDefaultHome()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/kel";
+    if (const char* user = std::getenv("HOME"); user && *user)
+        return std::string(user) + "/.local/share/kel";
+    throw std::runtime_error("There is no home folder to save in. Choose one with --home.");
+}
+
+} // namespace
+
+void Boot(const std::string& _home)
+{
+    // An account on one server means nothing to another, so each has a store of its own.
+    const std::string home = _home.empty() ? GetDefaultHome() : _home;
+    const std::string& server = Settings::Get().serverUrl;
+    DeviceStore::Open(server.empty() ? home : home + "/servers/" + Util::Md5Sum(server));
+    Scene::Load("Init");
+}
+
+} // namespace Kel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/animation/Particles.h"
+#include "game/core/OBJ.h"
+
+namespace Kel {
+
+/// Plays the effect on its node, and hides when one that does not loop has run its course. It plays while it is shown.
+///
+///     <effect class="AnimParticle" play="level-up" hidden="true"/>
+class AnimParticle : public OBJ {
+public:
+    /// For Util::PlayLimitAnimParticle.
+    double LastLimitedPlayTime = 0;
+
+    bool IsPlaying() const { return IsActive(); }
+    /// A stop delay above 0 ends the effect after that many seconds, even a loop. Positions are world positions.
+    void Play(float _stopDelay = 0) { Play(GetNode().GetWorldPosition(), _stopDelay); }
+    void Play(Vec2 _position, float _stopDelay = 0) { Start(_position, _stopDelay, nullptr); }
+    /// The callback runs once, after the effect has stopped by itself; for a loop, at once.
+    void Play(Vec2 _position, Action _onFinish) { Start(_position, 0, std::move(_onFinish)); }
+    void Stop() { SetActive(false); }
+    void SetScale(float _scale) { GetNode().SetScale(_scale); }
+
+    Particles& GetParticles() const { return *m_ParticleSystem; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+    void Start(Vec2 _position, float _stopDelay, Action _onFinish);
+    Sequence ProcessStop(float _stopDelay, Action _onFinish);
+
+    Child<Particles> m_ParticleSystem{this, "."};
+};
+
+} // namespace Kel

@@ -1,0 +1,175 @@
+#include "tools/drive/Driver.h"
+
+#include "engine/core/Random.h"
+#include "engine/device/Application.h"
+#include "engine/device/Platform.h"
+#include "engine/records/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Input.h"
+#include "game/core/DateTime.h"
+#include "game/core/Localize.h"
+#include "game/data/DataMgr.h"
+#include "game/shell/Boot.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Kel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Entry {
+    std::string_view usage;
+    Driver::Command command;
+};
+
+std::map<std::string_view, Entry>& Commands()
+{
+    static std::map<std::string_view, Entry> commands;
+    return commands;
+}
+
+void ReplaceTables(const fs::path& _folder)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        DataMgr::ReplaceFile(entry.path().filename(), text.str());
+    }
+}
+
+std::string MakeTemporaryFolder()
+{
+    std::string pattern = fs::temp_directory_path() / "kel-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("Cannot make a temporary home");
+    return pattern;
+}
+
+} // namespace
+
+std::string_view CommandArguments::TakeWord()
+{
+    const std::string_view rest = TakeRest();
+    if (rest.empty())
+        throw std::invalid_argument("an argument is missing");
+    m_rest = rest.substr(std::min(rest.find(' '), rest.size()));
+    return rest.substr(0, rest.find(' '));
+}
+
+float CommandArguments::TakeNumber()
+{
+    return ParseFloat(TakeWord());
+}
+
+std::string_view CommandArguments::TakeRest()
+{
+    return Trim(std::exchange(m_rest, {}));
+}
+
+bool CommandArguments::IsEmpty() const
+{
+    return Trim(m_rest).empty();
+}
+
+bool Driver::Register(std::string_view _usage, Command _command)
+{
+    return Commands().emplace(_usage.substr(0, _usage.find(' ')), Entry{_usage, _command}).second;
+}
+
+std::string Driver::DescribeCommands()
+{
+    std::string lines;
+    for (const auto& [name, entry] : Commands())
+        lines += Format("  {0}\n", entry.usage);
+    return lines;
+}
+
+Driver::Driver(const Options& _options)
+{
+    const std::optional<DateTime> now = DateTime::TryParse(_options.now);
+    if (!now)
+        throw std::invalid_argument("--now expects a time such as 2027-01-04T09:00:00Z");
+    Clock::SetCalendar(now->ToUnixMicroseconds());
+    Random::Seed(_options.seed);
+    Screen::SetSize(Screen::FitDesign(_options.size.value_or(Screen::DESIGN_SIZE)));
+    Platform::SetLocale(_options.language);
+    Platform::SetUrlOpener([](const std::string& _url) { Log::Info("Would open " + _url); });
+    Localize::IsStrict = true;
+    if (!_options.tables.empty())
+        ReplaceTables(_options.tables);
+    if (_options.isBlank)
+        return;
+
+    if (_options.home.empty())
+        m_temporaryHome = MakeTemporaryFolder();
+    Boot(_options.home.empty() ? m_temporaryHome : _options.home);
+    Step();
+}
+
+Driver::~Driver()
+{
+    Application::Quit();
+    std::error_code ignored;
+    if (!m_temporaryHome.empty())
+        fs::remove_all(m_temporaryHome, ignored);
+}
+
+Json Driver::Execute(std::string_view _line)
+{
+    CommandArguments arguments(_line);
+    if (arguments.IsEmpty() || Trim(_line).starts_with('#'))
+        return {};
+
+    Json answer = Json::Object().Set("ok", true);
+    try {
+        const auto entry = Commands().find(arguments.TakeWord());
+        if (entry == Commands().end())
+            throw std::invalid_argument("there is no such command");
+        entry->second.command(*this, arguments, answer);
+    } catch (const std::exception& error) {
+        return Json::Object()
+            .Set("ok", false)
+            .Set("error", Format("{0}: {1}", Trim(_line).substr(0, 80), error.what()));
+    }
+    return answer;
+}
+
+void Driver::Step()
+{
+    if (Scene::IsQuitting())
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    Application::Step();
+    m_stepTimes.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (Scene::IsQuitRequested())
+        Application::Quit();
+}
+
+void Driver::Run(float _seconds)
+{
+    for (auto steps = std::llround(double{_seconds} * Clock::STEPS_PER_SECOND); steps > 0; --steps)
+        Step();
+}
+
+void Driver::Hold(Vec2 _point, float _seconds)
+{
+    Input::Press(_point);
+    Run(std::max(_seconds, Clock::STEP));
+    Input::Release(_point);
+    Step();
+}
+
+void Driver::Back()
+{
+    Input::Key(eKey::back);
+    Step();
+}
+
+} // namespace Kel

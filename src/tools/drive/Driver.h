@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/records/Json.h"
+
+namespace Kel {
+
+/// The words of a command line after the command's name. Taking one that is missing or malformed throws.
+class CommandArguments {
+public:
+    explicit CommandArguments(std::string_view _text) : m_rest(_text) {}
+
+    std::string_view TakeWord();
+    float TakeNumber();
+    /// All that is left, with its spaces.
+    std::string_view TakeRest();
+    bool IsEmpty() const;
+
+private:
+    std::string_view m_rest;
+};
+
+/// Runs the real game without a window, on a stepped clock, by the commands of docs/driver.md.
+class Driver {
+public:
+    struct Options {
+        /// Empty for a temporary one.
+        std::string home;
+        uint64_t seed = 1;
+        std::string now = "2027-01-04T09:00:00Z";
+        std::string language = "en";
+        std::optional<Vec2> size;
+        std::string tables;
+        bool isBlank = false;
+    };
+
+    /// Fills in the answer, or throws.
+    using Command = void (*)(Driver& _driver, CommandArguments& _arguments, Json& _answer);
+    /// The usage starts with the command's name.
+    static bool Register(std::string_view _usage, Command _command);
+    static std::string DescribeCommands();
+
+    explicit Driver(const Options& _options);
+    Driver(const Driver&) = delete;
+    /// Quits as closing the window does.
+    ~Driver();
+
+    /// {"ok":true,…} or {"ok":false,"error":"…"}; null for a blank line or a comment.
+    Json Execute(std::string_view _line);
+
+    // For commands. Points are screen pixels, y up.
+
+    void Step();
+    void Run(float _seconds);
+    void Hold(Vec2 _point, float _seconds);
+    /// Presses, releases a frame later, and lets that frame end.
+    void Tap(Vec2 _point) { Hold(_point, 0); }
+    void Back();
+
+    /// The time of each step since the last call, in microseconds.
+    std::vector<float> TakeStepTimes() { return std::move(m_stepTimes); }
+    int LastDrawCalls = 0;
+
+private:
+    std::string m_temporaryHome;
+    std::vector<float> m_stepTimes;
+};
+
+} // namespace Kel

@@ -1,0 +1,88 @@
+#include "engine/device/Application.h"
+#include "engine/records/Strings.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Input.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/ScreenReader.h"
+
+namespace Kel {
+
+namespace {
+
+constexpr int DRAG_STEPS = 12;
+/// The pointer rests before it lets go, so that the content stops where it was put.
+constexpr float DRAG_REST_SECONDS = 0.25f;
+
+/// A path, or X and Y as in a screenshot.
+Vec2 TakePoint(CommandArguments& _arguments)
+{
+    const std::string_view word = _arguments.TakeWord();
+    if (const std::optional<double> x = TryParseDouble(word))
+        return {static_cast<float>(*x), Screen::Size().y - _arguments.TakeNumber()};
+
+    const ScreenReader::Entry entry = ScreenReader().Find(word);
+    if (const std::optional<Vec2> point = ScreenReader::FindTouchPoint(*entry.node))
+        return *point;
+    const Node* cover = HitTest(GetVisibleScreenRect(*entry.node).Center());
+    throw std::runtime_error(entry.path + " cannot be touched" +
+                             (cover ? "; the touch goes to " + cover->GetPath() : ""));
+}
+
+void Drag(Driver& _driver, CommandArguments& _arguments, Json&)
+{
+    const Vec2 from = TakePoint(_arguments);
+    const Vec2 to = from + Vec2{_arguments.TakeNumber(), -_arguments.TakeNumber()};
+    Input::Press(from);
+    for (int step = 1; step <= DRAG_STEPS; ++step) {
+        Input::Move(Lerp(from, to, static_cast<float>(step) / DRAG_STEPS));
+        _driver.Step();
+    }
+    _driver.Run(DRAG_REST_SECONDS);
+    Input::Release(to);
+    _driver.Step();
+}
+
+void Hold(Driver& _driver, CommandArguments& _arguments, Json&)
+{
+    const Vec2 point = TakePoint(_arguments);
+    _driver.Hold(point, _arguments.TakeNumber());
+}
+
+void Type(Driver& _driver, CommandArguments& _arguments, Json&)
+{
+    if (!Input::FocusedField())
+        throw std::runtime_error("no field has the keyboard");
+    const std::string_view text = _arguments.TakeRest();
+    const bool submits = text.ends_with("\\n");
+    Input::Text(text.substr(0, text.size() - (submits ? 2 : 0)));
+    if (submits)
+        Input::Key(eKey::enter);
+    _driver.Step();
+}
+
+void Away(Driver& _driver, CommandArguments& _arguments, Json&)
+{
+    const double seconds = ParseDouble(_arguments.TakeWord());
+    Application::SetPaused(true);
+    Clock::PassRealTime(seconds);
+    Application::SetPaused(false);
+    _driver.Step();
+}
+
+const bool ARE_REGISTERED[] = {
+    Driver::Register("run SECONDS", [](Driver& _driver, CommandArguments& _arguments,
+                                       Json&) { _driver.Run(_arguments.TakeNumber()); }),
+    Driver::Register("tap PATH | tap X Y",
+                     [](Driver& _driver, CommandArguments& _arguments, Json&) { _driver.Tap(TakePoint(_arguments)); }),
+    Driver::Register("back", [](Driver& _driver, CommandArguments&, Json&) { _driver.Back(); }),
+    Driver::Register("hold PATH SECONDS", &Hold),
+    Driver::Register("drag PATH DX DY", &Drag),
+    Driver::Register("type TEXT", &Type),
+    Driver::Register("away SECONDS", &Away),
+};
+
+} // namespace
+
+} // namespace Kel
