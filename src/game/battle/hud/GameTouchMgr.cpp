@@ -1,6 +1,7 @@
 #include "game/battle/hud/GameTouchMgr.h"
 
 #include "engine/scene/Layout.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 #include "game/missions/guide/Guide.h"
 
@@ -21,10 +22,10 @@ void GameTouchMgr::OnCreate()
     Input::Pressed().Add({this, &GameTouchMgr::Press});
 }
 
-void GameTouchMgr::Press(Vec2)
+void GameTouchMgr::Press(Vec2 _point)
 {
     HideGuideNoti();
-    // pending: m_AnimParticleTouch->Play at the point
+    m_AnimParticleTouch->Play(Screen::ScreenToWorldPoint(_point));
 }
 
 void GameTouchMgr::ShowGuideNoti(Node* _target, Node* _parent)

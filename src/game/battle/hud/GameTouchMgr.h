@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/core/OBJ.h"
+#include "game/ui/animation/AnimParticle.h"
 
 namespace Kel {
 
-/// The overlay above every scene that holds the guide's pointing hand. The next touch anywhere hides the hand.
+/// The overlay above every scene with the spark of each touch and the guide's pointing hand, which the next touch
+/// hides.
 class GameTouchMgr : public OBJ {
 public:
     static GameTouchMgr& Instance();
@@ -23,6 +24,7 @@ private:
 
     static inline Ref<GameTouchMgr> m_instance;
 
+    Child<AnimParticle> m_AnimParticleTouch{this, "Touch"};
     Child<Node> m_GroupGuideNoti{this, "GuideHand"};
     Ref<Node> m_target;
     bool m_followsTarget = false;

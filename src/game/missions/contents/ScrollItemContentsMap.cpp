@@ -2,6 +2,7 @@
 
 #include "engine/records/Format.h"
 #include "game/core/Localize.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/missions/Mission.h"
 #include "game/missions/contents/ContentsMap.h"
 #include "game/missions/rewards/MissionReward.h"
@@ -23,7 +24,8 @@ std::string GetConditionText(const ContentsMap::Book& _book)
         return Localize::Get(TEXT_REACH_LEVEL, _book.open_lv);
     if (_book.open_stage > 0)
         return Localize::Get(TEXT_REACH_STAGE, _book.open_stage);
-    // pending: if (_book.open_weapon > 0) return Localize::Get(TEXT_OPEN_WEAPON, Equip::GetTypeName(open_weapon));
+    if (_book.open_weapon > 0)
+        return Localize::Get(TEXT_OPEN_WEAPON, Equip::GetTypeName(static_cast<eEquipType>(_book.open_weapon)));
     return {};
 }
 

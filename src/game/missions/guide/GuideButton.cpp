@@ -83,7 +83,10 @@ void GuideButton::RefreshProgress()
 {
     const int id = Guide::GetCurrID();
     m_TextProgress->Set(Guide::GetProgressText(id));
-    m_AnimParticleReadyToReward->SetActive(Guide::IsReadyToReward(id));
+    if (!Guide::IsReadyToReward(id))
+        m_AnimParticleReadyToReward->Stop();
+    else if (!m_AnimParticleReadyToReward->IsPlaying())
+        m_AnimParticleReadyToReward->Play();
 }
 
 void GuideButton::Click()

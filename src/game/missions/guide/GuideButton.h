@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/animation/AnimParticle.h"
 #include "game/ui/widgets/GoodsCounter.h"
 
 namespace Kel {
@@ -21,7 +22,7 @@ private:
 
     Child<Text> m_TextProgress{this, "Progress"};
     Child<GoodsCounter> m_GoodsCounterReward{this, "Reward"};
-    Child<Node> m_AnimParticleReadyToReward{this, "Ready"};
+    Child<AnimParticle> m_AnimParticleReadyToReward{this, "Ready"};
     Child<Node> m_firstStepMarker{this, "FirstStep"};
 };
 

@@ -19,13 +19,13 @@ void ScrollItemReward::Set(const ItemData& _itemData)
     m_ItemCard->SetActive(m_eItemType != eItemType::none);
     if (m_eItemType != eItemType::none)
         m_ItemCard->Set(_itemData);
-    m_AnimParticle->SetActive(false);
+    m_AnimParticle->Stop();
 }
 
 void ScrollItemReward::ShowParticle()
 {
     if (m_eItemType != eItemType::none)
-        m_AnimParticle->SetActive(true); // pending: AnimParticle::Play
+        m_AnimParticle->Play();
 }
 
 void ScrollItemReward::Fill(UIVScrollFixed& _grid, std::vector<ItemData> _itemDatas)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/animation/AnimParticle.h"
 #include "game/ui/lists/UIVScroll.h"
 #include "game/ui/widgets/ItemCard.h"
 
@@ -22,7 +23,7 @@ public:
 
 private:
     Child<ItemCard> m_ItemCard{this, "Card"};
-    Child<Node> m_AnimParticle{this, "Burst"};
+    Child<AnimParticle> m_AnimParticle{this, "Burst"};
     eItemType m_eItemType = eItemType::none;
 };
 
