@@ -5,6 +5,7 @@
 #include "game/data/User.h"
 #include "game/data/Weapon.h"
 #include "game/equipment/relics/Relic.h"
+#include "game/dungeons/stone/DungeonStoneOrigin.h"
 
 namespace Kel {
 
@@ -32,8 +33,7 @@ BigInteger WithRelics(const BigInteger& _value, eStatType _type)
 
 BigInteger WithStonesAndRelics(const BigInteger& _value, eStatType _type)
 {
-    // pending: first GameData::Raise(_value, DungeonStoneOrigin::GetStatValue(_type))
-    return WithRelics(_value, _type);
+    return WithRelics(GameData::Raise(_value, DungeonStoneOrigin::GetStatValue(_type)), _type);
 }
 
 BigInteger WithPromotionAtk(const BigInteger& _value)

@@ -1,6 +1,8 @@
 #include "game/data/GameData.h"
 
 #include "game/equipment/buffs/ScrollBuff.h"
+#include "game/battle/tables/Stage.h"
+#include "game/data/User.h"
 
 namespace Kel {
 
@@ -48,7 +50,11 @@ BigInteger GameData::GetGoods(bool _monster, eItemType _itemType, const BigInteg
     return isSoul ? Raise(_amount, GetStatValue(inc_weapon_soul)) : _amount;
 }
 
-// pending: GameData::GetOfflineGold, from Stage::GetBook(User::Instance().best_stage).offline_gold
+BigInteger GameData::GetOfflineGold(int _minute)
+{
+    const BigInteger gold = Stage::GetBook(User::Instance().best_stage).offline_gold * _minute;
+    return GetGoods(false, eItemType::gold, gold, eBattleType::stage, false);
+}
 
 void GameData::GetIncGold(bool _monster, eBattleType _battleType, BigInteger& _value, BigInteger& _multiply)
 {

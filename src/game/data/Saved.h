@@ -35,7 +35,8 @@ struct SaveBook {
 ///     static R ToRecord()          R is a record, or a vector of records for {"items":[...]}
 ///     static void FromRecord(R)    replaces the state, and rebuilds what is derived from it
 ///
-/// and says KEL_SAVED(T) in its source file. It may declare a Clear() of its own.
+/// and says KEL_SAVED(T) in its source file. It may declare a Clear() of its own, and FromSaveText(text) in place
+/// of FromRecord if it has to tell old saves from new ones.
 template <class T>
 class Saved {
 public:
@@ -76,7 +77,9 @@ private:
                 return ToJson(T::ToRecord()).ToString();
         };
         const auto fromJson = [](std::string_view _text) {
-            if constexpr (IS_VECTOR<R>)
+            if constexpr (requires { T::FromSaveText(_text); })
+                T::FromSaveText(_text);
+            else if constexpr (IS_VECTOR<R>)
                 T::FromRecord(JsonHelper::FromJson<typename R::value_type>(_text));
             else
                 T::FromRecord(FromJson<R>(Json::Parse(_text)));

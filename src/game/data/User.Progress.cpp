@@ -6,13 +6,13 @@
 #include "game/data/PlayerExpTable.h"
 #include "game/missions/Mission.h"
 #include "game/missions/contents/ContentsMap.h"
+#include "game/battle/tables/Stage.h"
 
 namespace Kel {
 
 void User::SetStage(int _stage)
 {
-    Instance().stage = _stage;
-    // pending: Instance().stage = std::min(_stage, Stage::MAX_BOOK_CNT());
+    Instance().stage = std::min(_stage, Stage::MAX_BOOK_CNT());
 }
 
 void User::SetBestStage(int _stage)

@@ -7,6 +7,7 @@
 #include "game/missions/day7/Day7Mission.h"
 #include "game/missions/guide/Guide.h"
 #include "game/missions/quests/Quest.h"
+#include "game/summon/Summon.h"
 
 namespace Kel {
 
@@ -44,7 +45,10 @@ int64_t Mission::GetProgressSetType(eMissionType _type)
     case eMissionType::hp_recovery_lv_reached:
     case eMissionType::critical_lv_reached:
         return PlayerAbility::GetLv(ToInt(_type));
-    // pending: accessories_summon_lv_reached and equip_summon_lv_reached: Summon::GetLv
+    case eMissionType::accessories_summon_lv_reached:
+        return Summon::GetLv(eSummonGroup::accessories);
+    case eMissionType::equip_summon_lv_reached:
+        return Summon::GetHighestEquipLv();
     case eMissionType::weapon_mastery_lv_reached:
         return WeaponMastery::GetHighestLv();
     case eMissionType::stage_reached:

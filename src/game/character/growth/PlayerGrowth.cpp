@@ -3,7 +3,7 @@
 #include "game/character/growth/PlayerPotentiality.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
-#include "game/missions/contents/ContentsMap.h"
+#include "game/dungeons/Dungeon.h"
 
 namespace Kel {
 
@@ -65,8 +65,7 @@ float PlayerGrowth::GetLvupValue(int _id)
         return book.base_value;
 
     // Potentiality counts from the level that opens the dungeon where its dust is found.
-    // pending: Dungeon::GetBook(eDungeonType::dragon_nest).open_lv
-    const int levelsSinceOpen = std::max(User::GetLv() - ContentsMap::GetBook(eContentsType::dragon_nest).open_lv, 0);
+    const int levelsSinceOpen = std::max(User::GetLv() - Dungeon::GetBook(eDungeonType::dragon_nest).open_lv, 0);
     return book.base_value +
            book.lvup_value * (levelsSinceOpen * POTENTIAL_PER_PLAYER_LV) * PlayerPotentiality::GetTotalLv(_id);
 }

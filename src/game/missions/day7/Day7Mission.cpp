@@ -2,6 +2,7 @@
 
 #include "game/core/DateTime.h"
 #include "game/missions/Mission.h"
+#include "game/online/ServerClock.h"
 
 namespace Kel {
 
@@ -69,15 +70,13 @@ int64_t Day7Mission::GetStartTicks()
 {
     int64_t& start = GetState().m_StartTicks;
     if (start < 1)
-        // pending: ServerClock::Today() for the device date
-        start = DateTime::UtcNow().Date().Ticks;
+        start = ServerClock::Today().Ticks;
     return DateTime{start}.Date().Ticks;
 }
 
 bool Day7Mission::IsOpenDay(int _day)
 {
-    // pending: ServerClock::Today() for the device date
-    return (DateTime::UtcNow().Date().Ticks - GetStartTicks()) / DateTime::TICKS_PER_DAY + 1 >= _day;
+    return (ServerClock::Today().Ticks - GetStartTicks()) / DateTime::TICKS_PER_DAY + 1 >= _day;
 }
 
 Day7Mission::Data Day7Mission::Get(int _id)

@@ -7,6 +7,7 @@
 #include "game/missions/passes/QuestPass.h"
 #include "game/ui/popups/PopupInfo.h"
 #include "game/ui/widgets/ShowOnly.h"
+#include "game/online/ServerClock.h"
 
 namespace Kel {
 
@@ -67,8 +68,7 @@ void MissionPassPanel::ClickReset()
 void MissionPassPanel::BeginSeason()
 {
     ClickReceiveAll();
-    // pending: ServerClock::Today() for the device date
-    QuestPass::Reset(DateTime::UtcNow().Date().Ticks);
+    QuestPass::Reset(ServerClock::Today().Ticks);
     QuestPass::Save(true);
     InitQuestPass();
 }

@@ -3,6 +3,7 @@
 #include "game/data/Item.h"
 #include "game/missions/passes/LvPass.h"
 #include "game/missions/passes/QuestPass.h"
+#include "game/summon/store/Iap.h"
 #include <numeric>
 
 namespace Kel {
@@ -14,8 +15,7 @@ std::string_view PassLane::GetIapTableID() const
 
 std::string PassLane::GetPrice() const
 {
-    // pending: return Iap::GetPrice(GetIapTableID());
-    return {};
+    return Iap::GetPrice(GetIapTableID());
 }
 
 std::vector<int> PassLane::GetIDs() const

@@ -5,6 +5,7 @@
 #include "game/missions/rewards/ScrollItemReward.h"
 #include "game/ui/popups/PopupOK.h"
 #include "game/ui/widgets/ShowOnly.h"
+#include "game/summon/store/Iap.h"
 
 namespace Kel {
 
@@ -24,8 +25,8 @@ void GrantPurchase(PassLane _lane, Action _onDone)
     if (items.empty())
         _onDone = [_onDone] { Popup::Make<PopupOK>().Show(Localize::Get(TEXT_LANE_OPENED), _onDone); };
 
-    // pending: if (const int coins = Iap::GetBook(_lane.GetIapTableID()).gain_ancient_coin; coins > 0)
-    // items.emplace_back(eItemType::ancient_coin, coins);
+    if (const int coins = Iap::GetBook(_lane.GetIapTableID()).gain_ancient_coin; coins > 0)
+        items.emplace_back(eItemType::ancient_coin, coins);
     if (items.empty())
         return _onDone();
 
@@ -52,8 +53,10 @@ void PopupBattlePassBuyConfirm::Show(PassLane _lane, Action _onBuy)
 
 void PopupBattlePassBuyConfirm::ClickNext()
 {
-    // pending: buy Iap::GetProductID(m_lane.GetIapTableID()); on success CompletePurchase(lane, popup) and
-    // NetworkMgr::InsertLogIap
+    Iap::Purchase(Iap::GetProductID(m_lane.GetIapTableID()), [lane = m_lane, popup = Ref(this)](auto, auto) {
+        CompletePurchase(lane, popup);
+        // pending: NetworkMgr::InsertLogIap
+    });
 }
 
 void PopupBattlePassBuyConfirm::CompletePurchase(PassLane _lane, Ref<PopupBattlePassBuyConfirm> _popup)

@@ -3,6 +3,7 @@
 #include "game/core/Util.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionBook.h"
+#include "game/online/ServerClock.h"
 
 namespace Kel {
 
@@ -85,8 +86,7 @@ void QuestPass::SetOpenPass(bool _isOpen)
 int64_t QuestPass::GetRemainResetDay()
 {
     const DateTime end = DateTime{GetState().m_Data.start_ticks}.AddDays(RESET_LIMIT_DAY);
-    // pending: ServerClock::Today() for the device date
-    return std::max<int64_t>(end.Ticks - DateTime::UtcNow().Date().Ticks, 0) / DateTime::TICKS_PER_DAY;
+    return std::max<int64_t>(end.Ticks - ServerClock::Today().Ticks, 0) / DateTime::TICKS_PER_DAY;
 }
 
 bool QuestPass::IsResetable()
