@@ -4,8 +4,8 @@
 #include "game/core/Math.h"
 #include "game/data/User.h"
 #include "game/data/Weapon.h"
-#include "game/equipment/relics/Relic.h"
 #include "game/dungeons/stone/DungeonStoneOrigin.h"
+#include "game/equipment/relics/Relic.h"
 
 namespace Kel {
 

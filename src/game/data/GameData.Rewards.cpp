@@ -1,8 +1,8 @@
 #include "game/data/GameData.h"
 
-#include "game/equipment/buffs/ScrollBuff.h"
 #include "game/battle/tables/Stage.h"
 #include "game/data/User.h"
+#include "game/equipment/buffs/ScrollBuff.h"
 
 namespace Kel {
 

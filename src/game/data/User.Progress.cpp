@@ -1,12 +1,12 @@
 #include "game/data/User.h"
 
+#include "game/battle/tables/Stage.h"
 #include "game/character/appearance/PhotoFrame.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/data/PlayerExpTable.h"
 #include "game/missions/Mission.h"
 #include "game/missions/contents/ContentsMap.h"
-#include "game/battle/tables/Stage.h"
 
 namespace Kel {
 

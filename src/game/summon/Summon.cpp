@@ -35,7 +35,8 @@ void Summon::CheckBook(const Book& _book)
     if (group == eSummonGroup::player_class)
         TableInfo::Expect(_book.reward_id >= 1 && _book.reward_id <= PlayerClass::MAX_BOOK_CNT(), "the id of a class");
     else
-        TableInfo::Expect(Equip::GetBooks().Contains(_book.reward_id) && Equip::GetEquipType(_book.reward_id) == ToEquipType(group),
+        TableInfo::Expect(Equip::GetBooks().Contains(_book.reward_id) &&
+                              Equip::GetEquipType(_book.reward_id) == ToEquipType(group),
                           "a reward of the group's equipment type");
 }
 
@@ -201,7 +202,8 @@ int64_t Summon::GetRemainFreeSec(eSummonGroup _group)
 
 int Summon::GetFreeRewardGainCount(eSummonGroup _group)
 {
-    return std::min(Get(_group).total_show_ads_cnt + MIN_FREE_GAIN_CNT, Balance::GetValue(eBalanceType::free_summon_gain_max_cnt));
+    return std::min(Get(_group).total_show_ads_cnt + MIN_FREE_GAIN_CNT,
+                    Balance::GetValue(eBalanceType::free_summon_gain_max_cnt));
 }
 
 bool Summon::IsMaxFreeLv(eSummonGroup _group)

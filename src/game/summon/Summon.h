@@ -105,7 +105,10 @@ public:
     // Free summons
 
     static int GetMaxFreeCount(eSummonGroup _group);
-    static int GetRemainFreeCount(eSummonGroup _group) { return GetMaxFreeCount(_group) - Get(_group).daily_show_ads_cnt; }
+    static int GetRemainFreeCount(eSummonGroup _group)
+    {
+        return GetMaxFreeCount(_group) - Get(_group).daily_show_ads_cnt;
+    }
     static int64_t GetRemainFreeSec(eSummonGroup _group);
     /// The items of the next one, which is one more each time.
     static int GetFreeRewardGainCount(eSummonGroup _group);

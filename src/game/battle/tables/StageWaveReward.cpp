@@ -9,9 +9,11 @@ KEL_TABLE(StageWaveReward)
 
 void StageWaveReward::Derive(Book& _book)
 {
-    _book.dropItemAmounts = {_book.drop_gold, _book.drop_dia, _book.drop_opal, _book.drop_weapon_soul_1,
-        _book.drop_weapon_soul_2, _book.drop_weapon_soul_3, _book.drop_weapon_soul_4, _book.drop_weapon_soul_5,
-        _book.drop_growth_stone, _book.drop_exp};
+    _book.dropItemAmounts = {_book.drop_gold,          _book.drop_dia,
+                             _book.drop_opal,          _book.drop_weapon_soul_1,
+                             _book.drop_weapon_soul_2, _book.drop_weapon_soul_3,
+                             _book.drop_weapon_soul_4, _book.drop_weapon_soul_5,
+                             _book.drop_growth_stone,  _book.drop_exp};
 }
 
 void StageWaveReward::CheckBook(const Book& _book)

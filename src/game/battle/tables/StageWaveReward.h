@@ -9,8 +9,10 @@ namespace Kel {
 class StageWaveReward : public Table<StageWaveReward> {
 public:
     static constexpr std::string_view FILE_NAME = "StageWaveReward.csv";
-    static constexpr std::array DROP_ITEM_TYPES{eItemType::gold, eItemType::dia, eItemType::ruby, eItemType::scythe_soul,
-        eItemType::claw_soul, eItemType::hammer_soul, eItemType::wing_soul, eItemType::gun_soul, eItemType::growth_stone, eItemType::exp};
+    static constexpr std::array DROP_ITEM_TYPES{eItemType::gold,        eItemType::dia,       eItemType::ruby,
+                                                eItemType::scythe_soul, eItemType::claw_soul, eItemType::hammer_soul,
+                                                eItemType::wing_soul,   eItemType::gun_soul,  eItemType::growth_stone,
+                                                eItemType::exp};
 
     struct Book {
         int id = 0;

@@ -28,7 +28,8 @@ std::vector<int> DungeonDragon::GetLockPassiveSkills()
 {
     const std::vector<int>& locked = GetState().lock_skills;
     const int wanted = std::min<int>(MAX_LOCK_PASSIVE_SKILL_CNT, std::ssize(Skill::GetPassiveSkills()));
-    if (std::ssize(locked) < wanted || std::any_of(locked.begin(), locked.begin() + wanted, [](int _id) { return _id < 1; }))
+    if (std::ssize(locked) < wanted ||
+        std::any_of(locked.begin(), locked.begin() + wanted, [](int _id) { return _id < 1; }))
         ResetDaily();
     return locked;
 }

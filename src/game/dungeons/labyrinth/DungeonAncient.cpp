@@ -69,7 +69,8 @@ void DungeonAncient::ListItemDataToDicItemData(Collected& _dic, const std::vecto
     }
 }
 
-void DungeonAncient::ConvertItems(int _id, const Collected& _items, std::vector<ItemData>& _boxs, std::vector<ItemData>& _others)
+void DungeonAncient::ConvertItems(int _id, const Collected& _items, std::vector<ItemData>& _boxs,
+                                  std::vector<ItemData>& _others)
 {
     _boxs.clear();
     _others.clear();

@@ -47,7 +47,8 @@ public:
     /// Sums the kinds that the wallet holds, and lists the others one by one.
     static void ListItemDataToDicItemData(Collected& _dic, const std::vector<ItemData>& _list);
     /// Opens the boxes among what was collected, with the player's bonuses, and passes the rest on as it is.
-    static void ConvertItems(int _id, const Collected& _items, std::vector<ItemData>& _boxs, std::vector<ItemData>& _others);
+    static void ConvertItems(int _id, const Collected& _items, std::vector<ItemData>& _boxs,
+                             std::vector<ItemData>& _others);
     /// What killing every monster of the floor would give.
     static void GetQuickRewardItems(int _id, std::vector<ItemData>& _boxs, std::vector<ItemData>& _others);
 };

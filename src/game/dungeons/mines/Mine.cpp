@@ -34,7 +34,8 @@ void Mine::CheckBook(const Book& _book)
 {
     TableInfo::Expect(MAX_BOOK_CNT() == GEM_MINE, "three mines");
     TableInfo::Expect(_book.item_type.size() == _book.item_chance.size(), "a chance for each item type");
-    TableInfo::Expect(std::accumulate(_book.item_chance.begin(), _book.item_chance.end(), 0) == 100, "chances that sum to 100");
+    TableInfo::Expect(std::accumulate(_book.item_chance.begin(), _book.item_chance.end(), 0) == 100,
+                      "chances that sum to 100");
     TableInfo::Expect(std::lrint(_book.amount_extra_threshold) >= 1 || _book.id != GOLD_MINE, "a divisor of 1 or more");
     TableInfo::Expect(_book.need_lvup_time > 0, "a time for the first level");
 }
@@ -182,11 +183,13 @@ BigInteger Mine::GetValuePerMinute(int _id, int _heroCnt, int _lv)
     if (_heroCnt <= 0)
         return 0;
     const Book& book = GetBook(_id);
-    const BigInteger rate = BigInteger(_heroCnt) * (_lv + 1) * ScaleThreshold(book.amount_hero_threshold) * ScaleThreshold(book.amount_lv_threshold);
+    const BigInteger rate = BigInteger(_heroCnt) * (_lv + 1) * ScaleThreshold(book.amount_hero_threshold) *
+                            ScaleThreshold(book.amount_lv_threshold);
     const int bestStage = User::Instance().best_stage;
     switch (_id) {
     case GOLD_MINE:
-        return rate * bestStage + Stage::GetBook(bestStage).offline_gold * UNIT / std::lrint(book.amount_extra_threshold);
+        return rate * bestStage +
+               Stage::GetBook(bestStage).offline_gold * UNIT / std::lrint(book.amount_extra_threshold);
     case SOUL_MINE:
         return rate * Stage::GetBook(bestStage).offline_weapon_soul;
     default:

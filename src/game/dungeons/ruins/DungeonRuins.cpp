@@ -58,7 +58,8 @@ std::vector<ItemData> DungeonRuins::GetDropItems(eEquipType _equipType, int _id)
 std::vector<ItemData> DungeonRuins::GetRewardItems(eEquipType _equipType, int _id)
 {
     const Book& book = GetBook(_id);
-    std::vector<ItemData> items = MakePieces(_equipType, book.reward_equip_rank, book.reward_equip_star, book.reward_equip_cnt);
+    std::vector<ItemData> items =
+        MakePieces(_equipType, book.reward_equip_rank, book.reward_equip_star, book.reward_equip_cnt);
     items.emplace_back(eItemType::all_weapon_soul, RollBetween(book.weapon_soul_cnt));
     Dungeon::ApplyBonuses(TYPE, items);
     return items;

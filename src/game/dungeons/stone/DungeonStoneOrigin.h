@@ -28,7 +28,8 @@ public:
         int reward_atk = 0;
         int reward_hp = 0;
         int reward_cri = 0;
-        KEL_FIELDS(id, monster_type_1, monster_type_2, monster_type_3, battle_time, goal, reward_atk, reward_hp, reward_cri)
+        KEL_FIELDS(id, monster_type_1, monster_type_2, monster_type_3, battle_time, goal, reward_atk, reward_hp,
+                   reward_cri)
     };
     static void CheckBook(const Book& _book);
 

@@ -59,12 +59,14 @@ eEquipType TowerOfMemory::GetWeapon(eDungeonType _type)
 
 int TowerOfMemory::GetMaxFloor(eDungeonType _type)
 {
-    return _type == eDungeonType::monarch_memory ? BattleMemoryCommon::MAX_BOOK_CNT() : BattleMemoryWeapon::MAX_BOOK_CNT();
+    return _type == eDungeonType::monarch_memory ? BattleMemoryCommon::MAX_BOOK_CNT()
+                                                 : BattleMemoryWeapon::MAX_BOOK_CNT();
 }
 
 const TowerBook& TowerOfMemory::GetBook(eDungeonType _type, int _floor)
 {
-    return _type == eDungeonType::monarch_memory ? BattleMemoryCommon::GetBook(_floor) : BattleMemoryWeapon::GetBook(_floor);
+    return _type == eDungeonType::monarch_memory ? BattleMemoryCommon::GetBook(_floor)
+                                                 : BattleMemoryWeapon::GetBook(_floor);
 }
 
 std::vector<ItemData> TowerOfMemory::GetRewardItems(eDungeonType _type, int _floor)

@@ -5,9 +5,9 @@
 #include "game/core/Localize.h"
 #include "game/missions/passes/PopupBattlePassQuestReset.h"
 #include "game/missions/passes/QuestPass.h"
+#include "game/online/ServerClock.h"
 #include "game/ui/popups/PopupInfo.h"
 #include "game/ui/widgets/ShowOnly.h"
-#include "game/online/ServerClock.h"
 
 namespace Kel {
 

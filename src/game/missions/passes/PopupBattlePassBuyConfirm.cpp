@@ -3,9 +3,9 @@
 #include "game/core/Localize.h"
 #include "game/missions/rewards/PopupReward.h"
 #include "game/missions/rewards/ScrollItemReward.h"
+#include "game/summon/store/Iap.h"
 #include "game/ui/popups/PopupOK.h"
 #include "game/ui/widgets/ShowOnly.h"
-#include "game/summon/store/Iap.h"
 
 namespace Kel {
 

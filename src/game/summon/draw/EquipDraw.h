@@ -9,8 +9,8 @@ namespace Kel {
 /// The draw that every equipment summon is made of.
 class EquipDraw {
 public:
-    /// Adds the pieces to the collection, saves it and tells the missions. Each piece is of one of the types, by the odds
-    /// level of that type.
+    /// Adds the pieces to the collection, saves it and tells the missions. Each piece is of one of the types, by the
+    /// odds level of that type.
     static std::vector<int> Draw(const std::vector<eEquipType>& _types, int _cnt);
     /// A summon that costs nothing: the draw and its reports, without points or bonuses.
     static std::vector<int> DrawFree(const std::vector<eEquipType>& _types, int _cnt);

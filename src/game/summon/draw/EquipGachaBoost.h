@@ -34,8 +34,8 @@ public:
         float hellfire_star_4 = 0;
         float hellfire_star_5 = 0;
         KEL_FIELDS(id, boost_33_chance, boost_cnt, boost_cnt_chance, rank, rank_chance, star, star_chance,
-                   multiple_2_chance, multiple_3_chance, multiple_5_chance, gold_chance, jackpot_chance, hellfire_star_0,
-                   hellfire_star_1, hellfire_star_2, hellfire_star_3, hellfire_star_4, hellfire_star_5)
+                   multiple_2_chance, multiple_3_chance, multiple_5_chance, gold_chance, jackpot_chance,
+                   hellfire_star_0, hellfire_star_1, hellfire_star_2, hellfire_star_3, hellfire_star_4, hellfire_star_5)
     };
     static void CheckBook(const Book& _book);
 

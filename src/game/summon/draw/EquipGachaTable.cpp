@@ -10,7 +10,8 @@ KEL_TABLE(EquipGachaTable)
 
 void EquipGachaTable::AddBook(Books& _books, const Book& _book)
 {
-    _books.Add(_book.lv, {{_book.r1, _book.r2, _book.r3, _book.r4, _book.r5, _book.r6}, {_book.s1, _book.s2, _book.s3, _book.s4}});
+    _books.Add(_book.lv, {{_book.r1, _book.r2, _book.r3, _book.r4, _book.r5, _book.r6},
+                          {_book.s1, _book.s2, _book.s3, _book.s4}});
 }
 
 void EquipGachaTable::CheckBook(const Book& _book)
@@ -18,7 +19,8 @@ void EquipGachaTable::CheckBook(const Book& _book)
     const Probability& odds = GetBooks().At(_book.lv);
     ExpectHundredPercent(odds.rank_chance);
     ExpectHundredPercent(odds.star_chance);
-    TableInfo::Expect(odds.star_chance == GetBook(1).star_chance, "the stars' odds of the first row, which the store shows");
+    TableInfo::Expect(odds.star_chance == GetBook(1).star_chance,
+                      "the stars' odds of the first row, which the store shows");
 }
 
 void EquipGachaTable::ExpectHundredPercent(const std::vector<float>& _chances)

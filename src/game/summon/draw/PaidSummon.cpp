@@ -100,8 +100,8 @@ std::vector<std::vector<int>> PaidSummon::ApplyHellfire(int _repeats)
 {
     const int total = _repeats * GetCount();
     const std::vector<int> ids = EquipDraw::Draw(m_equipTypes, total);
-    SummonReport::Drawn(EquipDraw::Tally(ids), Format("헬파이어 {0}회", total), Format("EquipGacha_Hellfire_{0}", total),
-                        Summon::GetPriceDia(m_eSummonGroup, 1));
+    SummonReport::Drawn(EquipDraw::Tally(ids), Format("헬파이어 {0}회", total),
+                        Format("EquipGacha_Hellfire_{0}", total), Summon::GetPriceDia(m_eSummonGroup, 1));
 
     std::vector<std::vector<int>> repeats;
     for (auto first = ids.begin(); first != ids.end(); first += GetCount())
@@ -156,7 +156,9 @@ std::vector<PaidSummon::Upgrade> PaidSummon::ApplyBoost()
 
 int PaidSummon::ApplyMultiple() const
 {
-    const int multiply = m_bonus == eEquipGachaBoostType::multiple_2 ? 2 : m_bonus == eEquipGachaBoostType::multiple_3 ? 3 : 5;
+    const int multiply = m_bonus == eEquipGachaBoostType::multiple_2   ? 2
+                         : m_bonus == eEquipGachaBoostType::multiple_3 ? 3
+                                                                       : 5;
     for (const int id : m_cards)
         Equip::AddCount(id, multiply - 1);
     Equip::Save(true);

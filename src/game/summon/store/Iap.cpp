@@ -144,7 +144,8 @@ void Iap::Purchase(std::string _pid, OnPurchased _callback)
 {
     const Action buy = [=] {
         Pause();
-        connection.Get().service->Purchase(_pid, [=](const PurchaseService::Result& _result) { Finish(_pid, _result, _callback); });
+        connection.Get().service->Purchase(
+            _pid, [=](const PurchaseService::Result& _result) { Finish(_pid, _result, _callback); });
     };
     // pending: Pause(), then NetworkMgr::Instance().IsAccessTokenAlive(buy, Resume)
     Connect(false, false, buy, [] { Tell(TEXT_FAILED); });

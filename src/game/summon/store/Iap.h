@@ -44,8 +44,8 @@ public:
     static bool IsInitialized();
     /// The callback runs once the service is ready. Unless silent, the busy indicator is left for it to hide.
     static void InitIap(bool _silence, bool _reset, Action _callback);
-    /// Pauses the game until the purchase has ended. The callback runs only for a confirmed one, and grants the product,
-    /// so it must not be bound to a screen.
+    /// Pauses the game until the purchase has ended. The callback runs only for a confirmed one, and grants the
+    /// product, so it must not be bound to a screen.
     static void Purchase(std::string _pid, OnPurchased _callback);
     static void RestorePurchase(bool _silence);
 };

@@ -24,7 +24,8 @@ constexpr int TEXT_STAGE_OFFER = 1410005;
 
 void Grant(int _id, const std::vector<ItemData>& _items, Action _onClose)
 {
-    Popup::Make<PopupReward>().Show(StoreReport::Label(_id), Localize::Get(TEXT_PURCHASED), _items, std::move(_onClose));
+    Popup::Make<PopupReward>().Show(StoreReport::Label(_id), Localize::Get(TEXT_PURCHASED), _items,
+                                    std::move(_onClose));
 }
 
 void GiveAway(int _id, Action _callback)
@@ -74,13 +75,15 @@ void CompletePurchase(int _id, std::string_view _price, std::string_view _orderI
 std::optional<int> FindOfferToOpen(eShopOpenConditionType _type, int _value)
 {
     std::vector<int> ids = Shop::GetIDs(eShopSaleType::conditional);
-    std::stable_sort(ids.begin(), ids.end(), [](int _a, int _b) { return Shop::GetBook(_a).condition_val < Shop::GetBook(_b).condition_val; });
+    std::stable_sort(ids.begin(), ids.end(),
+                     [](int _a, int _b) { return Shop::GetBook(_a).condition_val < Shop::GetBook(_b).condition_val; });
 
     const DateTime now = ServerClock::UtcTime();
     for (const int id : ids) {
         const Shop::Book& book = Shop::GetBook(id);
         const Shop::Data data = Shop::Get(id);
-        const bool isTriggered = book.condition.find(ToName(_type)) != std::string::npos && book.condition_val <= _value;
+        const bool isTriggered =
+            book.condition.find(ToName(_type)) != std::string::npos && book.condition_val <= _value;
         if (!isTriggered || data.buy_cnt >= book.buy_limit_cnt)
             continue;
 
@@ -107,9 +110,10 @@ void Shop::CheckBuy(int _id, Action _callback)
     else if (book.priceType == eShopPriceType::ADS)
         SellForVideo(_id, _callback);
     else if (book.priceType == eShopPriceType::INAPP)
-        Iap::Purchase(Iap::GetProductID(book.iap_table_id), [_id, _callback](std::string_view _price, std::string_view _orderId) {
-            CompletePurchase(_id, _price, _orderId, _callback);
-        });
+        Iap::Purchase(Iap::GetProductID(book.iap_table_id),
+                      [_id, _callback](std::string_view _price, std::string_view _orderId) {
+                          CompletePurchase(_id, _price, _orderId, _callback);
+                      });
 }
 
 bool Shop::CheckExchange(int _id)

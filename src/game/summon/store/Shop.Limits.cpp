@@ -62,7 +62,8 @@ int Shop::GetBuyLimitCnt(int _id)
     if (book.shopType != eShopType::exchange)
         return book.buy_limit_cnt;
     const bool takesSouls = book.priceItemType == eItemType::all_weapon_soul;
-    return book.buy_limit_cnt + Treasure::GetOptValue(takesSouls ? eTreasureType::add_exchange_cnt_soul_to_opal : eTreasureType::add_exchange_cnt_ticket_to_opal);
+    return book.buy_limit_cnt + Treasure::GetOptValue(takesSouls ? eTreasureType::add_exchange_cnt_soul_to_opal
+                                                                 : eTreasureType::add_exchange_cnt_ticket_to_opal);
 }
 
 bool Shop::IsOpen(int _id)

@@ -48,11 +48,14 @@ void Shop::CheckBook(const Book& _book)
 {
     TableInfo::Expect(_book.shopType != eShopType::none, "a tab in main_type");
     TableInfo::Expect(_book.priceType != eShopPriceType::none || _book.priceItemType != eItemType::none, "a price");
-    TableInfo::Expect(_book.priceType != eShopPriceType::INAPP || Iap::GetBooks().Contains(_book.iap_table_id), "an id of iap.csv");
+    TableInfo::Expect(_book.priceType != eShopPriceType::INAPP || Iap::GetBooks().Contains(_book.iap_table_id),
+                      "an id of iap.csv");
     TableInfo::Expect(_book.gain_item_type.size() == _book.gain_item_amount.size(), "an amount for each reward");
-    TableInfo::Expect(!_book.gain_item_type.empty() && _book.gain_item_type.size() <= MAX_SHOWN_REWARDS, "one to three rewards");
+    TableInfo::Expect(!_book.gain_item_type.empty() && _book.gain_item_type.size() <= MAX_SHOWN_REWARDS,
+                      "one to three rewards");
     for (const std::string& name : _book.gain_item_type)
-        TableInfo::Expect(ParseEnum<eShopGainItemType>(name) || !ItemData::HasOwnId(FromText<eItemType>(name)), "rewards that the wallet holds");
+        TableInfo::Expect(ParseEnum<eShopGainItemType>(name) || !ItemData::HasOwnId(FromText<eItemType>(name)),
+                          "rewards that the wallet holds");
     if (_book.badge_id > 0)
         TableInfo::ExpectText(_book.badge_id);
     if (_book.saleType == eShopSaleType::conditional)

@@ -64,7 +64,9 @@ void StandInPurchases::Purchase(const std::string& _productId, std::function<voi
     // A platform's sheet would lie above the whole game; this one would lie under the busy indicator.
     PopupIndicator::Instance().Hide();
     const std::string orderId = Format("TEST-{0}-{1}", ServerClock::UtcTime().Ticks, ++m_orderCnt);
-    Popup::Make<PopupTestPayment>().Show(_productId, price, [=](eOutcome _outcome) { _onResult({_outcome, price, orderId}); });
+    Popup::Make<PopupTestPayment>().Show(_productId, price, [=](eOutcome _outcome) {
+        _onResult({_outcome, price, orderId});
+    });
 }
 
 } // namespace Kel

@@ -6,7 +6,8 @@
 
 namespace Kel {
 
-/// Stands in for a payment service: a sheet on which the player confirms, cancels or fails the purchase. No money moves.
+/// Stands in for a payment service: a sheet on which the player confirms, cancels or fails the purchase. No money
+/// moves.
 class StandInPurchases : public PurchaseService {
 public:
     void Initialize(std::vector<Product> _products, std::function<void(bool)> _onResult) override;

@@ -16,7 +16,8 @@ public:
     /// For goods of the wallet.
     static void Traded(int _id, const std::vector<ItemData>& _items);
     /// For money.
-    static void Bought(int _id, const std::vector<ItemData>& _items, std::string_view _price, std::string_view _orderId);
+    static void Bought(int _id, const std::vector<ItemData>& _items, std::string_view _price,
+                       std::string_view _orderId);
     /// Any payment, before it is added to the player's total.
     static void Payment(const Iap::Book& _product, std::string_view _orderId);
 };
