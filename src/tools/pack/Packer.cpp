@@ -29,7 +29,7 @@ bool PackContent(const Folders& _folders)
     // Later steps check their references by reading the earlier ones' output the way the game does.
     Content::SetRoot(_folders.output);
     const int errorsBefore = Log::ErrorCount();
-    for (void (*step)(const Folders&) : {&CopyXml, &PackArt, &PackTexts, &PackTables})
+    for (void (*step)(const Folders&) : {&CopyXml, &PackArt, &PackSound, &PackTexts, &PackTables})
         Guarded([&] { step(_folders); });
     return Log::ErrorCount() == errorsBefore;
 }

@@ -9,6 +9,7 @@ bool PackContent(const Folders& _folders);
 
 // The steps, in the order in which they run. Each throws for a fault in its sources.
 void PackArt(const Folders& _folders);
+void PackSound(const Folders& _folders);
 void PackTexts(const Folders& _folders);
 void PackTables(const Folders& _folders);
 
