@@ -15,6 +15,21 @@ namespace {
 constexpr int FORMAT_VERSION = 1;
 constexpr float DEFAULT_DENSITY = 2;
 
+/// Clears what lies outside the largest circle in a square picture, with a soft edge of one pixel.
+void CutRound(Bitmap& _picture)
+{
+    const float radius = float(_picture.Width()) / 2;
+    for (int y = 0; y < _picture.Height(); ++y) {
+        for (int x = 0; x < _picture.Width(); ++x) {
+            const float distance = Vec2{float(x) + 0.5f - radius, float(y) + 0.5f - radius}.Length();
+            const float cover = std::clamp(radius - distance, 0.0f, 1.0f);
+            Pixel& pixel = _picture.At(x, y);
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b, &pixel.a})
+                *channel = static_cast<uint8_t>(*channel * cover);
+        }
+    }
+}
+
 /// Renders one sprite into the cache, unless its picture is there, and gives its line of the index.
 std::string RenderSprite(const PlainSprite& _sprite, const Element& _root, const fs::path& _cache)
 {
@@ -29,12 +44,16 @@ std::string RenderSprite(const PlainSprite& _sprite, const Element& _root, const
                     width, height, box[0], box[1], box[2], box[3], _sprite.markup);
 
     // The picture is named by what it shows, so variants share the parts that they have in common.
-    const std::string digest = Util::Md5Sum(fmt::format("{}{}{}", FORMAT_VERSION, _sprite.pivot.has_value(), svg));
+    const bool isRound = _root.GetBool("round");
+    const std::string digest =
+        Util::Md5Sum(fmt::format("{}{}{}{}", FORMAT_VERSION, _sprite.pivot.has_value(), isRound ? "round" : "", svg));
     const fs::path areaFile = _cache / (digest + ".area");
     if (!fs::exists(areaFile)) {
-        const std::optional<Bitmap> picture = Bitmap::RenderSvg(svg, width, height);
+        std::optional<Bitmap> picture = Bitmap::RenderSvg(svg, width, height);
         if (!picture)
             _root.Fail("the rasteriser cannot draw " + _sprite.name);
+        if (isRound)
+            CutRound(*picture);
         const Bitmap::Area area =
             _sprite.pivot ? picture->FindContent() : Bitmap::Area{0, 0, picture->Width(), picture->Height()};
         const fs::path file = _cache / (digest + ".png");
