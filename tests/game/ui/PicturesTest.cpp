@@ -1,0 +1,51 @@
+#include "engine/draw/Sprite.h"
+#include "engine/records/Format.h"
+#include "game/GameTest.h"
+#include "game/character/appearance/Costume.h"
+#include "game/character/appearance/PhotoFrame.h"
+#include "game/character/promotion/PlayerPromotion.h"
+#include "game/character/skills/Skill.h"
+#include "game/equipment/buffs/ScrollBuff.h"
+#include "game/equipment/crew/skills/CrewPassiveSkill.h"
+#include "game/equipment/crew/skills/CrewSpecialMove.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/relics/Relic.h"
+#include "game/equipment/runes/Rune.h"
+#include "game/equipment/treasures/Treasure.h"
+#include "game/ui/SpriteTable.h"
+
+namespace Kel {
+
+namespace {
+
+using Pictures = GameTest;
+
+void ExpectNumbered(std::string_view _prefix, int _count)
+{
+    for (int id = 1; id <= _count; ++id)
+        EXPECT_TRUE(Sprite::Exists(Format("{0}{1}", _prefix, id))) << _prefix << id;
+}
+
+// Several lookups fall back on the nearest picture, so a new row without one would silently share its neighbour's.
+TEST_F(Pictures, EveryRowOfTheShippedTablesHasItsOwn)
+{
+    ExpectNumbered("relics/", Relic::MAX_BOOK_CNT());
+    ExpectNumbered("treasures/", Treasure::MAX_BOOK_CNT());
+    ExpectNumbered("runes/", Rune::MAX_BOOK_CNT());
+    ExpectNumbered("buffs/", ScrollBuff::MAX_BOOK_CNT());
+    ExpectNumbered("ranks/", PlayerPromotion::MAX_BOOK_CNT());
+    ExpectNumbered("frames/", PhotoFrame::MAX_BOOK_CNT());
+    ExpectNumbered("portraits/", Costume::MAX_BOOK_CNT());
+    ExpectNumbered("crew-skills/active-", CrewSpecialMove::MAX_BOOK_CNT());
+    ExpectNumbered("crew-skills/passive-", CrewPassiveSkill::MAX_BOOK_CNT());
+    for (const auto& [id, book] : Equip::GetBooks())
+        EXPECT_TRUE(SpriteTable::GetEquip(id)) << id;
+    for (const auto& [id, book] : Skill::GetBooks())
+        EXPECT_TRUE(SpriteTable::GetSkill(id)) << id;
+    for (const auto& [id, book] : Costume::GetBooks())
+        EXPECT_FALSE(Sprite::GetParts(Format("figures/costume-{0}", id)).empty()) << id;
+}
+
+} // namespace
+
+} // namespace Kel
