@@ -73,11 +73,12 @@ private:
 
     int AddAttachment(const Element& _bone, int _parent)
     {
-        // The grip is given as the artist sees it, with y down. The rig may name the sprite in an attribute of its own.
+        // The grip is given as the artist sees it, with y down. The rig may set the sprite and its angle anew.
         const std::string& name = _bone.Require("name");
         const Vec2 grip = _bone.GetVec2("grip") * Vec2{1, -1};
+        const float rotation = m_element.GetFloat(name + "-rotation", _bone.GetFloat("rotation"));
         m_rig.bones.push_back({name, _parent, grip, Sprite::Find(m_element.GetString(name, _bone.GetString("sprite"))),
-                               Matrix::Place(grip, _bone.GetFloat("rotation"), _bone.GetVec2("scale", {1, 1}))});
+                               Matrix::Place(grip, rotation, _bone.GetVec2("scale", {1, 1}))});
         return m_attachments.emplace_back(static_cast<int>(m_rig.bones.size()) - 1, _bone.GetString("behind")).first;
     }
 
