@@ -37,6 +37,8 @@ struct CommonOptions {
         addSetting("--support-mail", settings.supportMail, "KEL_SUPPORT_MAIL", "The address for support");
         addSetting("--app-id", settings.clientAppId, "KEL_APP_ID", "The application id that the server expects");
         addSetting("--app-key", settings.signatureKey, "KEL_APP_KEY", "The key that goes with it");
+        addSetting("--ads-key", settings.adsKey, "KEL_ADS_KEY", "The key for the ad network");
+        addSetting("--ad-unit", settings.adUnitId, "KEL_AD_UNIT", "The ad unit of the rewarded videos");
     }
 
     std::optional<Vec2> GetSize() const

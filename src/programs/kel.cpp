@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"
+#include "game/online/Services.h"
 #include "game/shell/Boot.h"
 #include "programs/CommonOptions.h"
 
@@ -19,6 +20,7 @@ int main(int _count, char** _arguments)
         Audio::Open();
         Application::Run(window);
         Application::Quit();
+        Services::Close();
     } catch (const std::exception& error) {
         Log::Error(error.what());
         return 1;

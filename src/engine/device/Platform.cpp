@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 
 namespace Kel {
 
@@ -54,6 +55,20 @@ std::string Platform::Locale()
 void Platform::SetLocale(std::string _locale)
 {
     chosenLocale = std::move(_locale);
+}
+
+std::string Platform::OperatingSystem()
+{
+    utsname system{};
+    uname(&system);
+    return std::string(system.sysname) + " " + system.release;
+}
+
+std::string Platform::DeviceModel()
+{
+    utsname system{};
+    uname(&system);
+    return system.machine;
 }
 
 } // namespace Kel

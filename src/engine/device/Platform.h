@@ -18,6 +18,10 @@ public:
     static std::string Locale();
     static void SetLocale(std::string _locale);
 
+    /// Such as "Linux 6.1.0" and "x86_64".
+    static std::string OperatingSystem();
+    static std::string DeviceModel();
+
     /// Whether the way to the network is open; the driver can cut it.
     static bool IsNetworkReachable() { return m_isNetworkReachable; }
     static void SetNetworkReachable(bool _isReachable) { m_isNetworkReachable = _isReachable; }

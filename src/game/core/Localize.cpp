@@ -5,6 +5,7 @@
 #include "game/data/CSVReader.h"
 #include "game/data/DataMgr.h"
 #include "game/data/User.h"
+#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -33,7 +34,7 @@ void AddText(Localize::Books& _books, int _id, eLanguage _language, ReadCell _re
     _books.emplace(_id, text.empty() ? Clean(_read(Localize::GetLanguageIdx(eLanguage::English))) : text);
 }
 
-[[maybe_unused]] void ReadChart(Localize::Books& _books, eLanguage _language, const Json& _rows)
+void ReadChart(Localize::Books& _books, eLanguage _language, const Json& _rows)
 {
     for (const Json& row : _rows.Items())
         if (const int id = TryParseInt(row["key"]["S"].AsText()).value_or(0); id >= 1)
@@ -73,7 +74,8 @@ bool Localize::Has(int _id)
 const Localize::Books& Localize::GetBooks(eLanguage _language)
 {
     Books& books = state.Get().m_Books;
-    // pending: if (books.empty()) ReadChart(books, _language, NetworkMgr::GetChartJsonData(eNetChartType::Localize));
+    if (books.empty())
+        ReadChart(books, _language, NetworkMgr::GetChartJsonData(eNetChartType::Localize));
     if (books.empty())
         ReadFile(books, _language);
     return books;

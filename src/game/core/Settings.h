@@ -14,6 +14,8 @@ struct Settings {
     std::string serverUrl;
     /// Shows the cheat screen and the error overlay.
     bool isDeveloper = false;
+    /// The clock is stepped, as under the driver, so the backend must answer before the next frame.
+    bool isStepped = false;
 
     // A button whose address is empty does nothing.
     std::string marketUrl;
@@ -26,6 +28,9 @@ struct Settings {
     /// What the backend knows this game by. Never logged.
     std::string clientAppId;
     std::string signatureKey;
+    /// What the ad network knows it by. Never logged.
+    std::string adsKey;
+    std::string adUnitId;
 
     static Settings& Get()
     {

@@ -6,6 +6,7 @@
 #include "game/data/Balance.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/relics/Relic.h"
+#include "game/online/NetworkMgr.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -90,7 +91,7 @@ BigInteger Item::Get(eItemType _itemType)
 void Item::Set([[maybe_unused]] std::string_view _changeType, eItemType _itemType, const BigInteger& _a)
 {
     const BigInteger amount = std::max<BigInteger>(_a, 0);
-    // pending: NetworkMgr::InsertLogGoods(_changeType, _itemType, GetStored(_itemType), amount);
+    NetworkMgr::InsertLogGoods(_changeType, _itemType, GetStored(_itemType), amount);
     GetState().m_Datas[_itemType] = amount;
     GetState().m_Changed[_itemType == cash_dia ? dia : _itemType == cash_ruby ? ruby : _itemType].Raise();
 }
@@ -123,7 +124,7 @@ int Item::Add(std::string_view _changeType, const ItemData& _data, bool _save)
         return 0;
     case equip:
         Equip::AddCount(_data.id, _data.amount.ToLong());
-        // pending: NetworkMgr::InsertLogEquip(_data.id, Format("{0}개 획득", _data.amount), _changeType, none, 0);
+        NetworkMgr::InsertLogEquip(_data.id, Format("{0}개 획득", _data.amount), _changeType, eItemType::none, 0);
         break;
     case relic:
         Relic::AddCount(_data.id, _data.amount.ToLong());

@@ -5,6 +5,7 @@
 #include "engine/records/Format.h"
 #include "game/core/Util.h"
 #include "game/data/DataMgr.h"
+#include "game/online/cloud/Cloud.h"
 
 namespace Kel {
 
@@ -32,15 +33,18 @@ void SaveBook::Load() const
     // Read first: clearing may make a system save its defaults.
     const std::string envelope = DeviceStore::GetString(SaveKey());
     clear();
-    if (!envelope.empty())
-        StringToSaveData(envelope, true);
+    // A stamp must not outlive its copy, or those defaults would win over the server's copy.
+    if (envelope.empty() || !StringToSaveData(envelope, true))
+        DeviceStore::DeleteKey(Cloud::GetSaveTicksKey(SaveKey()));
     markClean();
 }
 
-void SaveBook::Save([[maybe_unused]] bool _upload) const
+void SaveBook::Save(bool _upload) const
 {
-    // pending: Cloud::UploadGameDataQueue(tableName) when _upload
     DeviceStore::SetString(SaveKey(), SaveDataToString(true));
+    Cloud::NoteSaved(*this);
+    if (_upload)
+        Cloud::MarkForUpload(*this);
     markClean();
 }
 

@@ -24,6 +24,7 @@ void User::SetBestStage(int _stage)
         best = _stage;
         StageCleared().Raise(_stage);
         // pending: Ranking::UploadData(true, stage, _stage, GetRankingExtraData(GetWeaponType(true)));
+        CheckTrackingStage(_stage);
     }
     ContentsMap::CheckOpen(eContentsOpenType::stage, true);
     Mission::SetProgress(eMissionType::stage_reached, best);

@@ -118,6 +118,7 @@ public:
     /// The callback runs when the video was watched to its end, or at once for a player who has removed the ads.
     static void ShowRewardVideo(eRewardAdsSkipType _skipType, Action _callback);
     // These send the attribution events that are due, each once.
+    static void CheckTrackingStage(int _stage);
     static void CheckTrackingPromotion();
     static void CheckTrackingLv();
     static void CheckTrackingGuide();

@@ -11,6 +11,8 @@
 #include "game/core/DateTime.h"
 #include "game/core/Localize.h"
 #include "game/data/DataMgr.h"
+#include "game/core/Settings.h"
+#include "game/online/Services.h"
 #include "game/shell/Boot.h"
 
 #include <chrono>
@@ -102,6 +104,7 @@ Driver::Driver(const Options& _options)
     Platform::SetLocale(_options.language);
     Platform::SetUrlOpener([](const std::string& _url) { Log::Info("Would open " + _url); });
     Localize::IsStrict = true;
+    Settings::Get().isStepped = true;
     if (!_options.tables.empty())
         ReplaceTables(_options.tables);
     if (_options.isBlank)
@@ -116,6 +119,7 @@ Driver::Driver(const Options& _options)
 Driver::~Driver()
 {
     Application::Quit();
+    Services::Close();
     std::error_code ignored;
     if (!m_temporaryHome.empty())
         fs::remove_all(m_temporaryHome, ignored);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "game/online/account/LoginType.h"
+#include "services/platform/ProviderAccount.h"
+
+namespace Kel {
+
+/// The sign-in with one provider. Every provider is a stand-in, whose screen says so.
+class ProviderMgr {
+public:
+    /// Throws for a type that is no provider.
+    static ProviderMgr& Of(eLoginType _type);
+    static ProviderAccount GetAccount(eLoginType _type);
+
+    /// Answers at once when signed in already. While the player is being asked, only the latest caller is answered.
+    virtual void Login(Callback<void(bool)> _onLoggedIn);
+    virtual void Logout() { GetAccount(m_type).SignOut(); }
+    bool IsLoggedIn() const { return GetAccount(m_type).IsSignedIn(); }
+
+protected:
+    explicit ProviderMgr(eLoginType _type) : m_type(_type) {}
+    ~ProviderMgr() = default;
+
+private:
+    eLoginType m_type;
+    Ref<class PopupProviderSignIn> m_prompt;
+};
+
+} // namespace Kel

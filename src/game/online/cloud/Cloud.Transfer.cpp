@@ -1,0 +1,138 @@
+#include "engine/device/DeviceStore.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/Services.h"
+#include "game/online/cloud/Cloud.h"
+
+namespace Kel {
+
+namespace {
+
+constexpr size_t BATCH_SIZE = Protocol::MAX_TRANSACTION_UPDATES;
+
+Param MakeColumns(const Cloud::Book& _book)
+{
+    return {{"data", _book.SaveDataToString(false)}};
+}
+
+/// The next ten from that position on, each saved to the device first.
+std::vector<TransactionValue> MakeBatch(const Cloud::Books& _books, size_t _index)
+{
+    std::vector<TransactionValue> batch;
+    for (; _index < _books.size() && batch.size() < BATCH_SIZE; ++_index) {
+        const Cloud::Book& book = *_books[_index];
+        Cloud::SaveToLocal(book);
+        batch.push_back(NetworkMgr::Instance().MakeUpdate(std::string(book.tableName), MakeColumns(book)));
+    }
+    return batch;
+}
+
+} // namespace
+
+struct Cloud::Download {
+    Callback<void(float)> onProgress;
+    Action onComplete;
+    Action onError;
+};
+
+void Cloud::MarkForUpload(const Book& _book)
+{
+    Books& waiting = GetState().m_WaitingTables;
+    if (std::find(waiting.begin(), waiting.end(), &_book) == waiting.end())
+        waiting.push_back(&_book);
+}
+
+void Cloud::UploadGameDataForWaiting()
+{
+    UploadGameDataTransactionQueue(std::exchange(GetState().m_WaitingTables, {}));
+}
+
+void Cloud::UploadGameData()
+{
+    GetState().m_WaitingTables.clear();
+    UploadGameDataTransactionQueue(GetBooks());
+}
+
+void Cloud::UploadGameDataTransactionQueue(const Books& _books)
+{
+    for (size_t index = 0; index < _books.size(); index += BATCH_SIZE)
+        NetworkMgr::Instance().TransactionWriteV2Queue(MakeBatch(_books, index));
+}
+
+void Cloud::UploadGameData(Action _onComplete, Action _onError)
+{
+    // An older snapshot that arrived after these would overwrite them.
+    SendQueue& queue = Services::GetBackend().Queue();
+    const std::vector<std::string> dropped =
+        queue.DropWrites([](const std::string& _table) { return SaveBook::Find(_table) != nullptr; });
+    const auto onError = [dropped, _onError] {
+        for (const std::string& table : dropped)
+            if (const Book* book = SaveBook::Find(table))
+                MarkForUpload(*book);
+        _onError();
+    };
+
+    NetworkMgr& network = NetworkMgr::Instance();
+    if (network.IsLoggedIn() && !network.IsFuncLock())
+        queue.WhenSettled(Action(&network, [=] { UploadGameDataTransaction(0, _onComplete, onError); }));
+    else
+        onError();
+}
+
+void Cloud::UploadGameDataTransaction(size_t _index, Action _onComplete, Action _onError)
+{
+    if (_index >= GetBooks().size()) {
+        _onComplete();
+        return;
+    }
+    const auto next = [=] { UploadGameDataTransaction(_index + BATCH_SIZE, _onComplete, _onError); };
+    NetworkMgr::Instance().TransactionWriteV2(MakeBatch(GetBooks(), _index), next, _onError);
+}
+
+void Cloud::DownloadGameData(Callback<void(float)> _onProgress, Action _onComplete, Action _onError)
+{
+    GetState().m_isDownloaded = false;
+    DownloadGameData(0, {std::move(_onProgress), std::move(_onComplete), std::move(_onError)});
+}
+
+void Cloud::DownloadGameData(size_t _index, const Download& _download)
+{
+    const Books& books = GetBooks();
+    _download.onProgress(static_cast<float>(_index) / static_cast<float>(books.size()));
+    if (_index == books.size()) {
+        GetState().m_isDownloaded = true;
+        _download.onComplete();
+        return;
+    }
+
+    const Book* book = books[_index];
+    const std::string table(book->tableName);
+    const auto next = [=] { DownloadGameData(_index + 1, _download); };
+    const auto onFound = [=](const Json& _row) {
+        if (TakeRow(*book, _row)) {
+            next();
+            return;
+        }
+        _download.onError();
+        NetworkMgr::Instance().ReportError({"200", "UnreadableData", table});
+    };
+    const auto onMissing = [=] { NetworkMgr::Instance().InsertGameData(table, MakeColumns(*book), next, _download.onError); };
+    NetworkMgr::Instance().GetGameData(table, onFound, onMissing, _download.onError);
+}
+
+bool Cloud::TakeRow(const Book& _book, const Json& _row)
+{
+    const int64_t serverTicks =
+        DateTime::TryParse(_row["updatedAt"]["S"].AsText()).value_or(NetworkMgr::UtcTime()).Ticks;
+    const std::string data = _row["data"]["S"].AsText();
+    const bool hasDeviceCopy = DeviceStore::HasKey(_book.SaveKey());
+    if (data.empty() || (hasDeviceCopy && GetSaveTicks(_book.SaveKey()) > serverTicks))
+        return true;
+
+    if (!_book.StringToSaveData(data, false))
+        return hasDeviceCopy;
+    _book.Save(false);
+    SetSaveTicks(_book, serverTicks);
+    return true;
+}
+
+} // namespace Kel

@@ -1,0 +1,31 @@
+#include "game/shell/Logo.h"
+
+#include "game/shell/Loading.h"
+
+namespace Kel {
+
+KEL_COMPONENT(Logo)
+
+namespace {
+
+constexpr float SHOW_SECONDS = 2;
+constexpr float FADE_SECONDS = 0.4f;
+
+} // namespace
+
+void Logo::OnStart()
+{
+    StartSequence(ProcessShow());
+}
+
+Sequence Logo::ProcessShow()
+{
+    const double start = Clock::RealTime();
+    for (float shown = 0; shown < SHOW_SECONDS; shown = static_cast<float>(Clock::RealTime() - start)) {
+        m_markObj->SetAlpha(std::min({shown, SHOW_SECONDS - shown, FADE_SECONDS}) / FADE_SECONDS);
+        co_await Wait::Frame();
+    }
+    Loading::LoadScene("Title");
+}
+
+} // namespace Kel

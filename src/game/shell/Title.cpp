@@ -1,0 +1,282 @@
+#include "game/shell/Title.h"
+
+#include "engine/core/Random.h"
+#include "game/battle/hud/GameTouchMgr.h"
+#include "game/core/Global.h"
+#include "game/core/Localize.h"
+#include "game/core/NativeUtil.h"
+#include "game/core/Settings.h"
+#include "game/core/SndMgr.h"
+#include "game/core/Util.h"
+#include "game/data/User.h"
+#include "game/missions/Mission.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/OnlineTexts.h"
+#include "game/online/account/PopupNickName.h"
+#include "game/online/account/PopupWithdrawAccountCancel.h"
+#include "game/online/cloud/Cloud.h"
+#include "game/shell/Loading.h"
+#include "game/ui/popups/PopupIndicator.h"
+#include "game/ui/popups/Toast.h"
+
+namespace Kel {
+
+KEL_COMPONENT(Title)
+
+namespace {
+
+constexpr int TEXT_WITHDRAWAL_CANCELLED = 1200151;
+constexpr double MAX_CONNECT_SECONDS = 15;
+constexpr float LOGIN_DELAY = 0.1f;
+
+// Where each step of the download begins, in percent.
+constexpr float AT_CHARTS = 1.65f;
+constexpr float AT_GAME_DATA = 3.3f;
+constexpr float AT_RANKINGS = 91.75f;
+constexpr float AT_MAIL = 93.4f;
+constexpr float AT_COUNTRY = 96.7f;
+constexpr float AT_DEVICE_TOKEN = 98.35f;
+
+NetworkMgr& Network()
+{
+    return NetworkMgr::Instance();
+}
+
+void ApplyVolumes()
+{
+    SndMgr::Instance().SetBgmVolume(User::Instance().bgm_volume);
+    SndMgr::Instance().SetEffVolume(User::Instance().fx_volume);
+}
+
+} // namespace
+
+void Title::OnLoad(const Element& _element)
+{
+    WND::OnLoad(_element);
+    OnClick("Start", &Title::TabToStart);
+    for (auto type = eLoginType::Guest; type != eLoginType::max; type = Offset(type, 1))
+        OnClick(ToName(type), {this, [this, type] { ClickLogin(type); }});
+}
+
+void Title::OnCreate()
+{
+    Clock::SetTimeScale(1);
+    Localize::ClearBook();
+    Localize::Refresh(User::systemLanguage());
+    ApplyVolumes();
+    SndMgr::Instance().Stop();
+    Util::PlayBGM("BGM_TITLE");
+    m_TextVer->Set(Format("Android ver {0}", Settings::VERSION));
+    ChoosePictures();
+    Network().Init();
+}
+
+void Title::ChoosePictures()
+{
+    const int chosen = Random::Range(0, m_backdrops.size());
+    for (int index = 0; index < m_backdrops.size(); ++index)
+        m_backdrops[index]->SetActive(index == chosen);
+    const bool isKorean = User::systemLanguage() == eLanguage::Korean;
+    m_brandKorean->SetActive(isKorean);
+    m_brand->SetActive(!isKorean);
+}
+
+void Title::OnStart()
+{
+    StartSequence(ProcessConnect());
+}
+
+void Title::OnDestroy()
+{
+    if (!Scene::IsQuitting())
+        SndMgr::Free();
+}
+
+Sequence Title::ProcessConnect()
+{
+    PopupIndicator::Instance().Show();
+    const double deadline = Clock::RealTime() + MAX_CONNECT_SECONDS;
+    co_await Wait::Until(
+        [deadline] { return NetworkMgr::IsInitialized() || Network().IsInitFailed() || Clock::RealTime() >= deadline; });
+    if (!NetworkMgr::IsInitialized()) {
+        Network().ErrorPopupCloseCallback = {this, &Title::Reconnect};
+        Network().ShowErrorPopup(Localize::Get(TEXT_NETWORK_ERROR));
+        co_return;
+    }
+    co_await Wait::Until([] { return Network().isServerTimeUpdate(); });
+    CheckVersion();
+}
+
+void Title::Reconnect()
+{
+    Network().Init();
+    StartSequence(ProcessConnect());
+}
+
+void Title::CheckVersion()
+{
+    Network().ErrorPopupCloseCallback = {this, &Title::CheckVersion};
+    Network().CheckApplicationVersion(Then(&Title::CheckLogin, LOGIN_DELAY));
+}
+
+void Title::CheckLogin()
+{
+    PopupIndicator::Instance().Hide();
+    // Asked first, since a withdrawal that has run out makes the device forget its login type.
+    const bool isWithdrawing = NetworkMgr::IsWithdrawAccount();
+    const eLoginType type = NetworkMgr::GetLoginType();
+    if (type == eLoginType::none)
+        m_buttonLoginGroup->SetActive(true);
+    else if (isWithdrawing)
+        Popup::Make<PopupWithdrawAccountCancel>().Show({this, [this, type] { Login(type, true); }}, nullptr);
+    else
+        Login(type, true);
+}
+
+void Title::ClickLogin(eLoginType _type)
+{
+    Login(_type, false);
+}
+
+void Title::Login(eLoginType _type, bool _isStored)
+{
+    // Without a network, a player who chose nothing is not asked to choose now.
+    if (!Global::CheckInternet(_isStored ? Action(this, [this, _type] { Login(_type, true); }) : nullptr))
+        return;
+    if (!_isStored)
+        PopupIndicator::Instance().Show();
+
+    const Callback<void(bool)> onLoggedIn{
+        this, [this, stored = NetworkMgr::GetLoginType()](bool _isSuccess) { OnLoggedIn(stored, _isSuccess); }};
+    Network().Login(_type, [_type, onLoggedIn](bool _isSignedIn) {
+        if (!_isSignedIn)
+            onLoggedIn(false);
+        else if (_type == eLoginType::Guest)
+            Network().GuestLogin(onLoggedIn);
+        else
+            Network().AuthorizeFederation(_type, NetworkMgr::GetToken(_type),
+                                          NetworkMgr::LoginTypeToFederationType(_type), onLoggedIn);
+    });
+}
+
+void Title::OnLoggedIn(eLoginType _storedType, bool _isSuccess)
+{
+    PopupIndicator::Instance().Hide();
+    m_buttonLoginGroup->SetActive(!_isSuccess);
+    if (!_isSuccess)
+        return;
+
+    // The sign-in itself is what cancels a withdrawal.
+    if (NetworkMgr::GetWithdrawTicks() > 0) {
+        NetworkMgr::DeleteWithdrawAccount();
+        if (NetworkMgr::GetLoginType() == _storedType)
+            Toast::Instance().Show(Localize::Get(TEXT_WITHDRAWAL_CANCELLED));
+    }
+    Then(&Title::GetUserInfo)();
+}
+
+void Title::BeginStep(Step _step, float _percent)
+{
+    m_statusGroup->SetActive(true);
+    SetStatusProgress(_percent);
+    Network().ErrorPopupCloseCallback = {this, _step};
+}
+
+Action Title::Then(Step _step, float _delay)
+{
+    return {this, [this, _step, _delay] {
+                // The step is done: an error of some other request must not start a second chain from it.
+                Network().ErrorPopupCloseCallback = nullptr;
+                CancelInvoke();
+                Invoke({this, _step}, _delay);
+            }};
+}
+
+void Title::GetUserInfo()
+{
+    BeginStep(&Title::GetUserInfo, 0);
+    Network().GetUserInfo(Then(&Title::GetChartList));
+}
+
+void Title::GetChartList()
+{
+    BeginStep(&Title::GetChartList, AT_CHARTS);
+    Network().GetChartList(Then(&Title::GetGameData));
+}
+
+void Title::GetGameData()
+{
+    BeginStep(&Title::GetGameData, AT_GAME_DATA);
+    const auto onProgress = [this](float _share) { SetStatusProgress(std::lerp(AT_GAME_DATA, AT_RANKINGS, _share)); };
+    Cloud::DownloadGameData({this, onProgress}, Then(&Title::GetRankTableList));
+}
+
+void Title::GetRankTableList()
+{
+    BeginStep(&Title::GetRankTableList, AT_RANKINGS);
+    // pending: Network().GetRankTableList(Then(&Title::GetPostData), nullptr); "rank not found" counts as success
+    Then(&Title::GetPostData)();
+}
+
+void Title::GetPostData()
+{
+    BeginStep(&Title::GetPostData, AT_MAIL);
+    // pending: Network().GetPostList(Then(&Title::GetMyCountryCode), nullptr);
+    Then(&Title::GetMyCountryCode)();
+}
+
+void Title::GetMyCountryCode()
+{
+    BeginStep(&Title::GetMyCountryCode, AT_COUNTRY);
+    Network().UpdateMyCountryCode(Then(&Title::PutDeviceToken));
+}
+
+void Title::PutDeviceToken()
+{
+    SetStatusProgress(AT_DEVICE_TOKEN);
+    if (Global::IsPushNotification())
+        Network().PutDeviceToken(true);
+    else
+        Network().DeleteDeviceToken(true);
+    ReadyToStart();
+}
+
+void Title::ReadyToStart()
+{
+    // The download may have brought another profile, and newer texts.
+    Localize::Refresh(User::systemLanguage());
+    ApplyVolumes();
+    m_statusGroup->SetActive(false);
+    m_TabToStart->SetActive(true);
+}
+
+void Title::SetStatusProgress(float _per)
+{
+    m_Progress->SetFill(_per / 100);
+    m_Progress->SetText(Format("{0:N2}%", _per));
+}
+
+void Title::TabToStart()
+{
+    if (CheckNickName())
+        LoadNextSceneAsync();
+}
+
+bool Title::CheckNickName()
+{
+    User::Instance().nickname = NetworkMgr::GetUserNickname();
+    if (!User::Instance().nickname.empty())
+        return true;
+    Popup::Make<PopupNickName>().Show({this, &Title::LoadNextSceneAsync}, nullptr);
+    return false;
+}
+
+void Title::LoadNextSceneAsync()
+{
+    m_TabToStart->SetActive(false);
+    Mission::IsLock = true;
+    // pending: if (!User::IsCompleteWeaponSelectIntroScene()) { Intro::SceneID = 1; Loading::LoadSceneAsync("Intro"); }
+    Loading::LoadSceneAsync("Game");
+}
+
+} // namespace Kel

@@ -1,0 +1,169 @@
+#include "server/Service.h"
+
+#include "server/handlers/Handlers.h"
+#include "server/protocol/Secrets.h"
+#include "server/storage/Schema.h"
+
+#include <fmt/format.h>
+
+namespace Kel::Server {
+
+namespace {
+
+using namespace Protocol;
+
+enum class eAccess {
+    /// Also during maintenance.
+    always,
+    anybody,
+    session
+};
+
+struct Route {
+    std::string_view operation;
+    Handler* handler;
+    eAccess access = eAccess::session;
+};
+
+Json Acknowledge(Context&)
+{
+    return Json::object();
+}
+
+constexpr Route ROUTES[] = {
+    {Op::INITIALIZE, &Acknowledge, eAccess::always},
+    {Op::SERVER_TIME, &Publications::ServerTime, eAccess::always},
+    {Op::LATEST_VERSION, &Publications::LatestVersion, eAccess::always},
+    {Op::TEMP_NOTICE, &Publications::TempNotice, eAccess::always},
+    {Op::GUEST_SIGN_IN, &Sessions::GuestSignIn, eAccess::anybody},
+    {Op::FEDERATED_SIGN_IN, &Sessions::FederatedSignIn, eAccess::anybody},
+    {Op::REFRESH_TOKEN, &Sessions::Refresh, eAccess::anybody},
+    {Op::IS_TOKEN_ALIVE, &Acknowledge},
+    {Op::LINK, &Sessions::Link},
+    {Op::SIGN_OUT, &Sessions::SignOut},
+    {Op::WITHDRAW, &Sessions::Withdraw},
+    {Op::USER_INFO, &Profiles::UserInfo},
+    {Op::CHECK_NICKNAME, &Profiles::CheckNickname},
+    {Op::SET_NICKNAME, &Profiles::SetNickname},
+    {Op::FIND_USER, &Profiles::FindUser},
+    {Op::SET_COUNTRY, &Profiles::SetCountry},
+    {Op::SET_PUSH_TOKEN, &Profiles::SetPushToken},
+    {Op::READ_ROWS, &Tables::Read},
+    {Op::INSERT_ROW, &Tables::Insert},
+    {Op::UPDATE_ROWS, &Tables::Update},
+    {Op::INSERT_LOG, &Tables::InsertLog},
+    {Op::LIST_CHARTS, &Publications::ListCharts},
+    {Op::READ_CHART, &Publications::ReadChart},
+    {Op::LIST_NOTICES, &Publications::ListNotices},
+    {Op::LIST_EVENTS, &Publications::ListEvents},
+    {Op::LIST_RANKINGS, &Rankings::List},
+    {Op::RANK_REWARDS, &Rankings::Rewards},
+    {Op::TOP_RANKS, &Rankings::Top},
+    {Op::USER_RANK, &Rankings::UserRank},
+    {Op::UPDATE_SCORE, &Rankings::UpdateScore},
+    {Op::LIST_MAIL, &Mail::List},
+    {Op::RECEIVE_MAIL, &Mail::Receive},
+    {Op::RECEIVE_ALL_MAIL, &Mail::ReceiveAll},
+    {Op::REDEEM_COUPON, &Mail::RedeemCoupon},
+    {Op::CHAT_CHANNELS, &Chat::Channels},
+    {Op::CHAT_JOIN, &Chat::Join},
+    {Op::CHAT_LEAVE, &Chat::Leave},
+    {Op::CHAT_SEND, &Chat::Send},
+    {Op::CHAT_POLL, &Chat::Poll},
+};
+
+const Route* FindRoute(std::string_view _operation)
+{
+    const Route* route = std::ranges::find(ROUTES, _operation, &Route::operation);
+    return route == std::end(ROUTES) ? nullptr : route;
+}
+
+Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now)
+{
+    const Route* route = FindRoute(_request.operation);
+    if (!route)
+        throw Refusal::NotFound("operation not found");
+    if (_request.body.size() > MAX_BODY_BYTES)
+        throw Refusal::TooLarge();
+    if (!_settings.appId.empty() && (_request.appId != _settings.appId || Hash(_request.appKey) != _settings.appKeyHash))
+        throw Refusal::Unauthorized("bad signature");
+    if (!_settings.maintenance.empty() && route->access != eAccess::always)
+        throw Refusal(503, MAINTENANCE_CODE, "maintenance");
+
+    // The caller is known before a body of any size is parsed.
+    Json body;
+    Context context{_db, _settings, body, _now};
+    if (route->access == eAccess::session)
+        Sessions::Authenticate(context, _request.accessToken);
+    body = ParseBody(_request.body);
+    const Json reply = route->handler(context);
+    return {context.status, reply.dump()};
+}
+
+Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now)
+{
+    Reply reply;
+    _db.Execute("SAVEPOINT request");
+    try {
+        reply = Answer(_db, _settings, _request, _now);
+    } catch (const Refusal& refusal) {
+        _db.Execute("ROLLBACK TO SAVEPOINT request");
+        reply = refusal.ToReply();
+    }
+    _db.Execute("RELEASE SAVEPOINT request");
+    return reply;
+}
+
+} // namespace
+
+Service::Service(std::string _databaseUrl, eDurability _durability) : m_database(std::move(_databaseUrl), _durability)
+{
+    CreateSchema(m_database);
+}
+
+Reply Service::Handle(const Request& _request, Time _now)
+{
+    return Handle({&_request, 1}, _now).front();
+}
+
+std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now)
+{
+    std::vector<Reply> replies;
+    try {
+        KeepHouseIfDue(_now);
+        m_database.Transact([&] {
+            const Settings settings = Settings::Read(m_database);
+            for (const Request& request : _requests)
+                replies.push_back(AnswerOrUndo(m_database, settings, request, _now));
+        });
+        return replies;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "backend: {}\n", error.what());
+    }
+
+    if (_requests.size() == 1)
+        return {Refusal(500, "InternalServerError", "the storage failed").ToReply()};
+
+    // One request must not take the others down with it.
+    replies.clear();
+    for (const Request& request : _requests)
+        replies.push_back(Handle(request, _now));
+    return replies;
+}
+
+bool Service::NeedsSession(std::string_view _operation)
+{
+    const Route* route = FindRoute(_operation);
+    return route && route->access == eAccess::session;
+}
+
+void Service::KeepHouseIfDue(Time _now)
+{
+    // With the first request of each hour: a service inside the game has no other moment.
+    if (m_keptHour == _now / HOUR)
+        return;
+    m_database.Transact([&] { KeepHouse(m_database, _now); });
+    m_keptHour = _now / HOUR;
+}
+
+} // namespace Kel::Server

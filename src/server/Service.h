@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/protocol/Protocol.h"
+#include "server/storage/Database.h"
+#include "server/support/Time.h"
+
+namespace Kel::Server {
+
+/// The backend: answers requests from one database connection, on one thread. It keeps nothing that matters in memory,
+/// so any number of them can share a database.
+class Service {
+public:
+    /// Creates the schema if need be. Throws when the database cannot be opened.
+    explicit Service(std::string _databaseUrl, eDurability _durability = eDurability::power_loss);
+
+    /// A success is committed before this returns, and anything else has changed nothing. Never throws.
+    Protocol::Reply Handle(const Protocol::Request& _request, Time _now);
+    /// The same for several requests, which share the cost of one commit.
+    std::vector<Protocol::Reply> Handle(std::span<const Protocol::Request> _requests, Time _now);
+
+    static bool NeedsSession(std::string_view _operation);
+    Database& GetDatabase() { return m_database; }
+
+private:
+    void KeepHouseIfDue(Time _now);
+
+    Database m_database;
+    Time m_keptHour = 0;
+};
+
+} // namespace Kel::Server

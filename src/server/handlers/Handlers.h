@@ -1,0 +1,82 @@
+#pragma once
+
+#include "server/storage/Settings.h"
+#include "server/support/Fields.h"
+#include "server/support/Refusal.h"
+#include "server/support/Time.h"
+
+namespace Kel::Server {
+
+/// One request inside its transaction.
+struct Context {
+    Database& db;
+    const Settings& settings;
+    const Json& body;
+    Time now;
+    /// The caller, whose row is locked: the requests of one account never overlap. 0 where no session is needed.
+    int64_t account = 0;
+    std::string installation;
+    int status = 200;
+};
+
+/// Returns the reply, or throws a Refusal.
+using Handler = Json(Context&);
+
+namespace Sessions {
+Handler GuestSignIn, FederatedSignIn, Refresh, Link, SignOut, Withdraw;
+/// Fills in the caller.
+void Authenticate(Context& _context, std::string_view _accessToken);
+/// Makes every token of the account worthless, and returns the number of its next session.
+int64_t EndAll(Database& _db, int64_t _account);
+} // namespace Sessions
+
+namespace Profiles {
+Handler UserInfo, CheckNickname, SetNickname, FindUser, SetCountry, SetPushToken;
+/// Empty until one is chosen.
+std::string GetNickname(Database& _db, int64_t _account);
+} // namespace Profiles
+
+namespace Tables {
+Handler Read, Insert, Update, InsertLog;
+bool IsSaveTable(std::string_view _table);
+/// Remembers that the installation wrote to the save, for the account's other installations to find out.
+void NoteWriter(Database& _db, int64_t _account, std::string_view _installation, Time _now);
+} // namespace Tables
+
+namespace Publications {
+Handler ServerTime, LatestVersion, TempNotice, ListCharts, ReadChart, ListNotices, ListEvents;
+} // namespace Publications
+
+namespace Rankings {
+Handler List, Rewards, Top, UserRank, UpdateScore;
+/// Settles the ghost tomb unless some server has since the last pause hour began.
+void SettleIfDue(Database& _db, Time _now);
+/// Mails the tiers and resets the scores. Returns how many players were ranked.
+int64_t Settle(Database& _db, Time _now);
+} // namespace Rankings
+
+namespace Mail {
+Handler List, Receive, ReceiveAll, RedeemCoupon;
+
+struct Letter {
+    std::string kind;
+    /// 0 for everybody.
+    int64_t account = 0;
+    std::string title;
+    std::string author;
+    std::string content;
+    Json items;
+    Time sentAt = 0;
+    Time expiresAt = 0;
+};
+void Post(Database& _db, const Letter& _letter);
+} // namespace Mail
+
+namespace Chat {
+Handler Channels, Join, Leave, Send, Poll;
+} // namespace Chat
+
+/// Settles the ranking, and deletes what has expired and the data of withdrawn accounts.
+void KeepHouse(Database& _db, Time _now);
+
+} // namespace Kel::Server

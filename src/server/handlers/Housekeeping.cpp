@@ -1,0 +1,38 @@
+#include "server/handlers/Handlers.h"
+
+namespace Kel::Server {
+
+namespace {
+
+constexpr Time LOG_RETENTION = 30 * DAY;
+constexpr Time RECEIPT_RETENTION = 7 * DAY;
+
+/// The account and its identities remain, so that a sign-in is told that the account is gone.
+void Erase(Database& _db, int64_t _account)
+{
+    for (const std::string table : {"game_rows", "writers", "game_logs", "scores", "nicknames", "mails",
+                                    "received_mails", "receipts", "chat_members", "chat_messages"})
+        _db.Execute("DELETE FROM " + table + " WHERE account = ?", _account);
+    _db.Execute("UPDATE accounts SET is_erased = 1, push_token = '', country = '' WHERE id = ?", _account);
+}
+
+} // namespace
+
+void KeepHouse(Database& _db, Time _now)
+{
+    Rankings::SettleIfDue(_db, _now);
+
+    for (const auto& [account] : _db.Select<int64_t>(
+             "SELECT id FROM accounts WHERE gone_at > 0 AND gone_at < ? AND is_erased = 0 ORDER BY id" +
+                 _db.Lock("accounts"),
+             _now))
+        Erase(_db, account);
+
+    _db.Execute("DELETE FROM tokens WHERE expires_at <= ?", _now);
+    _db.Execute("DELETE FROM game_logs WHERE logged_at < ?", _now - LOG_RETENTION);
+    _db.Execute("DELETE FROM receipts WHERE issued_at < ?", _now - RECEIPT_RETENTION);
+    _db.Execute("DELETE FROM received_mails WHERE mail IN (SELECT id FROM mails WHERE expires_at < ?)", _now - DAY);
+    _db.Execute("DELETE FROM mails WHERE expires_at < ?", _now - DAY);
+}
+
+} // namespace Kel::Server

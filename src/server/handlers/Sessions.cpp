@@ -1,0 +1,196 @@
+#include "server/handlers/Handlers.h"
+#include "server/protocol/Secrets.h"
+
+namespace Kel::Server::Sessions {
+
+namespace {
+
+using Protocol::Hash;
+using Protocol::ID_BYTES;
+using Protocol::RandomHex;
+using Protocol::SECRET_BYTES;
+
+/// Clients renew after eight hours.
+constexpr Time ACCESS_LIFETIME = 24 * HOUR;
+constexpr Time REFRESH_LIFETIME = 365 * DAY;
+constexpr int64_t MAX_GRACE_HOURS = 168;
+constexpr const char* GUEST = "guest";
+
+struct Identity {
+    std::string provider;
+    std::string subject;
+    std::string secretHash;
+};
+
+/// The stand-in providers hand out a random secret as their token, so whoever shows it is its owner. A real provider's
+/// token would be checked here, and its user id become the subject.
+Identity VerifyProviderToken(const Json& _body)
+{
+    const std::string provider = "provider" + std::to_string(GetInteger(_body, "type", 0, 2));
+    const std::string hash = Hash(GetHex(_body, "token", SECRET_BYTES));
+    return {provider, hash, hash};
+}
+
+/// 0 when the identity is new.
+int64_t FindAccount(Database& _db, const Identity& _identity)
+{
+    const auto row = _db.SelectRow<int64_t, std::string>(
+        "SELECT account, secret_hash FROM identities WHERE provider = ? AND subject = ?", _identity.provider,
+        _identity.subject);
+    if (row && std::get<1>(*row) != _identity.secretHash)
+        throw Refusal::Unauthorized("bad credential");
+    return row ? std::get<0>(*row) : 0;
+}
+
+void AddIdentity(Database& _db, const Identity& _identity, int64_t _account)
+{
+    if (!_db.Execute("INSERT INTO identities VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING", _identity.provider,
+                     _identity.subject, _identity.secretHash, _account))
+        throw Refusal::Duplicated("Duplicated federationId");
+}
+
+int64_t CreateAccount(Context& _context, const Identity& _identity)
+{
+    const int64_t account = *_context.db.SelectValue<int64_t>(
+        "INSERT INTO accounts (gamer_id, created_at) VALUES (?, ?) RETURNING id", RandomHex(ID_BYTES), _context.now);
+    AddIdentity(_context.db, _identity, account);
+    _context.status = 201;
+    return account;
+}
+
+std::string IssueToken(Context& _context, const char* _kind, int64_t _account, int64_t _session, Time _lifetime)
+{
+    std::string token = RandomHex(SECRET_BYTES);
+    _context.db.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?, ?)", Hash(token), _kind, _account, _session,
+                        _context.now + _lifetime);
+    return token;
+}
+
+struct Standing {
+    int64_t account;
+    int64_t session;
+    std::string installation;
+    std::string blockReason;
+    Time goneAt;
+};
+
+/// The account of a live token, locked. After waiting for the lock, the session is compared again.
+std::optional<Standing> FindSession(Context& _context, const char* _kind, std::string_view _token)
+{
+    const auto row = _context.db.SelectRow<int64_t, int64_t, std::string, std::string, Time>(
+        "SELECT a.id, a.session, a.installation, a.block_reason, a.gone_at FROM tokens t "
+        "JOIN accounts a ON a.id = t.account AND a.session = t.session "
+        "WHERE t.hash = ? AND t.kind = ? AND t.expires_at > ?" +
+            _context.db.Lock("a"),
+        Hash(_token), _kind, _context.now);
+    if (!row)
+        return std::nullopt;
+    const auto& [account, session, installation, blockReason, goneAt] = *row;
+    return Standing{account, session, installation, blockReason, goneAt};
+}
+
+void Admit(const std::string& _blockReason, bool _isGone)
+{
+    if (_isGone)
+        throw Refusal(410, "GoneResourceException", "Gone user");
+    if (!_blockReason.empty())
+        throw Refusal(403, _blockReason, "forbidden blocked user");
+}
+
+Json StartSession(Context& _context, int64_t _account)
+{
+    Database& db = _context.db;
+    const auto [blockReason, goneAt] = *db.SelectRow<std::string, Time>(
+        "SELECT block_reason, gone_at FROM accounts WHERE id = ?" + db.Lock("accounts"), _account);
+    Admit(blockReason, goneAt != 0 && goneAt < _context.now);
+
+    // Signing in is also how a withdrawal is cancelled.
+    db.Execute("UPDATE accounts SET gone_at = 0, installation = ? WHERE id = ?",
+               GetHex(_context.body, "installation", ID_BYTES), _account);
+    const int64_t session = EndAll(db, _account);
+    return {{"accessToken", IssueToken(_context, "access", _account, session, ACCESS_LIFETIME)},
+            {"refreshToken", IssueToken(_context, "refresh", _account, session, REFRESH_LIFETIME)},
+            {"inDate", std::to_string(_account)},
+            {"nickname", Profiles::GetNickname(db, _account)},
+            {"chatServer", _context.settings.chatClosed.empty() ? "y" : "n"}};
+}
+
+} // namespace
+
+Json GuestSignIn(Context& _context)
+{
+    const Identity identity{GUEST, GetHex(_context.body, "id", ID_BYTES),
+                            Hash(GetHex(_context.body, "secret", SECRET_BYTES))};
+    if (const int64_t account = FindAccount(_context.db, identity))
+        return StartSession(_context, account);
+    if (GetMember(_context.body, "isNew") != true)
+        throw Refusal::Unauthorized("bad customId");
+    return StartSession(_context, CreateAccount(_context, identity));
+}
+
+Json FederatedSignIn(Context& _context)
+{
+    const Identity identity = VerifyProviderToken(_context.body);
+    const int64_t known = FindAccount(_context.db, identity);
+    const int64_t account = known ? known : CreateAccount(_context, identity);
+    Json reply = StartSession(_context, account);
+
+    // The guest key outlives the link until now, in case the device never learned that the link was made.
+    _context.db.Execute("DELETE FROM identities WHERE account = ? AND provider = ?", account, GUEST);
+    return reply;
+}
+
+Json Refresh(Context& _context)
+{
+    const auto standing = FindSession(_context, "refresh", GetText(_context.body, "refreshToken"));
+    if (!standing)
+        throw Refusal::Unauthorized(Protocol::BAD_REFRESH_TOKEN);
+    Admit(standing->blockReason, standing->goneAt != 0);
+    return {{"accessToken", IssueToken(_context, "access", standing->account, standing->session, ACCESS_LIFETIME)}};
+}
+
+Json Link(Context& _context)
+{
+    const Identity identity = VerifyProviderToken(_context.body);
+    if (FindAccount(_context.db, identity) == _context.account)
+        throw Refusal::BadParameter("bad type: linked to this identity already");
+    if (_context.db.SelectRow<int64_t>("SELECT 1 FROM identities WHERE account = ? AND provider <> ?", _context.account,
+                                       GUEST))
+        throw Refusal::BadParameter("bad account: linked to another identity");
+    AddIdentity(_context.db, identity, _context.account);
+    return Json::object();
+}
+
+Json SignOut(Context& _context)
+{
+    EndAll(_context.db, _context.account);
+    return Json::object();
+}
+
+Json Withdraw(Context& _context)
+{
+    const Time goneAt = _context.now + GetInteger(_context.body, "graceHours", 0, MAX_GRACE_HOURS) * HOUR;
+    _context.db.Execute("UPDATE accounts SET gone_at = ? WHERE id = ?", goneAt, _context.account);
+    return Json::object();
+}
+
+void Authenticate(Context& _context, std::string_view _accessToken)
+{
+    const auto standing = FindSession(_context, "access", _accessToken);
+    if (!standing || standing->goneAt != 0)
+        throw Refusal::Unauthorized(Protocol::BAD_ACCESS_TOKEN);
+    if (!standing->blockReason.empty())
+        throw Refusal(403, "ForbiddenException", "Forbidden Active User: " + standing->blockReason);
+    _context.account = standing->account;
+    _context.installation = standing->installation;
+}
+
+int64_t EndAll(Database& _db, int64_t _account)
+{
+    const auto session =
+        _db.SelectValue<int64_t>("UPDATE accounts SET session = session + 1 WHERE id = ? RETURNING session", _account);
+    _db.Execute("DELETE FROM tokens WHERE account = ?", _account);
+    return *session;
+}
+
+} // namespace Kel::Server::Sessions

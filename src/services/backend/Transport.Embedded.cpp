@@ -1,0 +1,92 @@
+#include "server/Dispatcher.h"
+#include "services/backend/Transport.h"
+
+#include <utility>
+
+namespace Kel {
+
+namespace {
+
+// Both open the database with the first request, so that a failure to do so is an answer like any other.
+
+class EmbeddedTransport : public Transport {
+public:
+    explicit EmbeddedTransport(std::string _path) : m_path(std::move(_path)) {}
+
+    void Send(Protocol::Request _request, OnReply _onReply) override
+    {
+        try {
+            if (!m_dispatcher)
+                m_dispatcher.emplace(m_path);
+        } catch (const std::exception& error) {
+            _onReply({0, error.what()});
+            return;
+        }
+
+        // Callbacks never leave the main thread; only their numbers do.
+        const uint64_t number = ++m_lastNumber;
+        m_waiting.emplace(number, std::move(_onReply));
+        m_dispatcher->Submit(std::move(_request), [this, number](Protocol::Reply _reply) {
+            const std::lock_guard lock(m_mutex);
+            m_answered.emplace_back(number, std::move(_reply));
+        });
+    }
+
+    void Poll() override
+    {
+        std::unique_lock lock(m_mutex);
+        auto answered = std::exchange(m_answered, {});
+        lock.unlock();
+        for (auto& [number, reply] : answered)
+            m_waiting.extract(number).mapped()(std::move(reply));
+    }
+
+private:
+    std::string m_path;
+    uint64_t m_lastNumber = 0;
+    std::unordered_map<uint64_t, OnReply> m_waiting;
+    std::mutex m_mutex;
+    std::vector<std::pair<uint64_t, Protocol::Reply>> m_answered;
+    /// Last, so that its thread has ended before the rest goes.
+    std::optional<Server::Dispatcher> m_dispatcher;
+};
+
+class SteppedTransport : public Transport {
+public:
+    SteppedTransport(std::string _path, std::function<int64_t()> _clock)
+        : m_path(std::move(_path)), m_clock(std::move(_clock))
+    {
+    }
+
+    void Send(Protocol::Request _request, OnReply _onReply) override
+    {
+        try {
+            // Hours pass in seconds here, and waiting for the disk at every commit would take most of the time.
+            if (!m_service)
+                m_service.emplace(m_path, Server::eDurability::crash);
+        } catch (const std::exception& error) {
+            _onReply({0, error.what()});
+            return;
+        }
+        _onReply(m_service->Handle(_request, m_clock()));
+    }
+
+private:
+    std::string m_path;
+    std::function<int64_t()> m_clock;
+    std::optional<Server::Service> m_service;
+};
+
+} // namespace
+
+std::unique_ptr<Transport> Transport::MakeEmbedded(std::string _databasePath)
+{
+    return std::make_unique<EmbeddedTransport>(std::move(_databasePath));
+}
+
+std::unique_ptr<Transport> Transport::MakeStepped(std::string _databasePath, std::function<int64_t()> _clock)
+{
+    return std::make_unique<SteppedTransport>(std::move(_databasePath), std::move(_clock));
+}
+
+} // namespace Kel

@@ -1,0 +1,129 @@
+#include "server/ServiceTest.h"
+
+namespace Kel::Server {
+
+using namespace Protocol;
+using testing::StartsWith;
+
+KEL_SERVICE_SUITE(Accounts)
+
+TEST_P(Accounts, OnlyATrulyUnknownGuestIsToldSo)
+{
+    Player guest;
+    EXPECT_EQ(SignIn(guest).Summary(), "401 bad customId");
+    EXPECT_EQ(SignIn(guest, true).status, 201);
+    EXPECT_EQ(SignIn(guest, true).status, 200) << "a first sign-in whose reply was lost";
+
+    Player thief{.id = guest.id};
+    EXPECT_EQ(SignIn(thief, true).Summary(), "401 bad credential");
+}
+
+TEST_P(Accounts, SecretsAndTokensAreStoredOnlyAsHashes)
+{
+    const Player guest = Join("Nightjar");
+    const std::string key = RandomHex(SECRET_BYTES);
+    Get(guest, Op::LINK, {{"type", 0}, {"token", key}});
+
+    const auto stored = m_service.GetDatabase().Select<std::string>(
+        "SELECT hash FROM tokens UNION SELECT subject FROM identities UNION SELECT secret_hash FROM identities");
+    EXPECT_EQ(stored.size(), 5u);
+    for (const auto& [text] : stored)
+        EXPECT_THAT(text, testing::Not(testing::AnyOf(guest.secret, guest.accessToken, guest.refreshToken, key)));
+}
+
+TEST_P(Accounts, EverythingButTheFrontDoorNeedsASession)
+{
+    const Player guest = Join("Nightjar");
+    for (const std::string& token : {std::string(), RandomHex(SECRET_BYTES), guest.refreshToken})
+        for (const std::string_view operation :
+             {Op::USER_INFO, Op::FIND_USER, Op::READ_ROWS, Op::UPDATE_ROWS, Op::INSERT_LOG, Op::LIST_CHARTS,
+              Op::LIST_NOTICES, Op::LIST_RANKINGS, Op::TOP_RANKS, Op::LIST_MAIL, Op::REDEEM_COUPON, Op::CHAT_POLL})
+            EXPECT_EQ(Ask({.accessToken = token}, operation).Summary(), "401 bad accessToken") << operation;
+}
+
+TEST_P(Accounts, AnExpiredTokenIsRenewedAndASupersededOneIsNot)
+{
+    Player first = Join("Nightjar");
+    m_now += 9 * HOUR;
+    Get(first, Op::IS_TOKEN_ALIVE);
+    m_now += DAY;
+    EXPECT_EQ(Ask(first, Op::IS_TOKEN_ALIVE).status, 401);
+    first.accessToken = Get(first, Op::REFRESH_TOKEN, {{"refreshToken", first.refreshToken}})["accessToken"];
+    const Json update = MakeUpdate(first, "Item", {{"data", "stale"}});
+
+    Player second{.id = first.id, .secret = first.secret};
+    SignIn(second);
+    EXPECT_EQ(Write(first, {update}).Summary(), "401 bad accessToken");
+    EXPECT_EQ(Ask(first, Op::REFRESH_TOKEN, {{"refreshToken", first.refreshToken}}).Summary(), "401 bad refreshToken");
+    EXPECT_EQ(Read(second, "Item"), "new");
+}
+
+TEST_P(Accounts, ALinkedProviderReachesTheSameAccount)
+{
+    Player guest = Join("Nightjar");
+    const Json provider{{"type", 0}, {"token", RandomHex(SECRET_BYTES)}};
+    Get(guest, Op::LINK, provider);
+    EXPECT_THAT(Ask(guest, Op::LINK, provider).Summary(), StartsWith("400 bad type"));
+    EXPECT_THAT(Ask(guest, Op::LINK, {{"type", 1}, {"token", provider["token"]}}).Summary(), StartsWith("400 bad account"));
+    EXPECT_EQ(Ask(Join("Other"), Op::LINK, provider).Summary(), "409 Duplicated federationId");
+    EXPECT_EQ(SignIn(guest).status, 200) << "a device that never heard of the link";
+
+    Player elsewhere;
+    EXPECT_EQ(SignIn(elsewhere, Op::FEDERATED_SIGN_IN, provider).body["nickname"], "Nightjar");
+    EXPECT_EQ(SignIn(elsewhere, Op::FEDERATED_SIGN_IN, {{"type", 0}, {"token", "guess"}}).Summary(), "400 bad token");
+}
+
+TEST_P(Accounts, ASignInCancelsAWithdrawalOnlyWithinTheGrace)
+{
+    Player guest = Join("Nightjar");
+    Get(guest, Op::WITHDRAW, {{"graceHours", 168}});
+    m_now += 167 * HOUR;
+    EXPECT_EQ(SignIn(guest).status, 200);
+    m_now += 2 * HOUR;
+    Get(guest, Op::WITHDRAW, {{"graceHours", 168}});
+    m_now += 169 * HOUR;
+    EXPECT_EQ(SignIn(guest).Summary(), "410 Gone user");
+    Join("Nightjar");
+}
+
+TEST_P(Accounts, NicknamesFollowTheRulesWhateverTheClientSends)
+{
+    Join("Taken");
+    Admin().PublishChart("ForbiddenWord",
+                         R"([{"ko":"","en":"Villain","zh":"","ru":"","de":"","es":"","pt":"","fr":"","ja":"","th":""}])");
+    const Player guest = Join("Before");
+    for (const auto& [nickname, status] : std::vector<std::pair<std::string, int>>{{"켈의군주", 200},
+                                                                                  {"ราตรี", 200},
+                                                                                  {"twelveLetter", 200},
+                                                                                  {"Taken", 409},
+                                                                                  {"", 400},
+                                                                                  {"a", 400},
+                                                                                  {"thirteenLetrs", 400},
+                                                                                  {"<b>x</b>", 400},
+                                                                                  {"a b", 400},
+                                                                                  {"e\u0301e", 400},
+                                                                                  {"MrVillain", 400}})
+        EXPECT_EQ(Ask(guest, Op::SET_NICKNAME, {{"nickname", nickname}}).status, status) << nickname;
+    EXPECT_EQ(Get(guest, Op::USER_INFO)["row"]["nickname"], "twelveLetter") << "a refusal changes nothing";
+}
+
+TEST_P(Accounts, TheOperatorCanShutOutAPlayerEverybodyOrOtherClients)
+{
+    Player guest = Join("Nightjar");
+    Admin().Block("Nightjar", "cheating");
+    EXPECT_EQ(Ask(guest, Op::USER_INFO).status, 403);
+    EXPECT_EQ(SignIn(guest).body, (Json{{"errorCode", "cheating"}, {"message", "forbidden blocked user"}}));
+    Admin().Block("Nightjar", "");
+
+    Admin().SetMaintenance(true, "Back at ten");
+    EXPECT_EQ(SignIn(guest).body["errorCode"], MAINTENANCE_CODE);
+    EXPECT_EQ(Get(guest, Op::TEMP_NOTICE), (Json{{"isUse", true}, {"contents", "Back at ten"}}));
+    Admin().SetMaintenance(false, "");
+    EXPECT_EQ(SignIn(guest).status, 200);
+
+    Admin().SetApplication("kel", "key");
+    EXPECT_EQ(m_service.Handle({std::string(Op::SERVER_TIME), "{}", "", "kel", "wrong"}, m_now).status, 401);
+    EXPECT_EQ(m_service.Handle({std::string(Op::SERVER_TIME), "{}", "", "kel", "key"}, m_now).status, 200);
+}
+
+} // namespace Kel::Server

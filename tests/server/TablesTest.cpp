@@ -1,0 +1,95 @@
+#include "server/ServiceTest.h"
+
+namespace Kel::Server {
+
+using namespace Protocol;
+
+KEL_SERVICE_SUITE(Tables)
+
+TEST_P(Tables, ARowKeepsAnyTextAndItsTimeAlwaysRises)
+{
+    const Player guest = Join("Nightjar");
+    const std::string text = R"('); DROP TABLE game_rows; -- ? :p1 $1 \ "켈")";
+    const Json update = MakeUpdate(guest, "Item", {{"data", text}});
+    EXPECT_EQ(Write(guest, {update}).body["updatedAt"]["Item"], "2027-01-04T09:00:00.001Z");
+    m_now -= SECOND;
+    EXPECT_EQ(Write(guest, {update}).body["updatedAt"]["Item"], "2027-01-04T09:00:00.002Z");
+
+    EXPECT_EQ(MakeUpdate(guest, "Item", {})["inDate"], update["inDate"]) << "a repeated insert";
+    EXPECT_EQ(Read(guest, "Item"), text);
+}
+
+TEST_P(Tables, ARefusedTransactionChangesNothingAndSparesItsBatch)
+{
+    const Player guest = Join("Nightjar");
+    const Json good = MakeUpdate(guest, "Item", {{"data", "changed"}});
+    const auto with = [&](const char* _key, const Json& _value) {
+        Json update = good;
+        update[_key] = _value;
+        return std::vector{good, update};
+    };
+    EXPECT_EQ(Write(guest, with("table", "Nowhere")).Summary(), "404 table not found");
+    EXPECT_EQ(Write(guest, with("table", "User")).Summary(), "404 gameInfo not found");
+    EXPECT_EQ(Write(guest, with("columns", {{"data", {1, 2}}})).Summary(), "400 bad dataType");
+    EXPECT_EQ(Write(guest, with("columns", {{"data", std::string(2 << 20, 'x')}})).status, 413);
+    EXPECT_EQ(Write(guest, std::vector(11, good)).status, 400);
+
+    const auto ask = [&](const std::vector<Json>& _updates) {
+        return Request{std::string(Op::UPDATE_ROWS), Json{{"updates", _updates}}.dump(), guest.accessToken};
+    };
+    const std::vector batch{ask({MakeUpdate(guest, "Shop", {{"data", "kept"}})}), ask(with("owner", "0"))};
+    const std::vector<Reply> replies = m_service.Handle(batch, m_now);
+    EXPECT_EQ(replies[1].status, 403);
+    EXPECT_EQ(Read(guest, "Shop"), "kept");
+    EXPECT_EQ(Read(guest, "Item"), "new");
+}
+
+TEST_P(Tables, MalformedBodiesAreRefused)
+{
+    const Player guest = Join("Nightjar");
+    for (const std::string& body : std::vector<std::string>{"", "[]", "{", "{}", R"({"table":7})", "{\"table\":\"\xff\"}",
+                                                            R"({"table":"a\u0000"})", std::string(100000, '[')})
+        EXPECT_EQ(m_service.Handle({std::string(Op::READ_ROWS), body, guest.accessToken}, m_now).status, 400)
+            << body.substr(0, 20);
+    EXPECT_EQ(Ask(guest, "no/such").status, 404);
+}
+
+TEST_P(Tables, OthersCanReadTheProfileAndNothingElse)
+{
+    const Player owner = Join("Owner");
+    const Player other = Join("Other");
+    MakeUpdate(other, "Item", {});
+    MakeUpdate(owner, "PublicPlayerInfo", {});
+    EXPECT_EQ(Write(other, {MakeUpdate(owner, "Item", {{"data", "stolen"}})}).status, 403);
+    EXPECT_EQ(Ask(other, Op::READ_ROWS, {{"table", "Item"}, {"owner", owner.inDate}}).status, 403);
+
+    const Json inDate = Get(other, Op::FIND_USER, {{"nickname", "Owner"}})["row"]["inDate"];
+    EXPECT_EQ(Get(other, Op::READ_ROWS, {{"table", "PublicPlayerInfo"}, {"owner", inDate}})["rows"].size(), 1u);
+}
+
+TEST_P(Tables, AStorageFailureIsNeverAnEmptyTable)
+{
+    const Player guest = Join("Nightjar");
+    MakeUpdate(guest, "Item", {});
+    m_service.GetDatabase().Execute("ALTER TABLE game_rows RENAME TO lost_rows");
+    EXPECT_EQ(Ask(guest, Op::READ_ROWS, {{"table", "Item"}}).status, 500);
+    m_service.GetDatabase().Execute("ALTER TABLE lost_rows RENAME TO game_rows");
+    EXPECT_EQ(Read(guest, "Item"), "new");
+}
+
+TEST_P(Tables, ARestoredBackupCountsAsAnotherInstallationsWrite)
+{
+    Player guest = Join("Nightjar");
+    Get(guest, Op::INSERT_LOG, {{"type", "BackupData"}, {"columns", {{"Item", "rich"}}}});
+    Write(guest, {MakeUpdate(guest, "Item", {{"data", "poor"}})});
+    EXPECT_EQ(Get(guest, Op::USER_INFO)["row"]["otherWriteAt"], "");
+    EXPECT_THAT(Admin().ReadLogs("Nightjar", "", 10), testing::IsEmpty());
+
+    Admin().Restore(Json::parse(Admin().ReadLogs("Nightjar", "BackupData", 10).at(0))["id"]);
+    EXPECT_EQ(Ask(guest, Op::USER_INFO).status, 401);
+    SignIn(guest);
+    EXPECT_NE(Get(guest, Op::USER_INFO)["row"]["otherWriteAt"], "");
+    EXPECT_EQ(Read(guest, "Item"), "rich");
+}
+
+} // namespace Kel::Server
