@@ -85,7 +85,8 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
         throw Refusal::NotFound("operation not found");
     if (_request.body.size() > MAX_BODY_BYTES)
         throw Refusal::TooLarge();
-    if (!_settings.appId.empty() && (_request.appId != _settings.appId || Hash(_request.appKey) != _settings.appKeyHash))
+    if (!_settings.appId.empty() &&
+        (_request.appId != _settings.appId || Hash(_request.appKey) != _settings.appKeyHash))
         throw Refusal::Unauthorized("bad signature");
     if (!_settings.maintenance.empty() && route->access != eAccess::always)
         throw Refusal(503, MAINTENANCE_CODE, "maintenance");

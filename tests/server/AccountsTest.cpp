@@ -64,7 +64,8 @@ TEST_P(Accounts, ALinkedProviderReachesTheSameAccount)
     const Json provider{{"type", 0}, {"token", RandomHex(SECRET_BYTES)}};
     Get(guest, Op::LINK, provider);
     EXPECT_THAT(Ask(guest, Op::LINK, provider).Summary(), StartsWith("400 bad type"));
-    EXPECT_THAT(Ask(guest, Op::LINK, {{"type", 1}, {"token", provider["token"]}}).Summary(), StartsWith("400 bad account"));
+    EXPECT_THAT(Ask(guest, Op::LINK, {{"type", 1}, {"token", provider["token"]}}).Summary(),
+                StartsWith("400 bad account"));
     EXPECT_EQ(Ask(Join("Other"), Op::LINK, provider).Summary(), "409 Duplicated federationId");
     EXPECT_EQ(SignIn(guest).status, 200) << "a device that never heard of the link";
 
@@ -89,20 +90,21 @@ TEST_P(Accounts, ASignInCancelsAWithdrawalOnlyWithinTheGrace)
 TEST_P(Accounts, NicknamesFollowTheRulesWhateverTheClientSends)
 {
     Join("Taken");
-    Admin().PublishChart("ForbiddenWord",
-                         R"([{"ko":"","en":"Villain","zh":"","ru":"","de":"","es":"","pt":"","fr":"","ja":"","th":""}])");
+    Admin().PublishChart(
+        "ForbiddenWord",
+        R"([{"ko":"","en":"Villain","zh":"","ru":"","de":"","es":"","pt":"","fr":"","ja":"","th":""}])");
     const Player guest = Join("Before");
     for (const auto& [nickname, status] : std::vector<std::pair<std::string, int>>{{"켈의군주", 200},
-                                                                                  {"ราตรี", 200},
-                                                                                  {"twelveLetter", 200},
-                                                                                  {"Taken", 409},
-                                                                                  {"", 400},
-                                                                                  {"a", 400},
-                                                                                  {"thirteenLetrs", 400},
-                                                                                  {"<b>x</b>", 400},
-                                                                                  {"a b", 400},
-                                                                                  {"e\u0301e", 400},
-                                                                                  {"MrVillain", 400}})
+                                                                                   {"ราตรี", 200},
+                                                                                   {"twelveLetter", 200},
+                                                                                   {"Taken", 409},
+                                                                                   {"", 400},
+                                                                                   {"a", 400},
+                                                                                   {"thirteenLetrs", 400},
+                                                                                   {"<b>x</b>", 400},
+                                                                                   {"a b", 400},
+                                                                                   {"e\u0301e", 400},
+                                                                                   {"MrVillain", 400}})
         EXPECT_EQ(Ask(guest, Op::SET_NICKNAME, {{"nickname", nickname}}).status, status) << nickname;
     EXPECT_EQ(Get(guest, Op::USER_INFO)["row"]["nickname"], "twelveLetter") << "a refusal changes nothing";
 }

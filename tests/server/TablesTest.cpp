@@ -47,8 +47,9 @@ TEST_P(Tables, ARefusedTransactionChangesNothingAndSparesItsBatch)
 TEST_P(Tables, MalformedBodiesAreRefused)
 {
     const Player guest = Join("Nightjar");
-    for (const std::string& body : std::vector<std::string>{"", "[]", "{", "{}", R"({"table":7})", "{\"table\":\"\xff\"}",
-                                                            R"({"table":"a\u0000"})", std::string(100000, '[')})
+    for (const std::string& body :
+         std::vector<std::string>{"", "[]", "{", "{}", R"({"table":7})", "{\"table\":\"\xff\"}",
+                                  R"({"table":"a\u0000"})", std::string(100000, '[')})
         EXPECT_EQ(m_service.Handle({std::string(Op::READ_ROWS), body, guest.accessToken}, m_now).status, 400)
             << body.substr(0, 20);
     EXPECT_EQ(Ask(guest, "no/such").status, 404);

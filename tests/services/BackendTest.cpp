@@ -135,8 +135,9 @@ TEST_F(BackendTest, ChatMasksWordsDropsBlockedSendersAndNoticesBeingClosed)
 
     std::vector<std::string> heard;
     listener.SetFilterUse(true);
-    listener.SetEvents({.onLeft = [&](bool _isRemote) { heard.push_back(_isRemote ? "dropped" : "left"); },
-                        .onMessage = [&](const auto& _line) { heard.push_back(_line.nickname + ": " + _line.message); }});
+    listener.SetEvents(
+        {.onLeft = [&](bool _isRemote) { heard.push_back(_isRemote ? "dropped" : "left"); },
+         .onMessage = [&](const auto& _line) { heard.push_back(_line.nickname + ": " + _line.message); }});
     listener.Join("AutoPublic", "AutoPublic-1");
     talker.Join("AutoPublic", "AutoPublic-1");
     say("before joining");
@@ -203,7 +204,8 @@ TEST_F(BackendTest, AKilledServerHasLostNothingAcknowledgedAndHalvedNothing)
     ASSERT_EQ(pipe(ends), 0);
     const pid_t child = fork();
     if (child == 0) {
-        const Server::HttpServer server({.database = m_database.Url(), .listen = "127.0.0.1:0", .requestsPerSecond = 0});
+        const Server::HttpServer server(
+            {.database = m_database.Url(), .listen = "127.0.0.1:0", .requestsPerSecond = 0});
         std::ignore = write(ends[1], server.Url().data(), server.Url().size());
         sleep(60);
         _exit(0);
@@ -215,8 +217,8 @@ TEST_F(BackendTest, AKilledServerHasLostNothingAcknowledgedAndHalvedNothing)
     device.SignIn();
     std::vector<TransactionValue> rows;
     for (const char* table : {"Item", "Shop", "User"})
-        rows.push_back({table, Json::parse(device.Ask(Calls::InsertRow(table, {})).json)["inDate"],
-                        device.backend.UserInDate()});
+        rows.push_back(
+            {table, Json::parse(device.Ask(Calls::InsertRow(table, {})).json)["inDate"], device.backend.UserInDate()});
     const auto save = [&](int _number) {
         for (TransactionValue& row : rows)
             row.param = {{"data", std::to_string(_number)}};

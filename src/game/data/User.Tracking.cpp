@@ -65,8 +65,9 @@ void TrackMilestones(std::span<const int> _milestones, eEVENT_TYPE _firstEvent, 
 
 void User::CheckTrackingStage(int _stage)
 {
-    TrackMilestones(TRACKING_STAGES, eEVENT_TYPE::stage5, _stage, _stage,
-                    [] { return AppsFlyerMgr::GetPlayerParam({gold, dia, atk, hp}); });
+    TrackMilestones(TRACKING_STAGES, eEVENT_TYPE::stage5, _stage, _stage, [] {
+        return AppsFlyerMgr::GetPlayerParam({gold, dia, atk, hp});
+    });
 }
 
 void User::CheckTrackingPromotion()
@@ -79,7 +80,8 @@ void User::CheckTrackingPromotion()
 void User::CheckTrackingLv()
 {
     TrackMilestones(TRACKING_PLAYER_LVS, eEVENT_TYPE::level_01, 0, GetLv(), [] {
-        AppsFlyerMgr::Params params = AppsFlyerMgr::GetEventParam({market_type, auth_type, player_id, gold, dia, atk, hp});
+        AppsFlyerMgr::Params params =
+            AppsFlyerMgr::GetEventParam({market_type, auth_type, player_id, gold, dia, atk, hp});
         params["promotion_id"] = std::to_string(PlayerPromotion::GetCurrOpenID());
         return params;
     });

@@ -1,7 +1,7 @@
+#include "game/online/NetworkMgr.h"
 #include "engine/device/DeviceStore.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
-#include "game/online/NetworkMgr.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
 #include "game/online/cloud/Cloud.h"
@@ -98,8 +98,9 @@ void NetworkMgr::CreateNickname(std::string _nick, Action _onSuccess)
             return;
         }
         _onSuccess();
-        AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::creat_player,
-                                       AppsFlyerMgr::GetEventParam({eEVENT_PARAM::market_type, eEVENT_PARAM::auth_type}));
+        AppsFlyerMgr::SendEventOneTime(
+            eEVENT_TYPE::creat_player,
+            AppsFlyerMgr::GetEventParam({eEVENT_PARAM::market_type, eEVENT_PARAM::auth_type}));
     };
     CheckNicknameDuplication(_nick, [=, this](bool) { Services::GetBackend().CreateNickname(_nick, Bind(onCreated)); });
 }

@@ -1,6 +1,6 @@
+#include "game/online/NetworkMgr.h"
 #include "engine/core/FirstUse.h"
 #include "engine/records/Strings.h"
-#include "game/online/NetworkMgr.h"
 #include "game/online/Services.h"
 
 namespace Kel {

@@ -1,6 +1,6 @@
+#include "game/online/NetworkMgr.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
-#include "game/online/NetworkMgr.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
 #include "game/ui/popups/PopupIndicator.h"

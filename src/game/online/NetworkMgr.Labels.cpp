@@ -1,7 +1,7 @@
+#include "game/online/NetworkMgr.h"
 #include "engine/records/Format.h"
 #include "game/character/classes/PlayerClass.h"
 #include "game/equipment/gear/Equip.h"
-#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -64,7 +64,8 @@ std::string NetworkMgr::GetEquipTypeNameKo(eEquipType _equipType)
 std::string NetworkMgr::GetEquipNameKo(int _id)
 {
     const Equip::Book& book = Equip::GetBook(_id);
-    return Format("{0} {1} {2}성", GetEquipTypeNameKo(Equip::GetEquipType(_id)), Pick(RANK_NAMES, book.rank), book.star);
+    return Format("{0} {1} {2}성", GetEquipTypeNameKo(Equip::GetEquipType(_id)), Pick(RANK_NAMES, book.rank),
+                  book.star);
 }
 
 std::string NetworkMgr::GetPlayerClassNameKo(int _id)
@@ -96,7 +97,8 @@ std::string NetworkMgr::GetDungeonNameKo(eBattleType _dungeonType, int _subType)
     case eBattleType::stone_origin:
         return Pick(STATUE_NAMES, _subType, "암습의 석상");
     case eBattleType::hero_attack:
-        return Format("제{0} 기사단", _subType >= 1 ? std::min(_subType, LAST_ORDER_OF_KNIGHTS) : LAST_ORDER_OF_KNIGHTS);
+        return Format("제{0} 기사단",
+                      _subType >= 1 ? std::min(_subType, LAST_ORDER_OF_KNIGHTS) : LAST_ORDER_OF_KNIGHTS);
     default:
         return {};
     }

@@ -1,7 +1,7 @@
+#include "game/online/NetworkMgr.h"
 #include "engine/device/DeviceStore.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
-#include "game/online/NetworkMgr.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
 #include "game/online/account/ProviderMgr.h"

@@ -1,8 +1,8 @@
+#include "game/online/NetworkMgr.h"
 #include "engine/device/DeviceStore.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/data/User.h"
-#include "game/online/NetworkMgr.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
 #include "game/online/account/ProviderMgr.h"
@@ -51,8 +51,9 @@ void NetworkMgr::ChangeGuestToFederation(eLoginType _type, std::string_view _tok
         SetLoginType(_type);
         DeviceStore::FlushNow();
         DeleteGuestInfo();
-        AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::connet_account,
-                                       AppsFlyerMgr::GetEventParam({eEVENT_PARAM::market_type, eEVENT_PARAM::auth_type}));
+        AppsFlyerMgr::SendEventOneTime(
+            eEVENT_TYPE::connet_account,
+            AppsFlyerMgr::GetEventParam({eEVENT_PARAM::market_type, eEVENT_PARAM::auth_type}));
         _onSuccess();
     };
     Services::GetBackend().ChangeGuestToFederation(_token, _federationType, Bind(onResult));

@@ -1,10 +1,10 @@
+#include "game/online/NetworkMgr.h"
 #include "engine/device/Platform.h"
 #include "engine/records/Format.h"
 #include "game/character/skills/Skill.h"
 #include "game/data/Item.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/missions/Mission.h"
-#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -153,7 +153,8 @@ bool NetworkMgr::IsLogging()
 
 Call NetworkMgr::MakeLog(std::string_view _logType, const Param& _columns)
 {
-    Param row{{"날짜", UtcTime().ToString("%Y-%m-%d %H:%M:%S")}, {"회원번호", GamerId()}, {"닉네임", GetUserNickname()}};
+    Param row{
+        {"날짜", UtcTime().ToString("%Y-%m-%d %H:%M:%S")}, {"회원번호", GamerId()}, {"닉네임", GetUserNickname()}};
     row.insert(row.end(), _columns.begin(), _columns.end());
     return Calls::InsertLog(_logType, row);
 }

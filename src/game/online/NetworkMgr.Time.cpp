@@ -1,8 +1,8 @@
+#include "game/online/NetworkMgr.h"
 #include "game/core/Localize.h"
 #include "game/core/NativeUtil.h"
 #include "game/core/Settings.h"
 #include "game/core/Util.h"
-#include "game/online/NetworkMgr.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/ServerClock.h"
 #include "game/online/cloud/Cloud.h"
@@ -75,7 +75,8 @@ int64_t NetworkMgr::GetRemainTimeNextWeek()
 int64_t NetworkMgr::GetRemainTimeNextMonth()
 {
     const DateTime today = Today();
-    return Util::GetRemainSec(UtcTime(), DateTime::FromDate(today.Year() + today.Month() / 12, today.Month() % 12 + 1, 1));
+    return Util::GetRemainSec(UtcTime(),
+                              DateTime::FromDate(today.Year() + today.Month() / 12, today.Month() % 12 + 1, 1));
 }
 
 void NetworkMgr::InitTime()

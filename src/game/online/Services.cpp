@@ -54,9 +54,9 @@ void Services::SetTransport(std::unique_ptr<Transport> _transport)
 {
     const Settings& settings = Settings::Get();
     Close();
-    state.Get().m_backend.emplace(std::move(_transport), GetFiles(),
-                                  Backend::Options{settings.clientAppId, settings.signatureKey,
-                                                   &Platform::IsNetworkReachable});
+    state.Get().m_backend.emplace(
+        std::move(_transport), GetFiles(),
+        Backend::Options{settings.clientAppId, settings.signatureKey, &Platform::IsNetworkReachable});
 }
 
 void Services::Close()

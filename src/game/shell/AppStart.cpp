@@ -43,7 +43,8 @@ Sequence AppStart::ProcessLaunch()
 {
     AdsManager::Instance().Init();
     const double deadline = Clock::RealTime() + MAX_ADS_WAIT_SECONDS;
-    co_await Wait::Until([deadline] { return AdsManager::Instance().IsInitialized() || Clock::RealTime() >= deadline; });
+    co_await Wait::Until(
+        [deadline] { return AdsManager::Instance().IsInitialized() || Clock::RealTime() >= deadline; });
     GoLogo();
 }
 

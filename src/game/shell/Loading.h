@@ -5,8 +5,6 @@
 
 namespace Kel {
 
-
-
 /// Every change of scene goes through here, and leaves no back-key handler of the old scene behind.
 class Loading : public WND {
 public:

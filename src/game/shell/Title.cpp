@@ -96,8 +96,9 @@ Sequence Title::ProcessConnect()
 {
     PopupIndicator::Instance().Show();
     const double deadline = Clock::RealTime() + MAX_CONNECT_SECONDS;
-    co_await Wait::Until(
-        [deadline] { return NetworkMgr::IsInitialized() || Network().IsInitFailed() || Clock::RealTime() >= deadline; });
+    co_await Wait::Until([deadline] {
+        return NetworkMgr::IsInitialized() || Network().IsInitFailed() || Clock::RealTime() >= deadline;
+    });
     if (!NetworkMgr::IsInitialized()) {
         Network().ErrorPopupCloseCallback = {this, &Title::Reconnect};
         Network().ShowErrorPopup(Localize::Get(TEXT_NETWORK_ERROR));
@@ -172,7 +173,7 @@ void Title::OnLoggedIn(eLoginType _storedType, bool _isSuccess)
         if (NetworkMgr::GetLoginType() == _storedType)
             Toast::Instance().Show(Localize::Get(TEXT_WITHDRAWAL_CANCELLED));
     }
-    Then(&Title::GetUserInfo)();
+    Then (&Title::GetUserInfo)();
 }
 
 void Title::BeginStep(Step _step, float _percent)
@@ -215,14 +216,14 @@ void Title::GetRankTableList()
 {
     BeginStep(&Title::GetRankTableList, AT_RANKINGS);
     // pending: Network().GetRankTableList(Then(&Title::GetPostData), nullptr); "rank not found" counts as success
-    Then(&Title::GetPostData)();
+    Then (&Title::GetPostData)();
 }
 
 void Title::GetPostData()
 {
     BeginStep(&Title::GetPostData, AT_MAIL);
     // pending: Network().GetPostList(Then(&Title::GetMyCountryCode), nullptr);
-    Then(&Title::GetMyCountryCode)();
+    Then (&Title::GetMyCountryCode)();
 }
 
 void Title::GetMyCountryCode()

@@ -73,7 +73,8 @@ int64_t Operator::PublishNotice(const Notice& _notice)
 {
     const Time startsAt = _notice.startsAt ? _notice.startsAt : m_now;
     Require(_notice.endsAt > startsAt, "the end must come after the start");
-    Require(_notice.linkUrl.empty() || _notice.linkUrl.starts_with("https://") || _notice.linkUrl.starts_with("http://"),
+    Require(_notice.linkUrl.empty() || _notice.linkUrl.starts_with("https://") ||
+                _notice.linkUrl.starts_with("http://"),
             "a link must be http or https");
 
     Json fields{{"title", _notice.title}, {"content", _notice.content}, {"author", _notice.author}};
@@ -152,7 +153,8 @@ std::vector<std::string> Operator::ReadLogs(const std::string& _player, const st
              std::string("SELECT id, type, logged_at, cells FROM game_logs WHERE account = ? AND type ") +
                  (_type.empty() ? "<>" : "=") + " ? ORDER BY id DESC LIMIT ?",
              FindAccount(_player), _type.empty() ? Protocol::BACKUP_LOG_TYPE : _type, _limit))
-        lines.push_back(Json{{"id", id}, {"type", type}, {"time", ToIso(loggedAt)}, {"columns", Json::parse(cells)}}.dump());
+        lines.push_back(
+            Json{{"id", id}, {"type", type}, {"time", ToIso(loggedAt)}, {"columns", Json::parse(cells)}}.dump());
     return lines;
 }
 

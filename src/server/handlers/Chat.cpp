@@ -130,12 +130,14 @@ Json Send(Context& _context)
     if (!IsValidChatMessage(message) || nickname.empty())
         throw Refusal::BadParameter("bad message");
 
-    // The counter stays locked until the commit, so messages appear in the order of their numbers and no poll skips one.
+    // The counter stays locked until the commit, so messages appear in the order of their numbers and no poll skips
+    // one.
     const int64_t number = *db.SelectValue<int64_t>(
         "INSERT INTO chat_channels VALUES (?, 1) "
         "ON CONFLICT (channel) DO UPDATE SET last_number = chat_channels.last_number + 1 RETURNING last_number",
         channel);
-    db.Execute("INSERT INTO chat_messages VALUES (?, ?, ?, ?, ?)", channel, number, _context.account, nickname, message);
+    db.Execute("INSERT INTO chat_messages VALUES (?, ?, ?, ?, ?)", channel, number, _context.account, nickname,
+               message);
     db.Execute("DELETE FROM chat_messages WHERE channel = ? AND number <= ?", channel, number - KEPT_COUNT);
     return Json::object();
 }

@@ -22,10 +22,10 @@ void KeepHouse(Database& _db, Time _now)
 {
     Rankings::SettleIfDue(_db, _now);
 
-    for (const auto& [account] : _db.Select<int64_t>(
-             "SELECT id FROM accounts WHERE gone_at > 0 AND gone_at < ? AND is_erased = 0 ORDER BY id" +
-                 _db.Lock("accounts"),
-             _now))
+    for (const auto& [account] :
+         _db.Select<int64_t>("SELECT id FROM accounts WHERE gone_at > 0 AND gone_at < ? AND is_erased = 0 ORDER BY id" +
+                                 _db.Lock("accounts"),
+                             _now))
         Erase(_db, account);
 
     _db.Execute("DELETE FROM tokens WHERE expires_at <= ?", _now);

@@ -26,7 +26,8 @@ std::vector<Waiting> FindWaiting(Context& _context, int64_t _limit = INT64_MAX)
              "WHERE account IN (0, ?) AND kind = ? AND sent_at <= ? AND expires_at > ? "
              "AND id NOT IN (SELECT mail FROM received_mails WHERE account = ?) ORDER BY sent_at, id LIMIT ?",
              _context.account, kind, _context.now, _context.now, _context.account, _limit))
-        waiting.push_back({id, {kind, _context.account, title, author, content, Json::parse(items), sentAt, expiresAt}});
+        waiting.push_back(
+            {id, {kind, _context.account, title, author, content, Json::parse(items), sentAt, expiresAt}});
     return waiting;
 }
 
@@ -72,11 +73,11 @@ Json PayAllMail(Context& _context)
 Json PayCoupon(Context& _context)
 {
     const std::string code = GetText(_context.body, "code", 4 * MAX_KEY_BYTES);
-    const auto items = _context.db.SelectValue<std::string>(
-        "UPDATE coupons SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 AND expires_at > ? RETURNING items",
-        code, _context.now);
-    if (!items || !_context.db.Execute("INSERT INTO used_coupons VALUES (?, ?) ON CONFLICT DO NOTHING",
-                                       _context.account, code))
+    const auto items = _context.db.SelectValue<std::string>("UPDATE coupons SET uses_left = uses_left - 1 WHERE code = "
+                                                            "? AND uses_left > 0 AND expires_at > ? RETURNING items",
+                                                            code, _context.now);
+    if (!items ||
+        !_context.db.Execute("INSERT INTO used_coupons VALUES (?, ?) ON CONFLICT DO NOTHING", _context.account, code))
         throw Refusal::NotFound("coupon not found");
     return {{"itemObject", Json::parse(*items)}};
 }

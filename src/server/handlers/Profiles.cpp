@@ -10,8 +10,8 @@ constexpr size_t MAX_PUSH_TOKEN_BYTES = 512;
 
 bool HasForbiddenWord(Database& _db, const std::string& _nickname)
 {
-    const auto chart =
-        _db.SelectValue<std::string>("SELECT body FROM charts WHERE name = 'ForbiddenWord' ORDER BY file_id DESC LIMIT 1");
+    const auto chart = _db.SelectValue<std::string>(
+        "SELECT body FROM charts WHERE name = 'ForbiddenWord' ORDER BY file_id DESC LIMIT 1");
     if (!chart)
         return false;
     const Json words = Json::parse(*chart);

@@ -52,16 +52,16 @@ Json TempNotice(Context& _context)
 Json ListCharts(Context& _context)
 {
     Json rows = Json::array();
-    for (const auto& [name, fileId] :
-         _context.db.Select<std::string, std::string>("SELECT name, max(file_id) FROM charts GROUP BY name ORDER BY name"))
+    for (const auto& [name, fileId] : _context.db.Select<std::string, std::string>(
+             "SELECT name, max(file_id) FROM charts GROUP BY name ORDER BY name"))
         rows.push_back({{"chartName", name}, {"selectedChartFileId", fileId}});
     return {{"rows", std::move(rows)}};
 }
 
 Json ReadChart(Context& _context)
 {
-    const auto body =
-        _context.db.SelectValue<std::string>("SELECT body FROM charts WHERE file_id = ?", GetKey(_context.body, "fileId"));
+    const auto body = _context.db.SelectValue<std::string>("SELECT body FROM charts WHERE file_id = ?",
+                                                           GetKey(_context.body, "fileId"));
     if (!body)
         throw Refusal::NotFound("chart not found");
     return Json::parse(*body);

@@ -89,7 +89,8 @@ Json Top(Context& _context)
 {
     Json rows = Json::array();
     for (const auto& [nickname, score, playerInfo] : _context.db.Select<std::string, std::string, std::string>(
-             "SELECT n.nickname, s.score_text, s.playerinfo FROM scores s LEFT JOIN nicknames n ON n.account = s.account "
+             "SELECT n.nickname, s.score_text, s.playerinfo FROM scores s LEFT JOIN nicknames n ON n.account = "
+             "s.account "
              "WHERE s.board = ? AND s.score > 0 ORDER BY s.score DESC, s.scored_at, s.account LIMIT ?",
              GetBoard(_context.body), TOP_COUNT))
         rows.push_back(MakeRow(nickname, std::ssize(rows) + 1, score, playerInfo));
@@ -129,16 +130,17 @@ Json UpdateScore(Context& _context)
 
     if ((_context.now - PAUSE_START) % DAY < HOUR)
         throw Refusal(428, "Precondition Required", "Precondition Required ranking is being counted");
-    if (!_context.db.SelectRow<int64_t>("SELECT 1 FROM game_rows WHERE account = ? AND table_name = ? AND created_at = ?",
-                                        _context.account, board,
-                                        ParseIso(GetText(_context.body, "inDate")).value_or(-1)))
+    if (!_context.db.SelectRow<int64_t>(
+            "SELECT 1 FROM game_rows WHERE account = ? AND table_name = ? AND created_at = ?", _context.account, board,
+            ParseIso(GetText(_context.body, "inDate")).value_or(-1)))
         throw Refusal::NotFound("data not found");
 
     if (const double whole = std::floor(score.get<double>()); whole > 0)
-        _context.db.Execute("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (board, account) DO UPDATE SET "
-                            "score = excluded.score, score_text = excluded.score_text, playerinfo = excluded.playerinfo, "
-                            "scored_at = excluded.scored_at WHERE excluded.score > scores.score",
-                            board, _context.account, whole, fmt::format("{:.0f}", whole), playerInfo, _context.now);
+        _context.db.Execute(
+            "INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (board, account) DO UPDATE SET "
+            "score = excluded.score, score_text = excluded.score_text, playerinfo = excluded.playerinfo, "
+            "scored_at = excluded.scored_at WHERE excluded.score > scores.score",
+            board, _context.account, whole, fmt::format("{:.0f}", whole), playerInfo, _context.now);
     return Json::object();
 }
 
@@ -156,7 +158,8 @@ int64_t Settle(Database& _db, Time _now)
              "SELECT account FROM scores WHERE board = ? AND score > 0 ORDER BY score DESC, scored_at, account" +
                  _db.Lock("scores"),
              GHOST_TOMB)) {
-        _db.Execute("UPDATE scores SET score = 0, score_text = '0' WHERE board = ? AND account = ?", GHOST_TOMB, account);
+        _db.Execute("UPDATE scores SET score = 0, score_text = '0' WHERE board = ? AND account = ?", GHOST_TOMB,
+                    account);
         const int64_t dia = GetReward(tiers, ++rank);
         if (dia == 0)
             continue;

@@ -61,7 +61,8 @@ Json Read(Context& _context)
 
     Json rows = Json::array();
     for (const auto& [createdAt, updatedAt, cells] : _context.db.Select<Time, Time, std::string>(
-             "SELECT created_at, updated_at, cells FROM game_rows WHERE account = ? AND table_name = ?", owner, table)) {
+             "SELECT created_at, updated_at, cells FROM game_rows WHERE account = ? AND table_name = ?", owner,
+             table)) {
         Json row = Json::parse(cells);
         row["inDate"] = ToIso(createdAt);
         row["updatedAt"] = ToIso(updatedAt);

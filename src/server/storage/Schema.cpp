@@ -43,7 +43,8 @@ constexpr const char* STATEMENTS[] = {
            score_text TEXT NOT NULL, playerinfo TEXT NOT NULL, scored_at BIGINT NOT NULL,
            PRIMARY KEY (board, account)))",
     "CREATE INDEX scores_by_rank ON scores (board, score DESC, scored_at, account)",
-    "CREATE TABLE tiers (place BIGINT PRIMARY KEY, start_rank BIGINT NOT NULL, end_rank BIGINT NOT NULL, dia BIGINT NOT NULL)",
+    "CREATE TABLE tiers (place BIGINT PRIMARY KEY, start_rank BIGINT NOT NULL, end_rank BIGINT NOT NULL, dia BIGINT "
+    "NOT NULL)",
     R"(INSERT INTO tiers VALUES (1, 1, 1, 1000), (2, 2, 2, 700), (3, 3, 3, 500), (4, 4, 10, 300), (5, 11, 100, 200),
            (6, 0, 0, 100))",
     "CREATE TABLE settlements (day BIGINT PRIMARY KEY)",
@@ -54,7 +55,8 @@ constexpr const char* STATEMENTS[] = {
            expires_at BIGINT NOT NULL))",
     "CREATE INDEX mails_by_account ON mails (account, kind)",
     "CREATE TABLE received_mails (account BIGINT NOT NULL, mail BIGINT NOT NULL, PRIMARY KEY (account, mail))",
-    "CREATE TABLE coupons (code TEXT PRIMARY KEY, items TEXT NOT NULL, expires_at BIGINT NOT NULL, uses_left BIGINT NOT NULL)",
+    "CREATE TABLE coupons (code TEXT PRIMARY KEY, items TEXT NOT NULL, expires_at BIGINT NOT NULL, uses_left BIGINT "
+    "NOT NULL)",
     "CREATE TABLE used_coupons (account BIGINT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (account, code))",
     R"(CREATE TABLE receipts (account BIGINT NOT NULL, request_id TEXT NOT NULL, reply TEXT NOT NULL,
            issued_at BIGINT NOT NULL, PRIMARY KEY (account, request_id)))",

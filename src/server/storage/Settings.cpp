@@ -31,8 +31,9 @@ void Settings::Write(Database& _database, Member _member, std::string_view _valu
 {
     for (const auto& [name, member] : NAMES)
         if (member == _member)
-            _database.Execute("INSERT INTO settings VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-                              name, _value);
+            _database.Execute(
+                "INSERT INTO settings VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value", name,
+                _value);
 }
 
 } // namespace Kel::Server

@@ -1,5 +1,5 @@
-#include "server/protocol/Secrets.h"
 #include "services/backend/Backend.h"
+#include "server/protocol/Secrets.h"
 #include "services/backend/Wire.h"
 
 namespace Kel {

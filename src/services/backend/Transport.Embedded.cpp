@@ -1,5 +1,5 @@
-#include "server/Dispatcher.h"
 #include "services/backend/Transport.h"
+#include "server/Dispatcher.h"
 
 #include <utility>
 

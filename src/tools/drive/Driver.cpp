@@ -10,8 +10,8 @@
 #include "engine/ui/Input.h"
 #include "game/core/DateTime.h"
 #include "game/core/Localize.h"
-#include "game/data/DataMgr.h"
 #include "game/core/Settings.h"
+#include "game/data/DataMgr.h"
 #include "game/online/Services.h"
 #include "game/shell/Boot.h"
 

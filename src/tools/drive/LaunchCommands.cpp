@@ -76,7 +76,8 @@ void Network(Driver&, CommandArguments& _arguments, Json&)
     Platform::SetNetworkReachable(state == "on");
 }
 
-const bool ARE_REGISTERED[] = {Driver::Register("enter", &Enter), Driver::Register("network on | network off", &Network)};
+const bool ARE_REGISTERED[] = {Driver::Register("enter", &Enter),
+                               Driver::Register("network on | network off", &Network)};
 
 } // namespace
 

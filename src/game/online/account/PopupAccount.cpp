@@ -41,9 +41,8 @@ void PopupAccount::Link(eLoginType _type)
         PopupIndicator::Instance().Hide();
         NetworkMgr::SetLoginType(eLoginType::Guest);
     };
-    NetworkMgr::Instance().ChangeGuestToFederation(_type, NetworkMgr::GetToken(_type),
-                                                   NetworkMgr::LoginTypeToFederationType(_type), {this, onLinked},
-                                                   onError);
+    NetworkMgr::Instance().ChangeGuestToFederation(
+        _type, NetworkMgr::GetToken(_type), NetworkMgr::LoginTypeToFederationType(_type), {this, onLinked}, onError);
 }
 
 } // namespace Kel

@@ -1,7 +1,7 @@
+#include "game/online/cloud/Cloud.h"
 #include "engine/device/DeviceStore.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/Services.h"
-#include "game/online/cloud/Cloud.h"
 
 namespace Kel {
 
@@ -115,7 +115,9 @@ void Cloud::DownloadGameData(size_t _index, const Download& _download)
         _download.onError();
         NetworkMgr::Instance().ReportError({"200", "UnreadableData", table});
     };
-    const auto onMissing = [=] { NetworkMgr::Instance().InsertGameData(table, MakeColumns(*book), next, _download.onError); };
+    const auto onMissing = [=] {
+        NetworkMgr::Instance().InsertGameData(table, MakeColumns(*book), next, _download.onError);
+    };
     NetworkMgr::Instance().GetGameData(table, onFound, onMissing, _download.onError);
 }
 

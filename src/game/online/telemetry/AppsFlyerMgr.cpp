@@ -3,12 +3,12 @@
 #include "engine/device/DeviceStore.h"
 #include "engine/records/Format.h"
 #include "game/character/skills/Skill.h"
-#include "game/summon/Summon.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/telemetry/Telemetry.h"
+#include "game/summon/Summon.h"
 
 namespace Kel {
 

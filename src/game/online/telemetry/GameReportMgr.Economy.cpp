@@ -1,8 +1,8 @@
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/character/classes/PlayerClass.h"
 #include "game/data/Item.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/online/NetworkMgr.h"
-#include "game/online/telemetry/GameReportMgr.h"
 #include "game/online/telemetry/Telemetry.h"
 
 namespace Kel {
@@ -28,7 +28,8 @@ bool IsGoldOrExp(const ItemData& _item)
 class MoneyRecord {
 public:
     MoneyRecord(eMoneyChangeType _type, std::string_view _changeName, eItemType _priceType)
-        : m_type(_type), m_changeName(_changeName), m_content(_priceType == eItemType::none ? "NULL" : ToName(_priceType))
+        : m_type(_type), m_changeName(_changeName),
+          m_content(_priceType == eItemType::none ? "NULL" : ToName(_priceType))
     {
     }
 
@@ -74,7 +75,8 @@ eRank RankOf(const ItemData& _item)
 {
     if (_item.type == eItemType::relic)
         return eRank::normal;
-    return static_cast<eRank>(_item.type == eItemType::equip ? Equip::GetBook(_item.id).rank : PlayerClass::GetBook(_item.id).rank);
+    return static_cast<eRank>(_item.type == eItemType::equip ? Equip::GetBook(_item.id).rank
+                                                             : PlayerClass::GetBook(_item.id).rank);
 }
 
 Json ListItems(const std::vector<ItemData>& _items, eItemType _priceType, const BigInteger& _price)

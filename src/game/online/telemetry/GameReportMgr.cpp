@@ -1,10 +1,10 @@
 #include "game/online/telemetry/GameReportMgr.h"
 
 #include "engine/records/Format.h"
+#include "game/core/NativeUtil.h"
 #include "game/core/Settings.h"
 #include "game/data/GameData.h"
 #include "game/data/User.h"
-#include "game/core/NativeUtil.h"
 #include "game/dungeons/ambush/DungeonHeroAttack.h"
 #include "game/dungeons/lair/DungeonMonsterLair.h"
 #include "game/equipment/gear/Equip.h"
@@ -162,7 +162,8 @@ std::string GameReportMgr::GetContentName(eBattleType _battleType, int _subType,
         return Format("OgreFight_{0}_{1}", lair.area, std::string(1, static_cast<char>('A' + lair.order - 1)));
     }
     case hero_attack:
-        return Format("Ambush_{0}_{1}", DungeonHeroAttack::GetBook(_lv).area_id, DungeonHeroAttack::GetBook(_lv).order_id);
+        return Format("Ambush_{0}_{1}", DungeonHeroAttack::GetBook(_lv).area_id,
+                      DungeonHeroAttack::GetBook(_lv).order_id);
     case undergound_ruins:
         return Format("MagicSmelting_{0}_{1}", _subType, _lv);
     case dragon_nest:

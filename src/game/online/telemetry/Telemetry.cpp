@@ -4,8 +4,8 @@
 #include "engine/device/DeviceStore.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
-#include "game/data/User.h"
 #include "game/core/DateTime.h"
+#include "game/data/User.h"
 
 namespace Kel {
 
