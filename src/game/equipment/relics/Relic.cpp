@@ -91,8 +91,19 @@ int Relic::GetRandom()
 
 void Relic::CheckExchangeDia(Action _onComplete)
 {
-    // pending: the conversion, through Popup::Make<PopupRelicToDia>()
-    _onComplete();
+    BigInteger total;
+    for (const Book& book : GetBooks()) {
+        if (IsMaxLv(book.id)) {
+            total += GetCount(book.id);
+            SetCount(book.id, 0);
+        }
+    }
+    if (total <= 0) {
+        _onComplete();
+        return;
+    }
+    Save(true);
+    Popup::Make<PopupRelicToDia>().Show(total, Balance::GetValue(eBalanceType::max_relic_to_dia), std::move(_onComplete));
 }
 
 BigInteger Relic::GetValue(int _id)

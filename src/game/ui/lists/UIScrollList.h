@@ -30,6 +30,16 @@ public:
         return rows;
     }
 
+    /// The row whose ID is that, or null when none shows it.
+    template <class Row>
+    Row* FindItem(int _id) const
+    {
+        for (Row* row : GetItems<Row>())
+            if (row->ID == _id)
+                return row;
+        return nullptr;
+    }
+
     /// Positive down a vertical list and negative along a horizontal one; held within the content.
     void SetContentPos(float _position);
     float GetContentPos() const;

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Kel {
+
+/// The skill tab of the familiar popup: the level bonus, above the passive skills or the special move.
+class CrewInfoPanel : public OBJ {
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
+
+    Child<UIButtonTab> m_UIButtonTab{this, "Kinds"};
+    Child<Text> m_TextBonusStatDesc{this, "LevelBonus"};
+    Children<ScrollItemCrewPassiveSkill> m_ScrollItemCrewPassiveSkills{this, "Passive"};
+};
+
+} // namespace Kel

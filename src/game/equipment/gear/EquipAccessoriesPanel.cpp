@@ -1,0 +1,5 @@
+namespace Kel {
+
+KEL_COMPONENT(EquipAccessoriesPanel)
+
+} // namespace Kel

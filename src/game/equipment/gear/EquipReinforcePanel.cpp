@@ -1,0 +1,143 @@
+namespace Kel {
+
+KEL_COMPONENT(EquipReinforcePanel)
+
+namespace {
+
+constexpr int TEXT_MAX_LEVEL = 5;
+
+void ShowStats(StatDisplayer& _line, const Equip::StatGroup& _group, int _maxLv)
+{
+    _line.SetActive(!_group.types.empty());
+    if (_group.types.empty())
+        return;
+
+    std::string names;
+    for (const eStatType type : _group.types)
+        names += (names.empty() ? "" : "/") + Stat::GetName(type);
+
+    const StatData& data = _group.data;
+    std::string value = Stat::ToString(_group.types.front(), data.GetValue());
+    if (data.GetLv() < _maxLv && data.lvup_val > 0)
+        value = Format("{0} <color=#56F64AFF>▶ {1}</color>", value,
+                       Stat::ToString(_group.types.front(), data.GetValue(data.GetLv() + 1)));
+    _line.Set(names, value);
+}
+
+void LogLvup(int _id, int _levels, const BigInteger& _stones)
+{
+    const BigInteger left = Item::Get(eItemType::growth_stone);
+    NetworkMgr::InsertLogGoods(Format("{0} 강화", NetworkMgr::GetEquipNameKo(_id)), eItemType::growth_stone,
+                               left + _stones, left);
+    NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone, _stones);
+
+    const std::string code = Format("Equip_{0}", _id);
+    const int lv = Equip::GetLv(_id);
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out, eMoneyChangeType::upgrade, code);
+    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
+}
+
+} // namespace
+
+void EquipReinforcePanel::OnLoad(const Element&)
+{
+    OnClick("Lvup", &EquipReinforcePanel::ClickLvup);
+    OnClick("Mount", &EquipReinforcePanel::ClickMount);
+    m_UIButtonRepeatLvup->OnRepeatFinishCallback.Add({this, &EquipReinforcePanel::ClickLvupFinish});
+}
+
+void EquipReinforcePanel::OnEnable()
+{
+    m_AnimParticleLvup->Stop();
+}
+
+void EquipReinforcePanel::OnDisable()
+{
+    // A button that is hidden while it is held never reports the end of the press.
+    ClickLvupFinish();
+}
+
+void EquipReinforcePanel::Refresh(int _id)
+{
+    const int lv = Equip::GetLv(_id);
+    const int maxLv = Equip::GetMaxLv(_id);
+    m_TextName->Set(Equip::GetRankAndName(_id));
+    m_TextLv->Set(Format("{0} / {1}", lv, maxLv));
+    m_EquipCard->Set(_id, lv);
+    m_GaugeCount->Set(_id, "{0}/{1}");
+
+    const Equip::StatGroup mount = Equip::GetMountStatData(_id);
+    m_mountGroup->SetActive(!mount.types.empty());
+    ShowStats(*m_StatDisplayerMount, mount, maxLv);
+    int line = 0;
+    for (const Equip::StatGroup& own : Equip::GetOwnStatData(_id))
+        ShowStats(*m_StatDisplayerOwns[line++], own, maxLv);
+    RefreshButtons(_id);
+}
+
+void EquipReinforcePanel::RefreshButtons(int _id)
+{
+    m_buttonGroup->SetActive(Equip::IsOpen(_id));
+    m_notOwned->SetActive(!Equip::IsOpen(_id));
+    m_ButtonLvMax->SetActive(Equip::IsMaxLv(_id));
+    m_mounted->SetActive(Equip::IsMounted(_id));
+    m_buttonMount->SetActive(!Equip::IsMounted(_id));
+    m_GoodsCounterLvupPrice->Set(eItemType::growth_stone, Equip::GetLvupGrowthStone(_id));
+}
+
+void EquipReinforcePanel::ClickLvup()
+{
+    const int id = m_EquipCard->ID;
+    if (Equip::IsMaxLv(id)) {
+        m_UIButtonRepeatLvup->SetEnable(false);
+        Toast::Instance().Show(Localize::Get(TEXT_MAX_LEVEL));
+        return;
+    }
+    const BigInteger price = Equip::GetLvupGrowthStone(id);
+    if (!Item::Check("", eItemType::growth_stone, price, true, false)) {
+        m_UIButtonRepeatLvup->SetEnable(false);
+        return;
+    }
+
+    ++m_AddLv;
+    m_TotalStone += price;
+    Equip::AddLv(id, 1);
+    Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup, 1);
+    Mission::AddProgress(eMissionType::equip_lvup, 1);
+
+    Refresh(id);
+    OnLvup(id);
+    Util::PlayLimitAnimParticle(*m_AnimParticleLvup);
+    Util::PlayLimitSFX("SFX_UI_ability_levelup");
+}
+
+void EquipReinforcePanel::ClickLvupFinish()
+{
+    m_UIButtonRepeatLvup->SetEnable(true);
+    if (m_AddLv == 0)
+        return;
+    Item::Save(true);
+    Equip::Save(true);
+    Mission::Save(true);
+    LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
+}
+
+void EquipReinforcePanel::ClickMount()
+{
+    const int id = m_EquipCard->ID;
+    if (!Equip::IsOpen(id))
+        return;
+    const eEquipType type = Equip::GetEquipType(id);
+    const int previous = Equip::GetMountID(type);
+    Equip::SetMountID(type, id);
+    Equip::Save(true);
+    Refresh(id);
+    OnMount(previous, id);
+    Util::PlayLimitSFX("SFX_UI_equip");
+
+    // pending: if (IsWeapon(type)) the hero's PlayerObj::WeaponMounted(id);
+    Mission::AddProgress(IsWeapon(type) ? eMissionType::weapon_mounted : eMissionType::accessories_mounted, 1);
+    Mission::Save(true);
+}
+
+} // namespace Kel

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Kel {
+
+/// A bar of weapon-type tabs with a highlight that moves to the selected one and takes its colour.
+class EquipSelectTab : public UIButtonTab {
+public:
+    using UIButtonTab::Set;
+    bool Set(int _idx) override;
+    void SetEquipSelected(eEquipType _type);
+
+private:
+    Children<Node> m_RectTransformWeaponTabPos{this, "Tab"};
+    Child<Node> m_RectTransformWeaponSelected{this, "Highlight"};
+    Children<Particles> m_ParticleSystemWeaponSelecteds{this, "Sparks"};
+};
+
+} // namespace Kel

@@ -1,0 +1,10 @@
+namespace Kel {
+
+KEL_COMPONENT(EquipTypeIcon)
+
+void EquipTypeIcon::Set(eEquipType _type)
+{
+    m_Image->SetSprite(SpriteTable::GetGachaEquipType(_type));
+}
+
+} // namespace Kel

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Kel {
+
+/// An image that shows the badge of an equipment type.
+class EquipTypeIcon : public OBJ {
+public:
+    void Set(eEquipType _type);
+
+private:
+    Child<Image> m_Image{this, "."};
+};
+
+} // namespace Kel

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Kel {
+
+/// A treasure, and the button that buys it.
+class ScrollItemTreasure : public UIScrollItem {
+public:
+    void Set(int _id);
+
+private:
+    void OnLoad(const Element& _element) override;
+    void Refresh();
+    void ClickBuy();
+
+    Child<TreasureIcon> m_TreasureIcon{this, "Treasure"};
+    Child<GoodsCounter> m_GoodsCounter{this, "Price"};
+    Child<Text> m_TextName{this, "Name"};
+    Child<Text> m_TextDesc{this, "Bonus"};
+    Child<Node> m_buttonBuy{this, "Buy"};
+    Child<Node> m_bought{this, "Bought"};
+    Child<AnimParticle> m_AnimParticleLvup{this, "Effect"};
+};
+
+} // namespace Kel

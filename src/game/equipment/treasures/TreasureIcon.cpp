@@ -1,0 +1,10 @@
+namespace Kel {
+
+KEL_COMPONENT(TreasureIcon)
+
+void TreasureIcon::Set(int _id)
+{
+    m_ImageIcon->SetSprite(SpriteTable::GetTreasure(_id));
+}
+
+} // namespace Kel

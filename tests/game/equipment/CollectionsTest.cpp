@@ -1,0 +1,128 @@
+namespace Kel {
+
+namespace {
+
+using enum eStatType;
+using CollectionsTest = GameTest;
+
+constexpr char RELICS[] = "id,max_lv,dec_lvup_chance,limit_lvup_chance,stat_type,stat_lvup_val\n"
+                          "1,20,5,20,inc_gold,0.5\n2,2,0,0,inc_add_hp,50\n";
+
+TEST_F(CollectionsTest, RelicsAddToTotalsOrMultiplyTheResult)
+{
+    UseTable<Relic>(RELICS);
+    const BigInteger plainHp = GameData::GetHp();
+    Relic::SetLv(1, 4);
+    Relic::SetLv(2, 2);
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 2000);
+    EXPECT_EQ(GameData::GetStatValue(inc_add_hp), 0);
+    EXPECT_EQ(GameData::GetHp(), plainHp * 2);
+
+    EXPECT_EQ(Relic::GetLvupChance(1), 80);
+    Relic::SetLv(1, 19);
+    EXPECT_EQ(Relic::GetLvupChance(1), 20);
+}
+
+TEST_F(CollectionsTest, AFinishedRelicIsNoLongerDrawnAndItsPiecesBecomeDiamonds)
+{
+    UseTable<Relic>(RELICS);
+    Relic::StringToSaveData(R"({"items":[{"id":1,"cnt":4},{"id":2,"lv":2,"cnt":3},{"id":9,"lv":1,"cnt":1}]})", false);
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(Relic::GetRandom(), 1);
+
+    Relic::CheckExchangeDia();
+    Relic::CheckExchangeDia();
+    Restart();
+    EXPECT_EQ(Item::Get(eItemType::dia), 3 * Balance::GetValue(eBalanceType::max_relic_to_dia));
+    EXPECT_EQ(Relic::GetCount(1), 4);
+    EXPECT_EQ(Relic::GetCount(2), 0);
+    EXPECT_EQ(Relic::GetCount(9), 1) << "a record without a row is kept";
+}
+
+TEST_F(CollectionsTest, ScrollsStackExpireAndFollowTheirTreasures)
+{
+    UseTable<ScrollBuff>("id,type,daily_limit_cnt,duration,base_val,add_lvup_val,max_lv,lvup_need_exp\n"
+                         "1,inc_gold,2,100,50,25,1,2\n");
+    UseTable<Treasure>("id,opt_type,opt_val\n1,add_scroll_buff_use_cnt_gold,3\n"
+                       "2,add_scroll_buff_duraion_growth_gold,60\n");
+    const auto gold = [] { return GameData::GetGoods(false, eItemType::gold, 100, eBattleType::none, false); };
+
+    ScrollBuff::Apply(1, true);
+    ScrollBuff::Apply(1, false);
+    EXPECT_EQ(ScrollBuff::GetRemainDuration(1), 200);
+    EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(1), 1);
+    EXPECT_EQ(gold(), 150);
+    ScrollBuff::AddRemainDuration(1, -201);
+    EXPECT_EQ(gold(), 100);
+
+    Treasure::SetOpen(1);
+    Treasure::SetOpen(2);
+    ScrollBuff::Apply(1, false);
+    ScrollBuff::AddLv(1);
+    ScrollBuff::ResetDaily();
+    EXPECT_EQ(ScrollBuff::GetRemainDuration(1), 160);
+    EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(1), 5);
+    EXPECT_EQ(ScrollBuff::GetExp(1), 1);
+    EXPECT_EQ(gold(), 175);
+}
+
+std::vector<std::string> ReadTotals()
+{
+    std::vector<std::string> totals{GameData::GetAtk(0).ToString(), GameData::GetHp().ToString()};
+    for (eStatType type = atk; type < max; type = Offset(type, 1))
+        totals.push_back(GameData::GetStatValue(type).ToString());
+    return totals;
+}
+
+void CollectEverything()
+{
+    User::SetWeaponType(eEquipType::scythe);
+    Equip::SetOpenEquipType(eEquipType::scythe);
+    for (const auto& [id, book] : Equip::GetBooks()) {
+        Equip::AddCount(id, 1);
+        Equip::SetLv(id, id % 7);
+    }
+    for (const auto& [id, book] : CrewList::GetBooks())
+        CrewList::SetOpen(id);
+    for (int id = 1; id <= Crew::TYPE_CNT; ++id) {
+        EquipSet::SetRewarded(id);
+        Relic::SetLv(id, id);
+        Rune::SetLv(id, id);
+        CrewOpt::SetOpt(id, 1, inc_atk, 10);
+        for (int level = 0; level < 6; ++level) {
+            Crew::AddPassiveLv(id, 1);
+            Crew::AddSpecialLv(id);
+        }
+    }
+    CrewOpt::ResetStatValue();
+}
+
+TEST_F(CollectionsTest, TotalsSurviveARestartAndADownloadInAnyOrder)
+{
+    const std::vector<std::string> plain = ReadTotals();
+    CollectEverything();
+    const std::vector<std::string> totals = ReadTotals();
+    ASSERT_NE(totals, plain);
+
+    std::vector<std::pair<const SaveBook*, std::string>> copies;
+    for (const SaveBook* book : SaveBook::All()) {
+        book->Save(false);
+        copies.emplace_back(book, book->SaveDataToString(false));
+    }
+    Restart();
+    EXPECT_EQ(ReadTotals(), totals);
+
+    for (int order = 0; order < 2; ++order) {
+        DeviceStore::DeleteAll();
+        Restart();
+        ASSERT_EQ(ReadTotals(), plain);
+        for (const auto& [book, text] : copies)
+            book->StringToSaveData(text, false);
+        EXPECT_EQ(ReadTotals(), totals);
+        std::ranges::reverse(copies);
+    }
+}
+
+} // namespace
+
+} // namespace Kel
