@@ -1,0 +1,185 @@
+namespace Kel {
+
+namespace {
+
+using enum eItemType;
+
+/// Works the menus by taps, and checks what they leave on the device.
+class EquipmentScreensTest : public GameTest {
+protected:
+    EquipmentScreensTest()
+    {
+        User::SetWeaponType(eEquipType::scythe);
+        User::Instance().lv = User::GetMaxLv();
+        Equip::SetOpenEquipType(eEquipType::scythe);
+        Equip::SetCount(101, 17);
+    }
+
+    /// Runs driver commands, with time after each for a popup to open.
+    void Play(std::initializer_list<std::string_view> _commands)
+    {
+        for (const std::string_view command : _commands) {
+            const Json answer = m_driver.Execute(command);
+            EXPECT_TRUE(answer["ok"].AsBool()) << command << ": " << answer["error"].AsText();
+            m_driver.Run(0.5f);
+        }
+    }
+
+    /// Holds a button until it repeats, and closes the popup under the finger.
+    void CloseWhileHolding(std::string_view _button)
+    {
+        Popup& popup = *Popup::GetShowing().back();
+        Input::Press(CenterOf(popup.GetNode().Get(_button)));
+        RunFor(0.55f);
+        popup.Hide(false);
+        Step(2);
+        Input::Release({});
+    }
+
+    Driver m_driver{{.isBlank = true}};
+};
+
+TEST_F(EquipmentScreensTest, AHeldLevelUpStopsWhenTheStonesRunOut)
+{
+    UseTable<EquipLvupPrice>("normal_1\n10\n20\n30\n");
+    Item::Add("", growth_stone, 119);
+    Play({"layout Equipment/EquipPanel", "tap List1/Item1/Open", "hold Reinforce/Lvup 2", "tidy"});
+    Restart();
+    EXPECT_EQ(Equip::GetLv(101), 4);
+    EXPECT_EQ(Item::Get(growth_stone), 29);
+}
+
+TEST_F(EquipmentScreensTest, ClosingDuringAHoldStillSaves)
+{
+    UseTable<EquipLvupPrice>("normal_1\n10\n");
+    Item::Add("", growth_stone, 1000);
+    Play({"layout Equipment/EquipPanel", "tap List1/Item1/Open"});
+    CloseWhileHolding("Reinforce/Lvup");
+    Restart();
+    EXPECT_GT(Equip::GetLv(101), 0);
+    EXPECT_EQ(Item::Get(growth_stone), 1000 - 10 * Equip::GetLv(101));
+}
+
+TEST_F(EquipmentScreensTest, MergesTheChosenCountAndMountsTheResult)
+{
+    Play({"layout Equipment/EquipPanel", "tap List1/Item1/Open", "tap PopupEquip/Tab2", "tap More", "tap Fewer",
+          "expect Merging/Count 2", "tap Merging/Merge", "tidy", "tap Following", "tap PopupEquip/Tab1", "tap Mount",
+          "back", "expect List1/Item2/Mounted", "absent List1/Item1/Mounted", "expect List1/Item1/Copies 7 / 5"});
+    Restart();
+    EXPECT_EQ(Equip::GetCount(101), 7);
+    EXPECT_EQ(Equip::GetCount(102), 2);
+    EXPECT_TRUE(Equip::IsMounted(102));
+}
+
+TEST_F(EquipmentScreensTest, TheBulkMergeKeepsToTheTickedRanks)
+{
+    Equip::SetCount(105, 5);
+    Play({"layout Equipment/EquipPanel", "tap Weapons/MergeAll", "tap Rank2", "tap MergeSelected", "tidy"});
+    EXPECT_EQ(Equip::GetCount(101), 17);
+    EXPECT_EQ(Equip::GetCount(106), 1);
+    Play({"tap PopupMerge/MergeAll"});
+    EXPECT_EQ(Equip::GetCount(101), 2);
+}
+
+TEST_F(EquipmentScreensTest, ASetPaysItsDiamondsOnce)
+{
+    for (const int id : EquipSet::GetBook(1).GetNeedIds())
+        Equip::AddCount(id, 1);
+    Play({"layout Equipment/EquipPanel", "tap MainTabs/Tab4", "tidy", "tap Row1/Claim", "back", "absent Row1/Claim"});
+    Restart();
+    EXPECT_TRUE(EquipSet::IsRewarded(1));
+    EXPECT_EQ(Item::Get(dia), EquipSet::GetBook(1).reward_dia);
+}
+
+TEST_F(EquipmentScreensTest, AFailedRelicAttemptCostsItsPieceAndATreasureItsPriceOrNothing)
+{
+    UseTable<Relic>("id,name_id,max_lv,dec_lvup_chance,stat_type,stat_lvup_val\n1,118,5,100,inc_gold,1\n");
+    Relic::SetCount(1, 2);
+    Item::Add("", ruby, Treasure::GetBook(1).price + 1);
+    Play({"layout Equipment/EquipPanel", "tap MainTabs/Tab3", "tap Row1/Lvup", "tap Row1/Lvup", "tap Row1/Lvup", "tidy",
+          "tap Kinds/Tab2", "tap Row1/Buy", "tap Row2/Buy", "tidy"});
+    Restart();
+    EXPECT_EQ(Relic::GetLv(1), 1);
+    EXPECT_EQ(Relic::GetCount(1), 0);
+    EXPECT_TRUE(Treasure::IsOpen(1));
+    EXPECT_FALSE(Treasure::IsOpen(2));
+    EXPECT_EQ(Item::Get(ruby), 1);
+}
+
+TEST_F(EquipmentScreensTest, ARuneResetRefundsOnlyOnceItIsPaid)
+{
+    Item::Add("", rune, 3);
+    Play({"layout Equipment/EquipPanel", "tap MainTabs/Tab5", "tap Runes/Lvup", "tap Circle/Tab3", "tap Runes/Lvup",
+          "tidy", "tap Reset", "tap Pay", "tidy"});
+    EXPECT_EQ(Rune::GetLv(3), 1);
+    EXPECT_EQ(Item::Get(rune), 1);
+
+    Item::Add("", dia, Balance::GetValue(eBalanceType::rune_reset_dia));
+    Play({"tap Pay"});
+    Restart();
+    EXPECT_EQ(Rune::GetTotalLv(), 0);
+    EXPECT_EQ(Item::Get(rune), 3);
+    EXPECT_EQ(Item::Get(dia), 0);
+}
+
+TEST_F(EquipmentScreensTest, TheWeaponChoiceAsksUnlessOneTypeIsLeft)
+{
+    std::vector<eEquipType> chosen;
+    Popup::Make<PopupWeaponSelect>().Show(true, [&chosen](eEquipType _type) { chosen.push_back(_type); });
+    Play({"run 0.5", "tidy", "back", "absent Choose1", "tap Choose2", "tap No", "tap Choose3", "tap Yes"});
+    for (const eEquipType type : {eEquipType::claw, eEquipType::hammer, eEquipType::wing})
+        Equip::SetOpenEquipType(type);
+    Play({"tap Choose5"});
+    EXPECT_THAT(chosen, testing::ElementsAre(eEquipType::hammer, eEquipType::gun));
+}
+
+TEST_F(EquipmentScreensTest, AScrollIsFreeOnceAndThenWaitsOutItsTime)
+{
+    Popup::Make<PopupScrollBuff>().Show();
+    Play({"run 0.5", "tap Scroll2/Free", "expect Scroll2/Waiting", "expect Scroll1/Free", "tidy"});
+    EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(2), ScrollBuff::GetMaxDailyCnt(2));
+    ScrollBuff::AddRemainDuration(2, -ScrollBuff::GetDuration(2));
+    Play({"run 1", "expect Scroll2/Use", "absent Scroll2/Free"});
+}
+
+TEST_F(EquipmentScreensTest, RerollsSpareALockedSlotAndCountEvenIfThePopupClosesUnderTheFinger)
+{
+    UseTable<CrewOpt>("id,type,type_chance,r1_range,grade_chance\n1,inc_exp,1,7,1\n");
+    CrewList::SetOpen(101);
+    CrewList::SetOpen(102);
+    CrewOpt::SetOpt(1, 1, eStatType::inc_gold, 3);
+    Item::Add("", chip, CrewOpt::GetResetChip(1) + 1);
+    Play({"layout Equipment/CrewPanel", "tap Crew1", "tap PopupCrewInfo/Tabs/Tab2", "tap Option1/Lock", "tidy"});
+    CloseWhileHolding("Reroll");
+    EXPECT_EQ(GameData::GetStatValue(eStatType::inc_exp), 7000);
+    Restart();
+    EXPECT_EQ(CrewOpt::GetOpt(1, 1).statType, eStatType::inc_gold);
+    EXPECT_EQ(CrewOpt::GetOpt(1, 2).value, 7000);
+    EXPECT_EQ(Item::Get(chip), 1);
+}
+
+TEST_F(EquipmentScreensTest, LevelsAFamiliarsSkillsAndPicksAnotherMember)
+{
+    CrewList::SetOpen(101);
+    CrewList::SetOpen(102);
+    const auto [first, second] = CrewPassiveSkill::GetLvupPrice(1);
+    Item::Add("", {first, second, CrewSpecialMove::GetLvupPrice(1)});
+    Play({"layout Equipment/CrewPanel", "tidy", "tap Crew1", "tap Passive1/Lvup", "tidy", "tap Kinds/Tab2",
+          "tap SpecialMove/Lvup", "tap SpecialMove/Lvup", "tidy", "tap PopupCrewInfo/Tabs/Tab3", "tap Row2/Mount",
+          "expect Row2/Used", "absent Row3/Mount", "tidy"});
+    Restart();
+    EXPECT_EQ(Crew::GetPassiveLv(1, 1), 1);
+    EXPECT_EQ(Crew::GetSpecialLv(1), 1);
+    EXPECT_EQ(Item::Get(first.type), 0);
+    EXPECT_EQ(Crew::GetUsedID(1), 102);
+}
+
+TEST_F(EquipmentScreensTest, AFamiliarsTrialNeedsItsWeapon)
+{
+    Play({"layout Equipment/CrewPanel", "tap Roster", "tidy", "tap Row1/Slot2", "tap Start",
+          "expect PopupCrewBattleInfo/Start", "expect Toast/Message Switch", "tidy"});
+}
+
+} // namespace
+
+} // namespace Kel
