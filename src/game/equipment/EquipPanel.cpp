@@ -1,3 +1,7 @@
+#include "game/equipment/EquipPanel.h"
+
+#include "game/missions/contents/ContentsMap.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipPanel)

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "game/equipment/gear/EquipAccessoriesPanel.h"
+#include "game/equipment/gear/EquipWeaponPanel.h"
+#include "game/equipment/relics/EquipRelicPanel.h"
+#include "game/missions/contents/ContentsLocker.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/panels/ExpandablePanel.h"
+
 namespace Kel {
 
 /// The equipment tab of the bottom menu.

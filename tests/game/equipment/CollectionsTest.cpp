@@ -1,3 +1,20 @@
+#include "game/GameTest.h"
+#include "game/core/BigInteger.h"
+#include "game/data/Balance.h"
+#include "game/data/GameData.h"
+#include "game/data/Item.h"
+#include "game/data/Saved.h"
+#include "game/data/User.h"
+#include "game/equipment/buffs/ScrollBuff.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/crew/options/CrewOpt.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/relics/Relic.h"
+#include "game/equipment/runes/Rune.h"
+#include "game/equipment/sets/EquipSet.h"
+#include "game/equipment/treasures/Treasure.h"
+
 namespace Kel {
 
 namespace {

@@ -1,3 +1,12 @@
+#include "game/GameTest.h"
+#include "game/data/GameData.h"
+#include "game/data/Item.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/crew/options/CrewOpt.h"
+#include "game/equipment/crew/skills/CrewBonusStat.h"
+#include "game/equipment/crew/skills/CrewPassiveSkill.h"
+
 namespace Kel {
 
 namespace {

@@ -1,3 +1,13 @@
+#include "game/GameTest.h"
+#include "game/data/GameData.h"
+#include "game/data/Item.h"
+#include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/gear/EquipLvupPrice.h"
+#include "game/equipment/gear/MergeRun.h"
+#include "game/equipment/sets/EquipSet.h"
+#include "game/equipment/treasures/Treasure.h"
+
 namespace Kel {
 
 namespace {

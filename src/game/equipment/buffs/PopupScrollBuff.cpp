@@ -1,3 +1,7 @@
+#include "game/equipment/buffs/PopupScrollBuff.h"
+
+#include "game/core/GlobalTimer.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupScrollBuff)

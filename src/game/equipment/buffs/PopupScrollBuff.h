@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/equipment/buffs/ScrollItemScrollBuff.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 /// The three scrolls, to read and to level.

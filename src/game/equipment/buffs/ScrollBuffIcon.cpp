@@ -1,3 +1,9 @@
+#include "game/equipment/buffs/ScrollBuffIcon.h"
+
+#include "engine/records/Format.h"
+#include "game/core/Util.h"
+#include "game/equipment/buffs/ScrollBuff.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollBuffIcon)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/OBJ.h"
+
 namespace Kel {
 
 /// A running scroll on the top menu. Its countdown is what uses up the scroll's time.

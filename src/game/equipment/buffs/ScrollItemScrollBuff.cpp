@@ -1,3 +1,16 @@
+#include "game/equipment/buffs/ScrollItemScrollBuff.h"
+
+#include "game/character/appearance/PhotoFrame.h"
+#include "game/core/Global.h"
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Stat.h"
+#include "game/data/User.h"
+#include "game/equipment/buffs/ScrollBuff.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+#include "game/summon/store/Shop.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemScrollBuff)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/ui/lists/UIScrollItem.h"
+#include "game/ui/widgets/UIGauge.h"
+
 namespace Kel {
 
 /// One scroll, with the one button that applies to it now.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/battle/tables/MonsterData.h"
+#include "game/battle/tables/WaveBook.h"
+#include "game/data/Table.h"
+
 namespace Kel {
 
 /// The battles that win the familiars.

@@ -1,3 +1,10 @@
+#include "game/equipment/crew/CrewCard.h"
+
+#include "engine/records/Format.h"
+#include "game/core/Global.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewCard)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/equipment/crew/CrewIcon.h"
+#include "game/ui/widgets/UIGauge.h"
+
 namespace Kel {
 
 /// A familiar with its name and its type's level: the tag <crew-card>.

@@ -1,3 +1,7 @@
+#include "game/equipment/crew/CrewIcon.h"
+
+#include "game/equipment/crew/CrewList.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewIcon)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/animation/Figure.h"
+#include "game/core/OBJ.h"
+
 namespace Kel {
 
 /// A familiar's living figure inside the interface: the tag <crew-icon>.

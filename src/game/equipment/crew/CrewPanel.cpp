@@ -1,3 +1,14 @@
+#include "game/equipment/crew/CrewPanel.h"
+
+#include "game/core/Localize.h"
+#include "game/data/User.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+#include "game/equipment/crew/roster/PopupCrewBattleInfo.h"
+#include "game/equipment/crew/roster/PopupCrewList.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewPanel)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/equipment/crew/CrewCard.h"
+#include "game/ui/panels/ExpandablePanel.h"
+
 namespace Kel {
 
 /// The familiar tab of the bottom menu: a card for each type, and the way to the whole roster.

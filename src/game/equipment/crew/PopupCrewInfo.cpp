@@ -1,3 +1,13 @@
+#include "game/equipment/crew/PopupCrewInfo.h"
+
+#include "game/battle/hud/GameTouchMgr.h"
+#include "game/core/Util.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/crew/roster/PopupCrewBattleInfo.h"
+#include "game/missions/eMissionType.h"
+#include "game/missions/guide/Guide.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupCrewInfo)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/equipment/crew/CrewCard.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 /// One familiar type in detail: its skills, options and members.

@@ -1,5 +1,6 @@
 #include "game/equipment/gear/Equip.h"
 
+#include "engine/records/Format.h"
 #include "game/equipment/gear/EquipLvupPrice.h"
 #include "game/equipment/treasures/Treasure.h"
 

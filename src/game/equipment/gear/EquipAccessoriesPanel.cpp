@@ -1,3 +1,5 @@
+#include "game/equipment/gear/EquipAccessoriesPanel.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipAccessoriesPanel)

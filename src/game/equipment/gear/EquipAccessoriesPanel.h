@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/data/Kinds.h"
+#include "game/equipment/gear/EquipListPanel.h"
+#include "game/ui/lists/UIVScroll.h"
+
 namespace Kel {
 
 /// The accessory tab of the equipment menu.

@@ -1,3 +1,9 @@
+#include "game/equipment/gear/EquipCard.h"
+
+#include "engine/records/Format.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/ui/SpriteTable.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipCard)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/ui/Text.h"
+#include "game/core/OBJ.h"
+#include "game/ui/widgets/GradeStar.h"
+
 namespace Kel {
 
 /// An item's picture on the card of its rank, with its stars and level: the tag <equip-card>.

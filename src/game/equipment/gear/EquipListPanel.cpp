@@ -1,3 +1,12 @@
+#include "game/equipment/gear/EquipListPanel.h"
+
+#include "game/battle/hud/GameTouchMgr.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/gear/MergeRun.h"
+#include "game/equipment/gear/PopupEquip.h"
+#include "game/equipment/gear/PopupMerge.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 void EquipListPanel::OnLoad(const Element&)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/data/Kinds.h"
+#include "game/equipment/gear/ScrollItemEquip.h"
+#include "game/ui/lists/UIVScroll.h"
+
 namespace Kel {
 
 /// What the weapon and accessory tabs share: the grid of one type's merge chain, and the button that merges it all.

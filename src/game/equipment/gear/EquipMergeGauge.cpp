@@ -1,3 +1,9 @@
+#include "game/equipment/gear/EquipMergeGauge.h"
+
+#include "engine/core/Element.h"
+#include "engine/records/Format.h"
+#include "game/equipment/gear/Equip.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipMergeGauge)

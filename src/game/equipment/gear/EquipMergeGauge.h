@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/widgets/UIGauge.h"
+
 namespace Kel {
 
 /// The copies of an item against those that one merge takes. The fill changes when they are enough.

@@ -1,3 +1,12 @@
+#include "game/equipment/gear/EquipMergePanel.h"
+
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Item.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/gear/MergeRun.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipMergePanel)

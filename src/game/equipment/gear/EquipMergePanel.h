@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/equipment/gear/EquipCard.h"
+#include "game/ui/animation/AnimParticle.h"
+
 namespace Kel {
 
 /// Merges a chosen number of times into the next item of the chain, or into runes at its end.

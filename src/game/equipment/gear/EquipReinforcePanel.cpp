@@ -1,3 +1,15 @@
+#include "game/equipment/gear/EquipReinforcePanel.h"
+
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Item.h"
+#include "game/data/Stat.h"
+#include "game/data/StatData.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipReinforcePanel)

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "game/core/BigInteger.h"
+#include "game/core/OBJ.h"
+#include "game/equipment/gear/EquipCard.h"
+#include "game/equipment/gear/EquipMergeGauge.h"
+#include "game/equipment/gear/StatDisplayer.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/buttons/UIButtonRepeat.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// An item's stats at its level and the next, with the buttons that mount it and level it while held.

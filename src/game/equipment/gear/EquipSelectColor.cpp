@@ -1,3 +1,8 @@
+#include "game/equipment/gear/EquipSelectColor.h"
+
+#include "engine/core/Element.h"
+#include "game/core/Global.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipSelectColor)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "game/core/OBJ.h"
+#include "game/data/Kinds.h"
+
 namespace Kel {
 
 /// Gives its image the colour of the equipment type in the attribute "type", a number from 1 to 6.

@@ -1,3 +1,8 @@
+#include "game/equipment/gear/EquipSelectTab.h"
+
+#include "engine/records/Format.h"
+#include "game/core/Global.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipSelectTab)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/animation/Particles.h"
+#include "game/data/Kinds.h"
+#include "game/ui/buttons/UIButtonTab.h"
+
 namespace Kel {
 
 /// A bar of weapon-type tabs with a highlight that moves to the selected one and takes its colour.

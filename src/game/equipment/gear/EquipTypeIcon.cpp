@@ -1,3 +1,7 @@
+#include "game/equipment/gear/EquipTypeIcon.h"
+
+#include "game/ui/SpriteTable.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipTypeIcon)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "game/core/OBJ.h"
+#include "game/data/Kinds.h"
+
 namespace Kel {
 
 /// An image that shows the badge of an equipment type.

@@ -1,3 +1,17 @@
+#include "game/equipment/gear/EquipWeaponPanel.h"
+
+#include "game/character/growth/WeaponMastery.h"
+#include "game/core/BigInteger.h"
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Stat.h"
+#include "game/data/User.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/popups/PopupInfo.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipWeaponPanel)

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/data/Kinds.h"
+#include "game/equipment/gear/EquipListPanel.h"
+#include "game/missions/contents/ContentsLocker.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/lists/UIVScroll.h"
+#include "game/ui/widgets/UIGauge.h"
+
 namespace Kel {
 
 /// The weapon tab of the equipment menu: a list for each weapon type, and the mastery of the one that is shown.

@@ -1,3 +1,10 @@
+#include "game/equipment/gear/MergeRun.h"
+
+#include "game/character/classes/PlayerClass.h"
+#include "game/missions/Mission.h"
+#include "game/missions/rewards/PopupReward.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 bool MergeRun::CanMerge(const Ranks& _ranks) const

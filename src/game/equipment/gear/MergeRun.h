@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/data/ItemData.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/missions/eMissionType.h"
+
 namespace Kel {
 
 /// What is merged. The first six equal the equipment types.

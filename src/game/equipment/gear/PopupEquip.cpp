@@ -1,3 +1,10 @@
+#include "game/equipment/gear/PopupEquip.h"
+
+#include "game/battle/hud/GameTouchMgr.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/missions/eMissionType.h"
+#include "game/missions/guide/Guide.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupEquip)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/equipment/gear/EquipMergePanel.h"
+#include "game/equipment/gear/EquipReinforcePanel.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 /// One item in detail, to reinforce, mount or merge. Arrows step through the whole chain of its type.

@@ -1,3 +1,10 @@
+#include "game/equipment/gear/PopupMerge.h"
+
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/User.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupMerge)

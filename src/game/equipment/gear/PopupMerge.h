@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/equipment/gear/MergeRun.h"
+#include "game/ui/buttons/UIButtonToggle.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 /// Merges everything of one kind in a tap, over all ranks or over those that are ticked. The profile keeps the ticks.

@@ -1,3 +1,9 @@
+#include "game/equipment/gear/PopupWeaponSelect.h"
+
+#include "game/core/Localize.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/ui/popups/PopupYesNo.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupWeaponSelect)

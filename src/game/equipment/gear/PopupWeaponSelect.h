@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/data/Kinds.h"
+#include "game/equipment/gear/WeaponSelectStat.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 /// Lets the player pick a weapon type. It cannot be dismissed: whoever gets the choice hides it.

@@ -1,3 +1,7 @@
+#include "game/equipment/gear/ScrollItemEquip.h"
+
+#include "game/equipment/gear/Equip.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemEquip)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/equipment/gear/EquipCard.h"
+#include "game/equipment/gear/EquipMergeGauge.h"
+#include "game/ui/lists/UIScrollItem.h"
+
 namespace Kel {
 
 /// A cell of the equipment grid: the card, and how far its copies go towards a merge.

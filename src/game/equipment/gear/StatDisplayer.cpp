@@ -1,3 +1,5 @@
+#include "game/equipment/gear/StatDisplayer.h"
+
 namespace Kel {
 
 KEL_COMPONENT(StatDisplayer)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ui/Text.h"
+#include "game/core/OBJ.h"
+
 namespace Kel {
 
 /// A stat's name and its value on one line.

@@ -1,3 +1,5 @@
+#include "game/equipment/gear/WeaponSelectStat.h"
+
 namespace Kel {
 
 KEL_COMPONENT(WeaponSelectStat)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+
 namespace Kel {
 
 /// A weapon type's ratings, as three rows of up to five stars.

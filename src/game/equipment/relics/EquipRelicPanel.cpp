@@ -1,3 +1,13 @@
+#include "game/equipment/relics/EquipRelicPanel.h"
+
+#include "game/battle/hud/GameTouchMgr.h"
+#include "game/core/Localize.h"
+#include "game/equipment/relics/Relic.h"
+#include "game/equipment/relics/ScrollItemRelic.h"
+#include "game/equipment/treasures/ScrollItemTreasure.h"
+#include "game/equipment/treasures/Treasure.h"
+#include "game/missions/contents/ContentsMap.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipRelicPanel)

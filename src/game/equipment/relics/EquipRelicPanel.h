@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/missions/contents/ContentsLocker.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/lists/UIVScroll.h"
+
 namespace Kel {
 
 /// The relic tab of the equipment menu, with the treasures as its second sub-tab.

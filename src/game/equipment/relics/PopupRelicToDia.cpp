@@ -1,3 +1,9 @@
+#include "game/equipment/relics/PopupRelicToDia.h"
+
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Item.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupRelicToDia)

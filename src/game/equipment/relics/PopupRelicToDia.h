@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/BigInteger.h"
+#include "game/missions/rewards/ScrollItemReward.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 /// Grants and shows the diamonds for the pieces of relics that are at their top level.

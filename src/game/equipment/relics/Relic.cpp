@@ -2,8 +2,11 @@
 
 #include "engine/core/Random.h"
 #include "game/core/Localize.h"
+#include "game/data/Balance.h"
 #include "game/data/Stat.h"
 #include "game/data/StatData.h"
+#include "game/equipment/relics/PopupRelicToDia.h"
+#include "game/ui/popups/Popup.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {

@@ -1,3 +1,8 @@
+#include "game/equipment/relics/RelicIcon.h"
+
+#include "engine/records/Format.h"
+#include "game/ui/SpriteTable.h"
+
 namespace Kel {
 
 KEL_COMPONENT(RelicIcon)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/OBJ.h"
+
 namespace Kel {
 
 /// A relic's picture and level: the tag <relic-icon>.

@@ -1,3 +1,13 @@
+#include "game/equipment/relics/ScrollItemRelic.h"
+
+#include "game/core/Global.h"
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/equipment/relics/Relic.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemRelic)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/ui/Text.h"
+#include "game/equipment/relics/RelicIcon.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/lists/UIScrollItem.h"
+
 namespace Kel {
 
 /// A relic, and the button that spends a piece on an attempt at its next level.

@@ -1,3 +1,16 @@
+#include "game/equipment/runes/EquipRunePanel.h"
+
+#include "game/core/Global.h"
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Balance.h"
+#include "game/data/Item.h"
+#include "game/data/Stat.h"
+#include "game/equipment/runes/Rune.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/popups/PopupPermissionUseGoods.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipRunePanel)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// The rune tab of the equipment menu: a tab for each rune, its next level, and the reset of them all.

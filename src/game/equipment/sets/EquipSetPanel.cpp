@@ -1,3 +1,9 @@
+#include "game/equipment/sets/EquipSetPanel.h"
+
+#include "game/core/Localize.h"
+#include "game/equipment/sets/EquipSet.h"
+#include "game/equipment/sets/ScrollItemEquipSet.h"
+
 namespace Kel {
 
 KEL_COMPONENT(EquipSetPanel)

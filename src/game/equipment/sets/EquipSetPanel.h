@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/ui/lists/UIVScroll.h"
+
 namespace Kel {
 
 /// The set tab of the equipment menu.

@@ -1,3 +1,11 @@
+#include "game/equipment/sets/ScrollItemEquipSet.h"
+
+#include "game/core/Localize.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/sets/EquipSet.h"
+#include "game/missions/rewards/PopupReward.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemEquipSet)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/equipment/gear/EquipCard.h"
+#include "game/ui/lists/UIScrollItem.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// A set's five items, its bonus, and the button that claims it.

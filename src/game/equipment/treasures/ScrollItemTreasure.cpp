@@ -1,3 +1,11 @@
+#include "game/equipment/treasures/ScrollItemTreasure.h"
+
+#include "game/core/Util.h"
+#include "game/data/Item.h"
+#include "game/equipment/treasures/Treasure.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemTreasure)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/equipment/treasures/TreasureIcon.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/lists/UIScrollItem.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// A treasure, and the button that buys it.

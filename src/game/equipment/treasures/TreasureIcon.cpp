@@ -1,3 +1,7 @@
+#include "game/equipment/treasures/TreasureIcon.h"
+
+#include "game/ui/SpriteTable.h"
+
 namespace Kel {
 
 KEL_COMPONENT(TreasureIcon)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "game/core/OBJ.h"
+
 namespace Kel {
 
 /// An image that shows a treasure.

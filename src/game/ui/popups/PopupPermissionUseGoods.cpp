@@ -1,3 +1,7 @@
+#include "game/ui/popups/PopupPermissionUseGoods.h"
+
+#include "game/data/Item.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupPermissionUseGoods)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/core/BigInteger.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/widgets/GoodsCounter.h"
+#include "game/ui/widgets/GoodsDisplayer.h"
+
 namespace Kel {
 
 /// Asks before a price is spent. It stays open for a player who cannot pay.

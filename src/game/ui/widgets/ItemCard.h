@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+#include "game/core/OBJ.h"
+#include "game/data/ItemData.h"
+#include "game/equipment/gear/EquipCard.h"
 #include "game/ui/widgets/GoodsCard.h"
 
 namespace Kel {
@@ -12,6 +15,7 @@ public:
 
 private:
     Child<GoodsCard> m_GoodsCard{this, "Goods"};
+    Child<EquipCard> m_EquipCard{this, "Equipment"};
     Child<Text> m_TextAmount{this, "Amount"};
 };
 

@@ -1,3 +1,16 @@
+#include "game/equipment/crew/options/CrewOptPanel.h"
+
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Item.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+#include "game/equipment/crew/options/CrewOpt.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/popups/PopupInfo.h"
+#include "game/ui/popups/PopupOK.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewOptPanel)

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "game/core/BigInteger.h"
+#include "game/core/OBJ.h"
+#include "game/equipment/crew/options/ScrollItemCrewOpt.h"
+#include "game/ui/buttons/UIButtonRepeat.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// The option tab of the familiar popup. Its button rerolls every open, unlocked slot, again and again while held.

@@ -1,3 +1,12 @@
+#include "game/equipment/crew/options/ScrollItemCrewOpt.h"
+
+#include "game/core/Global.h"
+#include "game/core/Util.h"
+#include "game/data/Stat.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+#include "game/equipment/crew/options/CrewOpt.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemCrewOpt)

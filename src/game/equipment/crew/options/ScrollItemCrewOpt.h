@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/ui/Text.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/lists/UIScrollItem.h"
+
 namespace Kel {
 
 /// One option slot, with the lock that keeps its option through rerolls.

@@ -1,3 +1,10 @@
+#include "game/equipment/crew/roster/CrewCostumePanel.h"
+
+#include "game/core/Util.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewCostumePanel)

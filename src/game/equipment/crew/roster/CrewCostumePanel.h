@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/equipment/crew/roster/ScrollItemCrewCostume.h"
+#include "game/ui/lists/UIVScroll.h"
+
 namespace Kel {
 
 /// The member tab of the familiar popup, where the player picks who fights for the type.

@@ -1,3 +1,12 @@
+#include "game/equipment/crew/roster/PopupCrewBattleInfo.h"
+
+#include "game/core/Localize.h"
+#include "game/data/User.h"
+#include "game/equipment/crew/BattleCrew.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupCrewBattleInfo)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/equipment/crew/CrewIcon.h"
+#include "game/equipment/gear/EquipTypeIcon.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// The battle that wins a familiar. It starts only for a player who holds the weapon of the familiar's type.

@@ -1,3 +1,7 @@
+#include "game/equipment/crew/roster/PopupCrewList.h"
+
+#include "game/equipment/crew/CrewList.h"
+
 namespace Kel {
 
 KEL_COMPONENT(PopupCrewList)

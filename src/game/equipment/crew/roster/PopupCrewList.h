@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/equipment/crew/roster/ScrollItemCrewList.h"
+#include "game/ui/lists/UIVScroll.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 /// The whole roster, as five lines of members that lead from one to the next.

@@ -1,3 +1,8 @@
+#include "game/equipment/crew/roster/ScrollItemCrewCostume.h"
+
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/CrewList.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemCrewCostume)

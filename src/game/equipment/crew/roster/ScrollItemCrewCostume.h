@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/equipment/crew/CrewIcon.h"
+#include "game/ui/lists/UIScrollItem.h"
+#include "game/ui/panels/UIHScrollableText.h"
+
 namespace Kel {
 
 /// A member of a familiar line: what owning it does, and the button that makes it the one who fights.

@@ -1,3 +1,11 @@
+#include "game/equipment/crew/roster/ScrollItemCrewList.h"
+
+#include "game/core/Localize.h"
+#include "game/equipment/crew/CrewList.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+#include "game/equipment/crew/roster/PopupCrewBattleInfo.h"
+#include "game/ui/popups/Popup.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemCrewList)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/equipment/crew/CrewIcon.h"
+#include "game/ui/lists/UIScrollItem.h"
+
 namespace Kel {
 
 /// The five members of one order. Those that are owned, and those that are next to win, can be tapped.

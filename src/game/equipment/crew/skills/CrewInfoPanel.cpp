@@ -1,3 +1,10 @@
+#include "game/equipment/crew/skills/CrewInfoPanel.h"
+
+#include "game/core/Localize.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+#include "game/equipment/crew/skills/CrewBonusStat.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewInfoPanel)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/ui/Text.h"
+#include "game/core/OBJ.h"
+#include "game/equipment/crew/skills/ScrollItemCrewPassiveSkill.h"
+#include "game/ui/buttons/UIButtonTab.h"
+
 namespace Kel {
 
 /// The skill tab of the familiar popup: the level bonus, above the passive skills or the special move.

@@ -1,3 +1,15 @@
+#include "game/equipment/crew/skills/CrewInfoSpecialPanel.h"
+
+#include "game/core/Global.h"
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Item.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+#include "game/equipment/crew/skills/CrewSpecialMove.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewInfoSpecialPanel)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/core/OBJ.h"
+#include "game/equipment/crew/skills/CrewSkillIcon.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// A familiar's special move, with the button that levels it.

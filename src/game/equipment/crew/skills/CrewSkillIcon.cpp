@@ -1,3 +1,7 @@
+#include "game/equipment/crew/skills/CrewSkillIcon.h"
+
+#include "game/ui/SpriteTable.h"
+
 namespace Kel {
 
 KEL_COMPONENT(CrewSkillIcon)

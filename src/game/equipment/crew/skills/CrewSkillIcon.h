@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "game/core/OBJ.h"
+
 namespace Kel {
 
 /// The picture of a special move (active) or of a passive skill.

@@ -1,3 +1,17 @@
+#include "game/equipment/crew/skills/ScrollItemCrewPassiveSkill.h"
+
+#include "game/core/Global.h"
+#include "game/core/Localize.h"
+#include "game/core/Util.h"
+#include "game/data/Item.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/PopupCrewInfo.h"
+#include "game/equipment/crew/skills/CrewPassiveSkill.h"
+#include "game/missions/Mission.h"
+#include "game/missions/eMissionType.h"
+#include "game/missions/guide/Guide.h"
+#include "game/ui/popups/Toast.h"
+
 namespace Kel {
 
 KEL_COMPONENT(ScrollItemCrewPassiveSkill)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/equipment/crew/skills/CrewSkillIcon.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/lists/UIScrollItem.h"
+#include "game/ui/widgets/GoodsCounter.h"
+
 namespace Kel {
 
 /// One of a familiar's three passive skills, with the button that levels it.
