@@ -36,18 +36,18 @@ void ShowStats(StatDisplayer& _line, const Equip::StatGroup& _group, int _maxLv)
     _line.Set(names, value);
 }
 
-void LogLvup(int _id, int _levels, const BigInteger& _stones)
-{
-    const BigInteger left = Item::Get(eItemType::growth_stone);
-    NetworkMgr::InsertLogGoods(Format("{0} 강화", NetworkMgr::GetEquipNameKo(_id)), eItemType::growth_stone,
-                               left + _stones, left);
-    NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone, _stones);
+// pending: void LogLvup(int _id, int _levels, const BigInteger& _stones)
+// pending: {
+// pending:     const BigInteger left = Item::Get(eItemType::growth_stone);
+// pending:     NetworkMgr::InsertLogGoods(Format("{0} 강화", NetworkMgr::GetEquipNameKo(_id)), eItemType::growth_stone,
+// pending:                                left + _stones, left);
+// pending:     NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone, _stones);
 
-    const std::string code = Format("Equip_{0}", _id);
-    const int lv = Equip::GetLv(_id);
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out, eMoneyChangeType::upgrade, code);
-    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
-}
+// pending:     const std::string code = Format("Equip_{0}", _id);
+// pending:     const int lv = Equip::GetLv(_id);
+// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out, eMoneyChangeType::upgrade, code);
+// pending:     GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
+// pending: }
 
 } // namespace
 
@@ -131,7 +131,7 @@ void EquipReinforcePanel::ClickLvupFinish()
     Item::Save(true);
     Equip::Save(true);
     Mission::Save(true);
-    LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
+// pending:     LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
 }
 
 void EquipReinforcePanel::ClickMount()

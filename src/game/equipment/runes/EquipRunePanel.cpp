@@ -85,7 +85,7 @@ void EquipRunePanel::ClickLvup()
     Rune::Save(true);
     Refresh();
     Util::PlayLimitSFX("SFX_UI_ability_levelup");
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::rune, book.lvup_need_cnt), eFlowType::out, eMoneyChangeType::upgrade, Format("Rune_{0}", id));
+// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::rune, book.lvup_need_cnt), eFlowType::out, eMoneyChangeType::upgrade, Format("Rune_{0}", id));
 }
 
 void EquipRunePanel::ClickReset()
@@ -107,7 +107,7 @@ void EquipRunePanel::OnReset()
     Rune::Save(true);
     Refresh();
     Util::PlayLimitSFX("SFX_UI_024");
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, GetResetPrice()), refund, eMoneyChangeType::other, "RuneReset");
+// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, GetResetPrice()), refund, eMoneyChangeType::other, "RuneReset");
 }
 
 } // namespace Kel

@@ -46,7 +46,7 @@ void ScrollItemTreasure::ClickBuy()
     Refresh();
     Util::PlayLimitAnimParticle(*m_AnimParticleLvup);
     Util::PlayLimitSFX("SFX_UI_028");
-    GameReportMgr::VMoneyChangeInfos(ItemData(book.priceItemType, book.price), eFlowType::out, eMoneyChangeType::buy, "Purchase_Incantation");
+// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(book.priceItemType, book.price), eFlowType::out, eMoneyChangeType::buy, "Purchase_Incantation");
 }
 
 } // namespace Kel
