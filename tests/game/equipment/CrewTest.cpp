@@ -1,7 +1,7 @@
+#include "game/equipment/crew/Crew.h"
 #include "game/GameTest.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
-#include "game/equipment/crew/Crew.h"
 #include "game/equipment/crew/CrewList.h"
 #include "game/equipment/crew/options/CrewOpt.h"
 #include "game/equipment/crew/skills/CrewBonusStat.h"

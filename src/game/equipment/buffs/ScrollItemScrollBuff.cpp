@@ -93,8 +93,9 @@ void ScrollItemScrollBuff::RefreshButtons()
     if (offer != eOffer::wait)
         return;
     const bool isSpentForToday = ScrollBuff::GetRemainDailyCnt(ID) <= 0;
-    m_TextWait->Set(Util::SecToStr(isSpentForToday ? Util::GetRemainSec(ServerClock::UtcTime(), ServerClock::Today().AddDays(1))
-                                                   : std::lrint(ScrollBuff::GetRemainDuration(ID))));
+    m_TextWait->Set(Util::SecToStr(isSpentForToday
+                                       ? Util::GetRemainSec(ServerClock::UtcTime(), ServerClock::Today().AddDays(1))
+                                       : std::lrint(ScrollBuff::GetRemainDuration(ID))));
 }
 
 void ScrollItemScrollBuff::ClickFree()

@@ -27,8 +27,8 @@ void AddGroup(StatSums& _sums, const Equip::StatGroup& _group)
 // pending:     if (Equip::IsLast(_id))
 // pending:         return Format("룬 {0}개 획득", _count);
 // pending:     const Equip::Book& result = Equip::GetBook(_id + 1);
-// pending:     return Format("{0} {1}성 {2}개 획득", NetworkMgr::GetRankNameKo(static_cast<eRank>(result.rank)), result.star, _count);
-// pending: }
+// pending:     return Format("{0} {1}성 {2}개 획득", NetworkMgr::GetRankNameKo(static_cast<eRank>(result.rank)),
+// result.star, _count); pending: }
 
 } // namespace
 
@@ -106,7 +106,7 @@ bool Equip::Merge(int _id, int64_t _mergeCnt, Rewards& _rewards)
         _rewards[eItemType::rune] += _mergeCnt;
     else
         AddCount(_id + 1, _mergeCnt);
-// pending:     NetworkMgr::InsertLogEquip(_id, DescribeMerge(_id, _mergeCnt), "합성", eItemType::none, spent);
+    // pending:     NetworkMgr::InsertLogEquip(_id, DescribeMerge(_id, _mergeCnt), "합성", eItemType::none, spent);
     return true;
 }
 

@@ -41,13 +41,15 @@ void ShowStats(StatDisplayer& _line, const Equip::StatGroup& _group, int _maxLv)
 // pending:     const BigInteger left = Item::Get(eItemType::growth_stone);
 // pending:     NetworkMgr::InsertLogGoods(Format("{0} 강화", NetworkMgr::GetEquipNameKo(_id)), eItemType::growth_stone,
 // pending:                                left + _stones, left);
-// pending:     NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone, _stones);
+// pending:     NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone,
+// _stones);
 
 // pending:     const std::string code = Format("Equip_{0}", _id);
 // pending:     const int lv = Equip::GetLv(_id);
-// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out, eMoneyChangeType::upgrade, code);
-// pending:     GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
-// pending: }
+// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out,
+// eMoneyChangeType::upgrade, code); pending:     GameReportMgr::ResourceChangeInfos(eObjectType::item, code,
+// std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone,
+// _stones); pending: }
 
 } // namespace
 
@@ -114,7 +116,8 @@ void EquipReinforcePanel::ClickLvup()
     ++m_AddLv;
     m_TotalStone += price;
     Equip::AddLv(id, 1);
-    Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup, 1);
+    Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup,
+                         1);
     Mission::AddProgress(eMissionType::equip_lvup, 1);
 
     Refresh(id);
@@ -131,7 +134,7 @@ void EquipReinforcePanel::ClickLvupFinish()
     Item::Save(true);
     Equip::Save(true);
     Mission::Save(true);
-// pending:     LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
+    // pending:     LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
 }
 
 void EquipReinforcePanel::ClickMount()

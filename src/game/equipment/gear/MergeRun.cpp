@@ -43,8 +43,8 @@ void MergeRun::Finish()
     Mission::AddProgress(GetMission(), m_total);
     Mission::Save(true);
     GrantRewards();
-// pending:     if (!m_sources.empty())
-// pending:         GameReportMgr::ItemChangeInfos(GetItemType(), m_sources, m_results, eItemChangeType::make);
+    // pending:     if (!m_sources.empty())
+    // pending:         GameReportMgr::ItemChangeInfos(GetItemType(), m_sources, m_results, eItemChangeType::make);
 }
 
 std::vector<int> MergeRun::GetChain(const Ranks& _ranks) const
@@ -85,7 +85,7 @@ void MergeRun::GrantRewards()
     if (items.empty())
         return;
     Popup::Make<PopupReward>().Show("장비 합성", items);
-// pending:     GameReportMgr::VMoneyChangeInfos(items, eFlowType::in, eMoneyChangeType::make, "Fuse_Equipment");
+    // pending:     GameReportMgr::VMoneyChangeInfos(items, eFlowType::in, eMoneyChangeType::make, "Fuse_Equipment");
 }
 
 } // namespace Kel

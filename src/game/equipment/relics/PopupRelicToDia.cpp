@@ -20,7 +20,8 @@ void PopupRelicToDia::Show(const BigInteger& _total, int _rate, Action _onClose)
     const ItemData reward(eItemType::dia, _total * _rate);
     Item::Add("마도구 최대보유", reward.type, reward.amount);
     Item::Save(true);
-// pending:     GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::other, "MagicToolMaxLvReward");
+    // pending:     GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::other,
+    // "MagicToolMaxLvReward");
 
     m_ScrollItemReward->Set(reward);
     m_ScrollItemReward->SetActive(false);

@@ -106,7 +106,8 @@ void Relic::CheckExchangeDia(Action _onComplete)
         return;
     }
     Save(true);
-    Popup::Make<PopupRelicToDia>().Show(total, Balance::GetValue(eBalanceType::max_relic_to_dia), std::move(_onComplete));
+    Popup::Make<PopupRelicToDia>().Show(total, Balance::GetValue(eBalanceType::max_relic_to_dia),
+                                        std::move(_onComplete));
 }
 
 BigInteger Relic::GetValue(int _id)

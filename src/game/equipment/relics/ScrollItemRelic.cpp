@@ -22,7 +22,8 @@ constexpr int TEXT_FAILED = 3022;
 // pending: void ReportAttempt(int _id, int _lvBefore, bool _isSuccess)
 // pending: {
 // pending:     const std::string code = Format("MagicTools_{0}", _id);
-// pending:     GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, _lvBefore, Relic::GetLv(_id), _isSuccess ? eResultType::success : eResultType::fail, code, 1);
+// pending:     GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code,
+// eChangeActType::level, _lvBefore, Relic::GetLv(_id), _isSuccess ? eResultType::success : eResultType::fail, code, 1);
 // pending: }
 
 } // namespace
@@ -61,7 +62,7 @@ void ScrollItemRelic::ClickLvup()
     }
 
     Relic::AddCount(ID, -1);
-// pending:     const int lvBefore = Relic::GetLv(ID);
+    // pending:     const int lvBefore = Relic::GetLv(ID);
     const bool isSuccess = Util::IsChance(Relic::GetLvupChance(ID));
     if (isSuccess) {
         Relic::AddLv(ID, 1);
@@ -72,7 +73,7 @@ void ScrollItemRelic::ClickLvup()
         Toast::Instance().Show(Localize::Get(TEXT_FAILED));
         Util::PlayLimitSFX("SFX_UI_009");
     }
-// pending:     ReportAttempt(ID, lvBefore, isSuccess);
+    // pending:     ReportAttempt(ID, lvBefore, isSuccess);
 
     Relic::Save(true);
     Mission::AddProgress(eMissionType::relic_lvup_try, 1);

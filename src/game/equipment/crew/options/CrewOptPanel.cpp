@@ -93,8 +93,9 @@ void CrewOptPanel::ClickChangeFinish()
     Mission::Save(true);
 
     const BigInteger left = Item::Get(eItemType::chip);
-// pending:     NetworkMgr::InsertLogGoods("사역마 보너스 옵션 활성화", eItemType::chip, left + spent, left);
-// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::chip, spent), eFlowType::out, eMoneyChangeType::upgrade, "Activate_Familiar_Bonus");
+    // pending:     NetworkMgr::InsertLogGoods("사역마 보너스 옵션 활성화", eItemType::chip, left + spent, left);
+    // pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::chip, spent), eFlowType::out,
+    // eMoneyChangeType::upgrade, "Activate_Familiar_Bonus");
 }
 
 void CrewOptPanel::ClickInfo()

@@ -58,7 +58,8 @@ void CrewInfoSpecialPanel::ClickLvup()
 
     Refresh();
     Util::PlayLimitSFX("SFX_UI_ability_levelup");
-// pending:     GameReportMgr::VMoneyChangeInfos(price, eFlowType::out, eMoneyChangeType::upgrade, "Upgrade_Familiar_Contribution");
+    // pending:     GameReportMgr::VMoneyChangeInfos(price, eFlowType::out, eMoneyChangeType::upgrade,
+    // "Upgrade_Familiar_Contribution");
 }
 
 } // namespace Kel

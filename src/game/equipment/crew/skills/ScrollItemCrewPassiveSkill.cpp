@@ -26,12 +26,11 @@ constexpr int ONBOARDING_ORDER = 75;
 
 // pending: void TrackOnboarding(int _crewType)
 // pending: {
-// pending:     if (!Guide::IsCleared(ONBOARDING_DIFFICULTY, ONBOARDING_ORDER) || AppsFlyerMgr::IsEventSended(eEVENT_TYPE::onboarding_25))
-// pending:         return;
-// pending:     AppsFlyerMgr::Params params = AppsFlyerMgr::GetPlayerParam({eEVENT_PARAM::atk, eEVENT_PARAM::hp});
-// pending:     params["familiar_type"] = ToName(static_cast<eEquipType>(_crewType));
-// pending:     AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_25, params);
-// pending: }
+// pending:     if (!Guide::IsCleared(ONBOARDING_DIFFICULTY, ONBOARDING_ORDER) ||
+// AppsFlyerMgr::IsEventSended(eEVENT_TYPE::onboarding_25)) pending:         return; pending:     AppsFlyerMgr::Params
+// params = AppsFlyerMgr::GetPlayerParam({eEVENT_PARAM::atk, eEVENT_PARAM::hp}); pending:     params["familiar_type"] =
+// ToName(static_cast<eEquipType>(_crewType)); pending:     AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_25,
+// params); pending: }
 
 } // namespace
 
@@ -83,7 +82,7 @@ void ScrollItemCrewPassiveSkill::ClickLvup()
     CrewPassiveSkill::Save(true);
     Mission::AddProgress(eMissionType::familiar_passive_skill_lvup, 1);
     Mission::Save(true);
-// pending:     TrackOnboarding(PopupCrewInfo::CREW_TYPE);
+    // pending:     TrackOnboarding(PopupCrewInfo::CREW_TYPE);
 
     Refresh();
     Util::PlayLimitAnimParticle(*m_AnimParticleLvup);
