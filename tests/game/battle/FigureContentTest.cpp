@@ -34,8 +34,8 @@ protected:
 
 TEST_F(FigureContent, EveryCostumeSendsTheEventsThatTheHeroWaitsFor)
 {
-    for (const Costume::Book& costume : Costume::GetBooks()) {
-        const std::string rig = Format("player_{0}", costume.id);
+    for (const auto& [id, book] : Costume::GetBooks()) {
+        const std::string rig = Format("player_{0}", id);
         ExpectEvents(rig, {"idle", "move", "hit", "change"}, {});
         ExpectEvents(rig, {"attack_1", "attack_2", "attack_3"}, {"Attack", "AnimFinish"});
         ExpectEvents(rig, {"skill_1", "skill_2", "skill_3", "skill_5"}, {"ApplySkillDmg", "AnimFinish"});
