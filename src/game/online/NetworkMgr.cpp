@@ -227,7 +227,8 @@ Sequence NetworkMgr::ProcessResume()
     co_await Wait::Until([] { return Scene::HasFocus(); });
     co_await Wait::EndOfFrame();
 
-    if (m_isLoggedIn && PopupIndicator::IsShowing()) {
+    // The indicator would cover a popup that holds the game, and the time may only come once that is closed.
+    if (m_isLoggedIn && (m_isQueueHeld || PopupIndicator::IsShowing())) {
         CheckSeverTime();
         CheckToken(nullptr);
     } else if (m_isLoggedIn) {
