@@ -49,7 +49,8 @@ TEST_F(UserDayTest, TimeAwayCountsBetweenItsLimits)
 TEST_F(UserDayTest, GiftsAreTakenInRisingOrderWithoutWhatTheWalletCannotHold)
 {
     Json chart;
-    for (const auto& [key, types] : {std::pair{"2", "gold"}, {"3", "dia, equip,what"}, {"x", "gold"}, {"5", "ruby"}, {"4", "gold"}}) {
+    for (const auto& [key, types] :
+         {std::pair{"2", "gold"}, {"3", "dia, equip,what"}, {"x", "gold"}, {"5", "ruby"}, {"4", "gold"}}) {
         const auto cell = [](const char* _text) { return Json().Set("S", _text); };
         chart.Add(Json().Set("key", cell(key)).Set("item_type", cell(types)).Set("item_amount", cell("7,8,9")));
     }

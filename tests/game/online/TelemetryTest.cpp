@@ -30,7 +30,8 @@ TEST_F(TelemetryTest, CurrencyReportsLeaveOutGoldAndCapAmounts)
     const ItemData gold{eItemType::gold, 5};
     const ItemData price{eItemType::ruby, 1};
     GameReportMgr::VMoneyChangeInfos(price, gold, eMoneyChangeType::buy, "Gold");
-    GameReportMgr::VMoneyChangeInfos(price, {gold, {eItemType::dia, BigInteger::Pow(10, 30)}}, eMoneyChangeType::buy, "Dia");
+    GameReportMgr::VMoneyChangeInfos(price, {gold, {eItemType::dia, BigInteger::Pow(10, 30)}}, eMoneyChangeType::buy,
+                                     "Dia");
 
     const auto& lines = Telemetry::GetSink(Telemetry::eSink::collector).Latest();
     ASSERT_EQ(lines.size(), 1u);
@@ -63,7 +64,8 @@ TEST_F(TelemetryTest, AVideoPaysOnlyWhenWatchedToItsEnd)
         EXPECT_EQ(rewards, seconds < 5 ? 0 : 1);
         EXPECT_FALSE(PopupIndicator::IsShowing());
     }
-    EXPECT_THAT(Kinds(Telemetry::eSink::attribution), ElementsAre("ad_request_first", "ad_watched_first", "ad_watched"));
+    EXPECT_THAT(Kinds(Telemetry::eSink::attribution),
+                ElementsAre("ad_request_first", "ad_watched_first", "ad_watched"));
 }
 
 TEST_F(TelemetryTest, FailedLoadsBackOffAndABrokenVideoEndsInFailure)
