@@ -22,6 +22,8 @@ struct Settings {
     std::string termsUrl;
     std::string privacyUrl;
     std::string supportMail;
+    /// What the image keys of notices are appended to.
+    std::string imageHost;
     /// Where the spreadsheet tool fetches from.
     std::string spreadsheetHost;
 

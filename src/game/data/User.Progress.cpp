@@ -7,6 +7,7 @@
 #include "game/data/PlayerExpTable.h"
 #include "game/missions/Mission.h"
 #include "game/missions/contents/ContentsMap.h"
+#include "game/online/ranking/Ranking.h"
 
 namespace Kel {
 
@@ -23,7 +24,7 @@ void User::SetBestStage(int _stage)
         Mission::Save(true);
         best = _stage;
         StageCleared().Raise(_stage);
-        // pending: Ranking::UploadData(true, stage, _stage, GetRankingExtraData(GetWeaponType(true)));
+        Ranking::UploadData(true, eRankingType::stage, _stage, GetRankingExtraData(GetWeaponType(true)));
         CheckTrackingStage(_stage);
     }
     ContentsMap::CheckOpen(eContentsOpenType::stage, true);

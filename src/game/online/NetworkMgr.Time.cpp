@@ -6,6 +6,7 @@
 #include "game/online/OnlineTexts.h"
 #include "game/online/ServerClock.h"
 #include "game/online/cloud/Cloud.h"
+#include "game/online/profiles/NetPlayerInfo.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupYesNo.h"
 #include "server/protocol/Protocol.h"
@@ -192,7 +193,7 @@ void NetworkMgr::AutoUploadGameData()
     if (!IsGameScene() || !CanSendInBackground())
         return;
     Cloud::UploadGameData();
-    // pending: NetPlayerInfo::UpdateMyData();
+    NetPlayerInfo::UpdateMyData();
 }
 
 void NetworkMgr::AutoUploadGameDataForWaiting()
@@ -219,7 +220,7 @@ void NetworkMgr::InsertBackupData()
     Param columns;
     for (const SaveBook* book : Cloud::GetBooks())
         columns.emplace_back(book->tableName, book->SaveDataToString(false));
-    // pending: columns.emplace_back(PUBLIC_PLAYER_INFO_TABLE_NAME, ToJson(NetPlayerInfo::GetMyData()).ToString());
+    columns.emplace_back(PUBLIC_PLAYER_INFO_TABLE_NAME, ToJson(NetPlayerInfo::GetMyData()).ToString());
     Enqueue(Calls::InsertLog(Protocol::BACKUP_LOG_TYPE, columns), nullptr);
 }
 

@@ -135,6 +135,13 @@ std::function<void(const BackendResult&)> NetworkMgr::Bind(OnResult _onResult)
     };
 }
 
+bool NetworkMgr::IsTolerated(const BackendResult& _result, std::span<const Tolerated> _failures)
+{
+    return std::any_of(_failures.begin(), _failures.end(), [&](const Tolerated& _failure) {
+        return _result.Is(_failure.status, _failure.error, _failure.message);
+    });
+}
+
 NetworkMgr::OnResult NetworkMgr::Dispatch(Handlers _handlers, bool _silence)
 {
     return {this, [this, _handlers, _silence](const BackendResult& _result) {
@@ -143,10 +150,8 @@ NetworkMgr::OnResult NetworkMgr::Dispatch(Handlers _handlers, bool _silence)
                     return;
                 }
                 _handlers.onError();
-                for (const Tolerated& failure : _handlers.tolerated)
-                    if (_result.Is(failure.status, failure.error, failure.message))
-                        return;
-                ReportError(_result, _silence);
+                if (!IsTolerated(_result, _handlers.tolerated))
+                    ReportError(_result, _silence);
             }};
 }
 

@@ -5,6 +5,8 @@
 #include "game/core/Singleton.h"
 #include "game/data/ItemData.h"
 #include "game/online/account/LoginType.h"
+#include "game/online/mail/PostItem.h"
+#include "game/online/notices/NetNoticeItem.h"
 #include "services/backend/BackendResult.h"
 #include "services/backend/Calls.h"
 
@@ -193,6 +195,44 @@ public:
     /// Another player's key. A failure is not reported.
     void GetUserInDate(std::string _nickname, Callback<void(std::string)> _onSuccess, Action _onError);
 
+    // Mail and coupons (NetworkMgr.Mail.cpp). The caller grants the items.
+
+    using OnItems = Callback<void(const std::vector<ItemData>&)>;
+
+    static Event<>& PostChanged();
+    /// As last fetched, less what was received since: the operators' mail, then that of the rankings.
+    const std::vector<PostItem>& GetPostItems() const { return m_PostItems; }
+    bool IsExistPostItem() const { return !m_PostItems.empty(); }
+    /// Fetches the first ten of each kind.
+    void GetPostList(Action _onSuccess, Action _onError);
+    void ReceivePostItem(const PostItem& _postItem, OnItems _onSuccess, Action _onError);
+    /// Also those beyond the first ten.
+    void ReceivePostItemAll(OnItems _onSuccess, Action _onError);
+    void UseCoupon(std::string_view _code, OnItems _onSuccess, Action _onError);
+
+    // Notices and events (NetworkMgr.Notices.cpp)
+
+    void GetNoticeList(Action _onSuccess, Action _onError);
+    void GetEventList(Action _onSuccess, Action _onError);
+    const std::vector<NetNoticeItem>& GetNetNoticeItems() const { return m_NetNoticeItems; }
+    const std::vector<NetEventItem>& GetNetEventItems() const { return m_NetEventItems; }
+
+    // The requests behind Ranking (NetworkMgr.Ranking.cpp) and NetPlayerInfo (NetworkMgr.Profiles.cpp)
+
+    /// Reads the rankings' ids and the ghost tomb's reward tiers.
+    void GetRankTableList(Action _onSuccess, Action _onError);
+    void UpdateRankingData(const std::string& _tableName, const Param& _param, Action _onSuccess, Action _onError);
+    /// Gives Ranking the top list and the player's own row.
+    void GetRankingData(const std::string& _tableName, Action _onSuccess, Action _onError);
+    /// Another player's row. Neither callback runs for a player without one.
+    void GetRankingData(const std::string& _tableName, const std::string& _nickname, OnJson _onSuccess,
+                        Action _onError);
+
+    void UpdatePublicPlayerInfoData(const Param& _param);
+    /// The text of a profile, as its owner wrote it.
+    void GetPublicPlayerInfoData(const std::string& _nickname, Callback<void(const std::string&)> _onSuccess,
+                                 Action _onError);
+
     // Charts (NetworkMgr.Charts.cpp)
 
     /// Loads every chart of the game, from the device where that version is there.
@@ -264,6 +304,7 @@ private:
 
     /// Binds a reply to this manager's life, and keeps what it throws from the poll.
     std::function<void(const BackendResult&)> Bind(OnResult _onResult);
+    static bool IsTolerated(const BackendResult& _result, std::span<const Tolerated> _failures);
     OnResult Dispatch(Handlers _handlers, bool _silence);
     void CheckInternet();
     Sequence ProcessResume();
@@ -302,6 +343,14 @@ private:
     Sequence ProcessLogout();
     void ReturnToTitle();
 
+    void GetPostList(ePostType _postType, Action _onSuccess, Action _onError);
+    void ReceivePostItemAll(ePostType _postType, OnItems _onSuccess, Action _onError);
+    void ForgetPostItems(ePostType _postType);
+
+    /// Makes sure that the player's row of the table exists, and that the ranking's id is known.
+    void CheckRankingTable(const std::string& _tableName, Action _onSuccess, Action _onError);
+    void GetRankingDataMy(const std::string& _tableName, Action _onSuccess, Action _onError);
+
     void CheckChartList(std::vector<NetChartItem> _items, size_t _idx, Action _onSuccess);
 
     static bool IsLogging();
@@ -314,6 +363,10 @@ private:
     std::string m_GamerId;
     std::map<std::string, std::string, std::less<>> m_TableInDates;
     std::map<std::string, std::string, std::less<>> m_UserInDateByNickNames;
+    std::map<std::string, std::string, std::less<>> m_RankingUUIDs;
+    std::vector<PostItem> m_PostItems;
+    std::vector<NetNoticeItem> m_NetNoticeItems;
+    std::vector<NetEventItem> m_NetEventItems;
     bool m_isLoggedIn = false;
     bool m_isInitFailed = false;
 

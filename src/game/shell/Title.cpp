@@ -215,15 +215,13 @@ void Title::GetGameData()
 void Title::GetRankTableList()
 {
     BeginStep(&Title::GetRankTableList, AT_RANKINGS);
-    // pending: Network().GetRankTableList(Then(&Title::GetPostData), nullptr); "rank not found" counts as success
-    Then (&Title::GetPostData)();
+    Network().GetRankTableList(Then(&Title::GetPostData), nullptr);
 }
 
 void Title::GetPostData()
 {
     BeginStep(&Title::GetPostData, AT_MAIL);
-    // pending: Network().GetPostList(Then(&Title::GetMyCountryCode), nullptr);
-    Then (&Title::GetMyCountryCode)();
+    Network().GetPostList(Then(&Title::GetMyCountryCode), nullptr);
 }
 
 void Title::GetMyCountryCode()

@@ -6,6 +6,7 @@
 #include "game/missions/attendance/Attendance.h"
 #include "game/missions/attendance/ScrollItemAttendance.h"
 #include "game/missions/rewards/PopupReward.h"
+#include "game/online/telemetry/GameReportMgr.h"
 
 namespace Kel {
 
@@ -55,7 +56,7 @@ Sequence PopupAttendance::ProcessReward(std::vector<ItemData> _rewards)
 
     Make<PopupReward>().Show("출석 보상", Localize::Get(TEXT_ATTENDANCE_REWARDS), _rewards);
     m_buttonOK->SetActive(true);
-    // pending: GameReportMgr::VMoneyChangeInfos(_rewards, in, event reward, "Attendance");
+    GameReportMgr::VMoneyChangeInfos(_rewards, eFlowType::in, eMoneyChangeType::event_reward, "Attendance");
 }
 
 void PopupAttendance::ClickBack()

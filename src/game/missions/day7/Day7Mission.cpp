@@ -2,6 +2,7 @@
 
 #include "game/core/DateTime.h"
 #include "game/missions/Mission.h"
+#include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
 
 namespace Kel {
@@ -185,7 +186,7 @@ ItemData Day7Mission::ApplyReward(int _id, bool _save, bool _callback)
         RewardStatusChanged().Raise();
 
     const Book& book = GetBook(_id);
-    // pending: NetworkMgr::InsertLogMission(day7, book.missionType, book.goal, {book.GetReward()});
+    NetworkMgr::InsertLogMission(NetworkMgr::eLogTypeMission::day7, book.missionType, book.goal, {book.GetReward()});
     return book.GetReward();
 }
 

@@ -1,13 +1,17 @@
 #include "game/missions/events/ChuseokEvent.h"
 
 #include "engine/records/Strings.h"
+#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
 bool ChuseokEvent::GetChart()
 {
-    // pending: if (const Json* rows = NetworkMgr::GetChartJsonData(CHART_NAME)) { ReadRow((*rows)[0]); return true; }
-    return false;
+    const Json& rows = NetworkMgr::GetChartJsonData(eNetChartType::ChuseokEvent);
+    if (rows.Items().empty())
+        return false;
+    ReadRow(rows.Items().front());
+    return true;
 }
 
 void ChuseokEvent::ReadRow(const Json& _row)

@@ -8,8 +8,6 @@ namespace Kel {
 /// The settings of the seasonal coin event, as the server's chart gives them.
 class ChuseokEvent {
 public:
-    static constexpr std::string_view CHART_NAME = "ChuseokEvent";
-
     struct Product {
         int id = 0;
         std::string gain_item_type;

@@ -4,6 +4,7 @@
 #include "game/data/User.h"
 #include "game/missions/Mission.h"
 #include "game/missions/contents/ContentsMap.h"
+#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -139,7 +140,7 @@ void Guide::SetProgress(int _id, int64_t _a)
         if (!std::exchange(GetState().m_isClearStatusCall, true))
             ClearStatusChanged().Raise();
     }
-    // pending: User::CheckTrackingGuide();
+    User::CheckTrackingGuide();
 }
 
 int Guide::GetNextID(int _id)
@@ -176,7 +177,7 @@ ItemData Guide::ApplyReward(int _id, bool _save)
         Save(true);
 
     const Book& step = GetBook(_id);
-    // pending: NetworkMgr::InsertLogMission(guide, step.missionType, step.goal, {step.GetReward()});
+    NetworkMgr::InsertLogMission(NetworkMgr::eLogTypeMission::guide, step.missionType, step.goal, {step.GetReward()});
     return step.GetReward();
 }
 

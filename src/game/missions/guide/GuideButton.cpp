@@ -3,15 +3,21 @@
 #include "engine/records/Format.h"
 #include "game/battle/hud/GameTouchMgr.h"
 #include "game/core/Localize.h"
+#include "game/data/DataMgr.h"
 #include "game/data/User.h"
 #include "game/missions/guide/Guide.h"
 #include "game/missions/rewards/MissionReward.h"
+#include "game/online/chat/ChatPanel.h"
+#include "game/online/telemetry/GameReportMgr.h"
 
 namespace Kel {
 
 KEL_COMPONENT(GuideButton)
 
 namespace {
+
+/// The guide as the log collector knows it.
+constexpr std::string_view TRACK_NAME = "DemonSupply";
 
 void OpenPopup([[maybe_unused]] std::string_view _popupType)
 {
@@ -34,7 +40,8 @@ void LeadTo(const Guide::Book& _step)
     if (_step.menu_type.empty() && !_step.popup_type.empty())
         return OpenPopup(_step.popup_type);
 
-    // pending: if (ChatPanel::IsOpenMaximum()) return;
+    if (ChatPanel::IsOpenMaximum())
+        return;
     if (_step.menu_type.empty())
         PointAtBattleControl(_step.missionType);
     else
@@ -58,8 +65,8 @@ void GuideButton::OnEnable()
     Localize::Changed().Add({this, &GuideButton::RefreshProgress});
     Guide::ProgressChanged().Add({this, &GuideButton::RefreshProgress});
     Refresh();
-    // pending: if (!DataMgr::HasKey(Guide::SAVE_KEY)) GameReportMgr::AdPerformInfosTrack(entry, "DemonSupply",
-    // Guide::GetCurrID());
+    if (!DataMgr::HasKey(Guide::SAVE_KEY()))
+        GameReportMgr::AdPerformInfosTrack(eAdActType::entry, TRACK_NAME, Guide::GetCurrID());
 }
 
 void GuideButton::OnDisable()
@@ -76,7 +83,7 @@ void GuideButton::Refresh()
     RefreshProgress();
     const Guide::Book& step = Guide::GetBook(Guide::GetCurrID());
     m_GoodsCounterReward->Set(step.rewardItemType, Format("x{0}", step.reward_item_amount));
-    // pending: User::CheckTrackingGuide();
+    User::CheckTrackingGuide();
 }
 
 void GuideButton::RefreshProgress()
@@ -104,8 +111,10 @@ void GuideButton::Claim(int _id)
     GrantMissionReward(Format("마계보급 {0} 보상", _id), Format("DemonSupply_{0}_Reward", _id),
                        Guide::ApplyReward(_id, true));
     Refresh();
-    // pending: GameReportMgr::AdPerformInfosTrack: completion of _id, then entry of the current step unless
-    // Guide::IsComplete()
+
+    GameReportMgr::AdPerformInfosTrack(eAdActType::complete, TRACK_NAME, _id);
+    if (!Guide::IsComplete())
+        GameReportMgr::AdPerformInfosTrack(eAdActType::entry, TRACK_NAME, Guide::GetCurrID());
 }
 
 } // namespace Kel

@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/online/telemetry/GameReportMgr.h"
 
 namespace Kel {
 
@@ -23,7 +24,7 @@ std::vector<ItemData> PayOfflineReward(int64_t _minute)
     Item::Add("오프라인 보상", rewards);
     User::Instance().total_offline_sec = 0;
     User::Save(true);
-    // pending: GameReportMgr::VMoneyChangeInfos(rewards, in, other, "Offline_Reward");
+    GameReportMgr::VMoneyChangeInfos(rewards, eFlowType::in, eMoneyChangeType::other, "Offline_Reward");
     return rewards;
 }
 

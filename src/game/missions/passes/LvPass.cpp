@@ -1,9 +1,11 @@
 #include "game/missions/passes/LvPass.h"
 
+#include "engine/records/Format.h"
 #include "game/core/Util.h"
 #include "game/data/User.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionBook.h"
+#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -118,7 +120,7 @@ std::vector<ItemData> LvPass::ApplyReward(int _id, bool _save)
 
     GetState().m_Datas[_id] = {_id, true, row.isPassRewarded || row.isOpenPass};
     Mission::AddProgress(eMissionType::get_battle_pass_reward, 1);
-    // pending: NetworkMgr::InsertLogMission(lv_pass, Format("레벨 {0} 달성", row.threshold), items);
+    NetworkMgr::InsertLogMission(NetworkMgr::eLogTypeMission::lv_pass, Format("레벨 {0} 달성", row.threshold), items);
     if (_save) {
         RewardStatusChanged().Raise();
         Save(true);

@@ -3,6 +3,8 @@
 #include "game/core/Localize.h"
 #include "game/missions/rewards/PopupReward.h"
 #include "game/missions/rewards/ScrollItemReward.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/summon/store/Iap.h"
 #include "game/ui/popups/PopupOK.h"
 #include "game/ui/widgets/ShowOnly.h"
@@ -32,8 +34,8 @@ void GrantPurchase(PassLane _lane, Action _onDone)
 
     Popup::Make<PopupReward>().Show(_lane.IsMission() ? "미션패스 구입" : "레벨패스 구입",
                                     Localize::Get(TEXT_PURCHASE_COMPLETE), items, _onDone);
-    // pending: GameReportMgr::VMoneyChangeInfos(items, in, mission reward, "Mission_Pass_Purchase" or
-    // "Level_Pass_Purchase");
+    GameReportMgr::VMoneyChangeInfos(items, eFlowType::in, eMoneyChangeType::mission_reward,
+                                     _lane.IsMission() ? "Mission_Pass_Purchase" : "Level_Pass_Purchase");
 }
 
 } // namespace
@@ -53,10 +55,12 @@ void PopupBattlePassBuyConfirm::Show(PassLane _lane, Action _onBuy)
 
 void PopupBattlePassBuyConfirm::ClickNext()
 {
-    Iap::Purchase(Iap::GetProductID(m_lane.GetIapTableID()), [lane = m_lane, popup = Ref(this)](auto, auto) {
-        CompletePurchase(lane, popup);
-        // pending: NetworkMgr::InsertLogIap
-    });
+    const std::string productId = Iap::GetProductID(m_lane.GetIapTableID());
+    Iap::Purchase(productId,
+                  [productId, lane = m_lane, popup = Ref(this)](std::string_view _price, std::string_view _orderId) {
+                      CompletePurchase(lane, popup);
+                      NetworkMgr::InsertLogIap(lane.IsMission() ? "미션패스" : "레벨패스", productId, _price, _orderId);
+                  });
 }
 
 void PopupBattlePassBuyConfirm::CompletePurchase(PassLane _lane, Ref<PopupBattlePassBuyConfirm> _popup)

@@ -1,8 +1,10 @@
 #include "game/missions/passes/QuestPass.h"
 
+#include "engine/records/Format.h"
 #include "game/core/Util.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionBook.h"
+#include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
 
 namespace Kel {
@@ -127,7 +129,8 @@ std::vector<ItemData> QuestPass::ApplyReward(int _n, bool _save)
     data.arr_is_free_rewarded[_n - 1] = true;
     data.arr_is_pass_rewarded[_n - 1] = row.isPassRewarded || row.isOpenPass;
     Mission::AddProgress(eMissionType::get_battle_pass_reward, 1);
-    // pending: NetworkMgr::InsertLogMission(mission_pass, Format("포인트 {0} 달성", row.threshold), items);
+    NetworkMgr::InsertLogMission(NetworkMgr::eLogTypeMission::mission_pass, Format("포인트 {0} 달성", row.threshold),
+                                 items);
     if (_save) {
         RewardStatusChanged().Raise();
         Save(true);

@@ -38,12 +38,13 @@ bool PopupQuest::IsReadyToReward(int _tab) const
 void PopupQuest::Claim(int _id)
 {
     if (Quest::IsReadyToReward(_id))
-        GrantMissionReward(CHANGE_TYPE, CHANGE_NAME, Quest::ApplyReward(_id, true, true));
+        GrantMissionReward(CHANGE_TYPE, CHANGE_NAME, Quest::ApplyReward(_id, true, true),
+                           eMoneyChangeType::quest_reward);
 }
 
 void PopupQuest::ClaimAll(int _tab)
 {
-    GrantMissionReward(CHANGE_TYPE, CHANGE_NAME, Quest::ApplyReward(KindOf(_tab)));
+    GrantMissionReward(CHANGE_TYPE, CHANGE_NAME, Quest::ApplyReward(KindOf(_tab)), eMoneyChangeType::quest_reward);
 }
 
 } // namespace Kel

@@ -1,7 +1,10 @@
 #include "game/missions/quests/Quest.h"
 
 #include "game/missions/Mission.h"
+#include "game/missions/guide/Guide.h"
 #include "game/missions/passes/QuestPass.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/telemetry/AppsFlyerMgr.h"
 
 namespace Kel {
 
@@ -11,6 +14,7 @@ KEL_SAVED(Quest)
 namespace {
 
 constexpr int DEFAULT_ALL_CLEAR_ID = 101;
+constexpr int DAILY_QUEST_GUIDE_ORDER = 62;
 
 } // namespace
 
@@ -115,7 +119,8 @@ void Quest::ReportDailyClear(const Book& _book)
     if (_book.missionType == eMissionType::daily_quest_all_clear)
         Mission::AddProgress(eMissionType::daily_quest_all_clear, 1);
     Mission::Save(true);
-    // pending: if (Guide::IsCleared(1, 62)) AppsFlyerMgr::SendEventOneTime(onboarding_19, market_type, auth_type,
+    if (Guide::IsCleared(1, DAILY_QUEST_GUIDE_ORDER) && !AppsFlyerMgr::IsEventSended(eEVENT_TYPE::onboarding_19))
+        AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_19, AppsFlyerMgr::GetPlayerParam());
     // player_id, player_lv, best_stage);
 }
 
@@ -189,8 +194,9 @@ ItemData Quest::ApplyReward(int _id, bool _save, bool _callback)
     if (_callback)
         RewardStatusChanged().Raise();
 
-    // pending: NetworkMgr::InsertLogMission(mission_daily, mission_repeat or mission_achievement, book.missionType,
-    // book.goal, {reward});
+    const auto logKind =
+        Offset(NetworkMgr::eLogTypeMission::mission_daily, ToInt(book.Kind()) - ToInt(eQuestType::daily));
+    NetworkMgr::InsertLogMission(logKind, book.missionType, book.goal, {reward});
     return reward;
 }
 

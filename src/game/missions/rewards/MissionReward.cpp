@@ -4,20 +4,20 @@
 
 namespace Kel {
 
-void GrantMissionReward(std::string_view _changeType, [[maybe_unused]] std::string_view _changeName,
-                        const ItemData& _reward)
+void GrantMissionReward(std::string_view _changeType, std::string_view _changeName, const ItemData& _reward,
+                        eMoneyChangeType _kind)
 {
     Popup::Make<PopupReward>().Show(_changeType, _reward);
-    // pending: GameReportMgr::VMoneyChangeInfos(_reward, in, mission reward, _changeName);
+    GameReportMgr::VMoneyChangeInfos(_reward, eFlowType::in, _kind, _changeName);
 }
 
-void GrantMissionReward(std::string_view _changeType, [[maybe_unused]] std::string_view _changeName,
-                        const std::vector<ItemData>& _rewards)
+void GrantMissionReward(std::string_view _changeType, std::string_view _changeName,
+                        const std::vector<ItemData>& _rewards, eMoneyChangeType _kind)
 {
     if (_rewards.empty())
         return;
     Popup::Make<PopupReward>().Show(_changeType, _rewards);
-    // pending: GameReportMgr::VMoneyChangeInfos(_rewards, in, mission reward, _changeName);
+    GameReportMgr::VMoneyChangeInfos(_rewards, eFlowType::in, _kind, _changeName);
 }
 
 } // namespace Kel

@@ -3,6 +3,7 @@
 #include "engine/device/DeviceStore.h"
 #include "engine/records/Format.h"
 #include "game/online/ServerClock.h"
+#include "game/online/ranking/Ranking.h"
 #include "server/protocol/Protocol.h"
 
 namespace Kel {
@@ -35,7 +36,7 @@ void Cloud::Clear()
     for (const Book* book : GetBooks())
         book->clear();
     GetState().m_WaitingTables.clear();
-    // pending: Ranking::Clear();
+    Ranking::Clear();
 }
 
 void Cloud::SaveToLocal()

@@ -18,10 +18,10 @@ protected:
     void OnEnable() override { SetExpandPanel(m_isExpandPanel); }
 
     Child<Node> m_RectTransformRoot{this, "Root"};
+    bool m_isExpandPanel = false;
 
 private:
     Child<UIButtonToggle> m_UIButtonToggle{this, "Expand", OPTIONAL};
-    bool m_isExpandPanel = false;
 };
 
 } // namespace Kel

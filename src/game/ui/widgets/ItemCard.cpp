@@ -13,7 +13,9 @@ constexpr int LARGEST_FULL_AMOUNT = 999'999'999;
 void ItemCard::Set(const ItemData& _data)
 {
     const bool isGoods = _data.type != eItemType::equip && _data.type != eItemType::player_class;
-    // pending: m_PlayerClassCard->Set(_data.id, 0), shown for its kind alone
+    m_PlayerClassCard->SetActive(_data.type == eItemType::player_class);
+    if (_data.type == eItemType::player_class)
+        m_PlayerClassCard->Set(_data.id, 0);
     m_EquipCard->SetActive(_data.type == eItemType::equip);
     if (_data.type == eItemType::equip)
         m_EquipCard->Set(_data.id);

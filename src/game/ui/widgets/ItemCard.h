@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+#include "game/character/classes/PlayerClassCard.h"
 #include "game/core/OBJ.h"
 #include "game/data/ItemData.h"
 #include "game/equipment/gear/EquipCard.h"
@@ -16,6 +17,7 @@ public:
 private:
     Child<GoodsCard> m_GoodsCard{this, "Goods"};
     Child<EquipCard> m_EquipCard{this, "Equipment"};
+    Child<PlayerClassCard> m_PlayerClassCard{this, "Class"};
     Child<Text> m_TextAmount{this, "Amount"};
 };
 

@@ -1,0 +1,74 @@
+#include "game/online/mail/PostItem.h"
+
+#include "engine/records/Strings.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/online/ServerClock.h"
+
+namespace Kel {
+
+namespace {
+
+/// Far beyond anything that the game deals in, and small enough to compute.
+constexpr int MAX_EXPONENT = 1000;
+
+std::optional<BigInteger> ReadAmount(std::string_view _text)
+{
+    const size_t mark = _text.find_first_of("eE");
+    if (mark != std::string_view::npos && TryParseInt(_text.substr(mark + 1)).value_or(INT32_MAX) > MAX_EXPONENT)
+        return std::nullopt;
+    try {
+        return BigInteger::Parse(_text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<ItemData> ReadEntry(const Json& _entry)
+{
+    const std::optional<BigInteger> amount = ReadAmount(_entry["itemCount"].AsText());
+    if (!amount || *amount <= 0)
+        return std::nullopt;
+
+    const Json& item = _entry["item"];
+    if (item.Has("item_id")) {
+        const eItemType type = ParseEnum<eItemType>(item["item_id"].AsText()).value_or(eItemType::none);
+        if (type == eItemType::none || type == eItemType::max || ItemData::HasOwnId(type))
+            return std::nullopt;
+        return ItemData(type, *amount);
+    }
+
+    const int id = TryParseInt(item["equip_id"].AsText()).value_or(0);
+    if (!Equip::GetBooks().Contains(id) || *amount > INT64_MAX)
+        return std::nullopt;
+    return ItemData(eItemType::equip, id, *amount);
+}
+
+} // namespace
+
+PostItem PostItem::Read(ePostType _postType, const Json& _mail)
+{
+    const auto date = [&](std::string_view _key) {
+        return DateTime::TryParse(_mail[_key].AsText()).value_or(ServerClock::UtcTime());
+    };
+    return {.postType = _postType,
+            .title = _mail["title"].AsText(),
+            .author = _mail["author"].AsText(),
+            .content = _mail["content"].AsText(),
+            .expirationDate = date("expirationDate"),
+            .reservationDate = date("reservationDate"),
+            .sentDate = date("sentDate"),
+            .nickname = _mail["nickname"].AsText(),
+            .inDate = _mail["inDate"].AsText(),
+            .items = ReadItems(_mail["items"])};
+}
+
+std::vector<ItemData> PostItem::ReadItems(const Json& _entries)
+{
+    std::vector<ItemData> items;
+    for (const Json& entry : _entries.Items())
+        if (const std::optional<ItemData> item = ReadEntry(entry))
+            items.push_back(*item);
+    return items;
+}
+
+} // namespace Kel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/online/notices/NetNoticeItem.h"
+#include "game/ui/popups/PopupInfo.h"
+
+namespace Kel {
+
+/// The text of a notice, with a button for its link if that is a web address.
+class PopupNoticeDetail : public PopupInfo {
+public:
+    void Show(const NetAnnouncement& _data);
+    /// Opens the link in the browser.
+    void ClickNext() override;
+
+private:
+    Child<Node> m_ButtonLinkUrl{this, "Link"};
+    std::string m_linkUrl;
+};
+
+} // namespace Kel

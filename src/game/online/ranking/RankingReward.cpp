@@ -1,0 +1,7 @@
+#include "game/online/ranking/RankingReward.h"
+
+namespace Kel {
+
+KEL_TABLE(RankingReward)
+
+} // namespace Kel
