@@ -203,6 +203,14 @@ void TextLayout::Draw(DrawList& _list, const Matrix& _toScreen, const Rect& _rec
     DrawPass(_list, _toScreen, _rect, _paint, false);
 }
 
+Vec2 TextLayout::GetEnd(const Rect& _rect) const
+{
+    if (m_lines.empty())
+        return _rect.min + _rect.Size() * m_style.align;
+    const Vec2 line = Vec2{m_lines.back().width, m_lines.back().size * LINE_HEIGHT} * m_scale;
+    return _rect.min + (_rect.Size() - Vec2{line.x, m_size.y}) * m_style.align + Vec2{line.x, line.y / 2};
+}
+
 void TextLayout::DrawPass(DrawList& _list, const Matrix& _toScreen, const Rect& _rect, const Paint& _paint,
                           bool _isOutline) const
 {

@@ -24,6 +24,9 @@ public:
     /// The lines as they were broken, without tags.
     std::string GetShownText() const;
 
+    /// The middle of the last line's right edge, when the text is aligned in the rectangle.
+    Vec2 GetEnd(const Rect& _rect) const;
+
     /// Aligned in the rectangle.
     void Draw(DrawList& _list, const Matrix& _toScreen, const Rect& _rect, const Paint& _paint) const;
 

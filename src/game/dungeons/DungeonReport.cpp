@@ -1,40 +1,71 @@
 #include "game/dungeons/DungeonReport.h"
 
 #include "engine/records/Format.h"
+#include "game/dungeons/mines/Mine.h"
+#include "game/missions/guide/Guide.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/telemetry/AppsFlyerMgr.h"
+#include "game/online/telemetry/GameReportMgr.h"
 
 namespace Kel {
 
+namespace {
+
+/// The guide step, of the first difficulty, that asks for workers.
+constexpr int GUIDE_ORDER_MINING = 79;
+
+} // namespace
+
 std::string DungeonReport::EntryLabel() const
 {
-    // pending: NetworkMgr::GetDungeonNameKo(type, subType) in place of type
-    return Format("{0} 입장", type);
+    return Format("{0} 입장", NetworkMgr::GetDungeonNameKo(ToBattleType(type), subType));
 }
 
 std::string DungeonReport::RewardLabel() const
 {
-    // pending: NetworkMgr::GetDungeonNameKo(type, subType) in place of type
-    return Format("{0} 보상", type);
+    return Format("{0} 보상", NetworkMgr::GetDungeonNameKo(ToBattleType(type), subType));
 }
 
 std::string DungeonReport::ContentName() const
 {
-    // pending: return GameReportMgr::GetContentName(ToBattleType(type), subType, lv);
-    return Format("{0}_{1}", type, lv);
+    return GameReportMgr::GetContentName(ToBattleType(type), subType, lv);
 }
 
-void DungeonReport::TicketsSpent([[maybe_unused]] int _count) const
+void DungeonReport::TicketsSpent(int _count) const
 {
-    // pending: GameReportMgr::VMoneyChangeInfos({eItemType::dungeon_ticket, _count}, out, stage action, ContentName());
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dungeon_ticket, _count), eFlowType::out, eMoneyChangeType::stage_action, ContentName());
 }
 
-void DungeonReport::Gained([[maybe_unused]] const std::vector<ItemData>& _items) const
+void DungeonReport::Gained(const std::vector<ItemData>& _items) const
 {
-    // pending: GameReportMgr::VMoneyChangeInfos(_items, in, stage action, ContentName());
+    GameReportMgr::VMoneyChangeInfos(_items, eFlowType::in, eMoneyChangeType::stage_action, ContentName());
 }
 
-void DungeonReport::Result([[maybe_unused]] bool _success, [[maybe_unused]] const std::vector<ItemData>& _rewards) const
+void DungeonReport::Result(bool _success, const std::vector<ItemData>& _rewards) const
 {
-    // pending: NetworkMgr::InsertLogDungeon(_success, type, subType, lv, _rewards);
+    NetworkMgr::InsertLogDungeon(_success, ToBattleType(type), subType, lv, _rewards);
+}
+
+void DungeonReport::AreaRewarded(const ItemData& _item)
+{
+    GameReportMgr::VMoneyChangeInfos(_item, eFlowType::in, eMoneyChangeType::mission_reward, "Ogre_Fight_Reward");
+}
+
+void DungeonReport::Mined(const std::vector<ItemData>& _items)
+{
+    GameReportMgr::VMoneyChangeInfos(_items, eFlowType::in, eMoneyChangeType::other, "exploitation");
+}
+
+void DungeonReport::WorkersAssigned()
+{
+    if (!Guide::IsCleared(1, GUIDE_ORDER_MINING))
+        return;
+    size_t workers = 0;
+    for (int id = 1; id <= Mine::MAX_BOOK_CNT(); ++id)
+        workers += Mine::GetSlaves(id).size();
+    AppsFlyerMgr::Params params = AppsFlyerMgr::GetPlayerParam();
+    params["registered_hero_count"] = std::to_string(workers);
+    AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_27, params);
 }
 
 } // namespace Kel

@@ -18,6 +18,11 @@ struct DungeonReport {
     void TicketsSpent(int _count) const;
     void Gained(const std::vector<ItemData>& _items) const;
     void Result(bool _success, const std::vector<ItemData>& _rewards) const;
+
+    // What belongs to no play.
+    static void AreaRewarded(const ItemData& _item);
+    static void Mined(const std::vector<ItemData>& _items);
+    static void WorkersAssigned();
 };
 
 } // namespace Kel

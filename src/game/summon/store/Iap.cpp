@@ -8,6 +8,7 @@
 #include "game/summon/store/StoreReport.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupOK.h"
+#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -57,13 +58,13 @@ void Connect(bool _silence, bool _reset, Action _onReady, Action _onFail)
 
 void Pause()
 {
-    // pending: NetworkMgr::Instance().PauseSendQueue();
+    NetworkMgr::Instance().PauseSendQueue();
     PopupIndicator::Instance().Show();
 }
 
 void Resume()
 {
-    // pending: NetworkMgr::Instance().ResumeSendQueue();
+    NetworkMgr::Instance().ResumeSendQueue();
     PopupIndicator::Instance().Hide();
 }
 
@@ -147,8 +148,11 @@ void Iap::Purchase(std::string _pid, OnPurchased _callback)
         connection.Get().service->Purchase(
             _pid, [=](const PurchaseService::Result& _result) { Finish(_pid, _result, _callback); });
     };
-    // pending: Pause(), then NetworkMgr::Instance().IsAccessTokenAlive(buy, Resume)
-    Connect(false, false, buy, [] { Tell(TEXT_FAILED); });
+    const Action checkToken = [buy] {
+        Pause();
+        NetworkMgr::Instance().IsAccessTokenAlive(buy, &Resume);
+    };
+    Connect(false, false, checkToken, [] { Tell(TEXT_FAILED); });
 }
 
 void Iap::RestorePurchase(bool _silence)

@@ -2,6 +2,7 @@
 
 #include "game/equipment/treasures/Treasure.h"
 #include "game/online/ServerClock.h"
+#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -15,9 +16,7 @@ struct EventWindow {
 /// From the first row of the server's chart that names the product. A row without two dates is no window.
 std::optional<EventWindow> FindEventWindow(int _id)
 {
-    // pending: NetworkMgr::GetChartJsonData(eNetChartType::ShopEvent)
-    const Json chart;
-    for (const Json& row : chart.Items()) {
+    for (const Json& row : NetworkMgr::GetChartJsonData(eNetChartType::ShopEvent).Items()) {
         if (TryParseInt(row["shop_id"]["S"].AsText()) != _id)
             continue;
         const std::optional<DateTime> start = DateTime::TryParse(Trim(row["start_date"]["S"].AsText()));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/dungeons/hub/UnlockCondition.h"
+#include "game/dungeons/mines/SlaveObj.h"
+#include "game/ui/widgets/GoodsCounter.h"
+#include "game/ui/widgets/UIGauge.h"
+
+namespace Kel {
+
+/// A mine's card. While it is shown, it is what makes the mine advance.
+class ScrollItemAdventureMine : public OBJ {
+public:
+    void Set(int _id);
+    void ClickSet();
+    void ClickCollect();
+
+    /// For the guide.
+    Child<Node> RectTransformButtonSet{this, "Workers"};
+
+private:
+    void OnLoad(const Element& _element) override;
+    void RefreshMember();
+    void RefreshLv();
+    void RefreshStock();
+    Sequence ProcessUpdate();
+
+    Child<Text> m_TextName{this, "Name"};
+    Child<Text> m_TextLv{this, "Level"};
+    Child<UIGauge> m_UIGauge{this, "Exp"};
+    Child<ImageCounter> m_Time{this, "Time"};
+    Children<GoodsCounter> m_GoodsCounters{this, "Stock"};
+    Child<UnlockCondition> m_UnlockCondition{this, "Lock"};
+    Child<Node> m_RectTransformGoods{this, "Pit"};
+    Child<Node> m_slaveTemplate{this, "Worker"};
+    std::vector<Ref<Node>> m_SlaveObjs;
+    int m_ID = 0;
+};
+
+} // namespace Kel

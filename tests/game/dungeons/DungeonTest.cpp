@@ -1,0 +1,197 @@
+#include "game/summon/SummonScreenTest.h"
+#include "game/dungeons/Dungeon.h"
+#include "game/dungeons/dragon/DungeonDragon.h"
+#include "game/dungeons/ghost/DungeonGhostTomb.h"
+#include "game/dungeons/labyrinth/DungeonAncient.h"
+#include "game/dungeons/labyrinth/PopupAncientLabyrinthEnter.h"
+#include "game/dungeons/lair/DungeonMonsterLair.h"
+#include "game/dungeons/lair/PopupMonsterLairFloorDetail.h"
+#include "game/dungeons/ruins/DungeonRuins.h"
+#include "game/dungeons/ruins/PopupUndergoundRuinsFloor.h"
+#include "game/dungeons/stone/DungeonStoneOrigin.h"
+#include "game/dungeons/stone/PopupStoneOriginResult.h"
+#include "game/dungeons/towers/TowerOfMemory.h"
+#include "game/online/ServerClock.h"
+#include "game/battle/tables/Stage.h"
+#include <set>
+
+namespace Kel {
+
+namespace {
+
+using enum eDungeonType;
+constexpr eItemType TICKET = eItemType::dungeon_ticket;
+
+class DungeonTest : public SummonScreenTest {
+protected:
+    DungeonTest()
+    {
+        UseTable<Dungeon>("type,name_id,open_day,free_play_cnt,daily_play_cnt,need_ticket,need_play_cnt_for_reward,reward_cnt\n"
+                          "ancient_labyrinth,5301,,2,5,1,0,0\nmonster_lair,5302,,0,0,1,0,0\nundergound_ruins,5303,,2,5,1,2,11\n"
+                          "monarch_memory,5301,,0,1,1,0,0\nscythe_memory,5301,\"1,7\",0,1,1,0,0");
+    }
+};
+
+TEST_F(DungeonTest, FreePlaysComeFirstThenTicketsUpToTheDailyLimit)
+{
+    Item::Add("", TICKET, 6);
+    std::vector<int> shown;
+    do
+        shown.push_back(Dungeon::GetRemainDailyPlayCnt(ancient_labyrinth));
+    while (Dungeon::CheckPlayable(ancient_labyrinth, 1, 1));
+    EXPECT_THAT(shown, testing::ElementsAre(5, 5, 5, 4, 3, 2, 1, 0));
+
+    Restart();
+    EXPECT_EQ(Held(TICKET), 1);
+    Dungeon::ResetDaily();
+    EXPECT_EQ(Dungeon::GetRemainDailyPlayCnt(ancient_labyrinth), 5);
+    EXPECT_EQ(Dungeon::GetPlayCnt(ancient_labyrinth), 7);
+}
+
+TEST_F(DungeonTest, WithoutADailyLimitOnlyTicketsDecide)
+{
+    Item::Add("", TICKET, 1);
+    EXPECT_TRUE(Dungeon::CheckPlayable(monster_lair, 1, 1));
+    EXPECT_FALSE(Dungeon::IsPlayable(monster_lair));
+    EXPECT_FALSE(Dungeon::CheckPlayable(monster_lair, 1, 1));
+    EXPECT_EQ(Dungeon::GetPlayCnt(monster_lair), 1);
+}
+
+TEST_F(DungeonTest, LaddersKeepTheirOwnBestAndShareOneCount)
+{
+    Dungeon::SetClearId(undergound_ruins, 5, 7);
+    Dungeon::SetClearId(undergound_ruins, 5, 3);
+    Dungeon::CheckPlayable(undergound_ruins, 5, 1);
+    EXPECT_EQ(Dungeon::SaveDataToString(false), R"({"items":[{"type_id":301,"daily_play_cnt":1,"clear_id":0,"play_cnt":1},)"
+                                                R"({"type_id":305,"daily_play_cnt":0,"clear_id":7,"play_cnt":0}]})");
+}
+
+TEST_F(DungeonTest, AWeaponTowerNeedsTheMonarchsTenthFloorAndItsDayOnTheServer)
+{
+    const auto isOpenOn = [](int _january) {
+        ServerClock::Synchronize(DateTime::FromDate(2027, 1, _january));
+        return TowerOfMemory::GetLockText(scythe_memory).empty();
+    };
+    Dungeon::SetClearId(monarch_memory, 1, 9);
+    EXPECT_FALSE(isOpenOn(4));
+    Dungeon::SetClearId(monarch_memory, 1, 10);
+    EXPECT_TRUE(isOpenOn(4)) << "Monday";
+    EXPECT_FALSE(isOpenOn(5));
+    EXPECT_TRUE(isOpenOn(10)) << "Sunday";
+
+    UseTable<BattleMemoryWeapon>("id,reward_dia,reward_ruby,reward_soul\n1,abc,-5,20");
+    EXPECT_THAT(TowerOfMemory::GetRewardItems(claw_memory, 1), testing::ElementsAre(ItemData(eItemType::claw_soul, 20)));
+}
+
+TEST_F(DungeonTest, ASweepOfAClearedFloorCostsAnEntryAndOpensItsBoxes)
+{
+    UseTable<DungeonAncient>("monster_cnt,drop_box_chance,drop_gold,drop_gold_chance,reward_soul,reward_opal,reward_dia,reward_growth_stone,reward_exp,reward_gold\n"
+                             "60,100,1000,100,1,1,1,1,1,1");
+    Popup::Make<PopupAncientLabyrinthEnter>().Show(1, nullptr);
+    TapOnPopup("Sweep");
+    EXPECT_EQ(Dungeon::GetPlayCnt(ancient_labyrinth), 0);
+
+    Dungeon::SetClearId(ancient_labyrinth, 1, 1);
+    Popup::Make<PopupAncientLabyrinthEnter>().Show(1, nullptr);
+    TapOnPopup("Sweep");
+    RunFor(10);
+    EXPECT_EQ(Dungeon::GetPlayCnt(ancient_labyrinth), 1);
+
+    int64_t total = 0;
+    for (auto type = eItemType::ruby; type <= eItemType::gun_soul; type = Offset(type, 1))
+        total += Held(type);
+    EXPECT_EQ(total, 60 * 1000 + 60);
+}
+
+TEST_F(DungeonTest, ALairAreaPaysOnceWhenAllOfItIsCleared)
+{
+    UseTable<DungeonMonsterLair>("id,area,order,weapon_type,reward_class_chance,reward_class_id,reward_class_cnt,reward_class_cnt_chance\n"
+                                 "1,1,1,1,100,0,,\n2,1,2,1,100,4,3,100\n3,2,1,1,0,4,3,100");
+    EXPECT_EQ(DungeonMonsterLair::GetName(2), "1-B");
+    EXPECT_EQ(DungeonMonsterLair::GetRewardItems(1).size() + DungeonMonsterLair::GetRewardItems(3).size(), 0u);
+    EXPECT_EQ(DungeonMonsterLair::GetRewardItems(2), std::vector(3, ItemData(eItemType::player_class, 4, 1)));
+
+    Dungeon::SetClearId(monster_lair, 1, 1);
+    EXPECT_FALSE(DungeonMonsterLair::IsReadyToReward());
+    Dungeon::SetClearId(monster_lair, 1, 2);
+    Dungeon::Save(false);
+    Popup::Make<PopupMonsterLairFloorDetail>().Show(1, nullptr, nullptr);
+    TapOnPopup("Claim");
+    EXPECT_EQ(TopPopup(), "PopupReward");
+    Restart();
+    EXPECT_TRUE(DungeonMonsterLair::IsAreaClear(1));
+    EXPECT_FALSE(DungeonMonsterLair::IsReadyToReward());
+}
+
+TEST_F(DungeonTest, TheRuinsDropTheirLaddersTypeAndGiveOneSummonADay)
+{
+    UseTable<DungeonRuins>("drop_equip_rank,drop_equip_star,drop_equip_cnt,drop_equip_cnt_chance,boss_atk,boss_hp\n2,1,\"2,9\",\"0,0\",1,1.5E+3");
+    EXPECT_EQ(DungeonRuins::GetDropItems(eEquipType::wing, 1), std::vector(2, ItemData(eItemType::equip, 405, 1)));
+    EXPECT_ANY_THROW(DungeonRuins::GetBossMonster(1));
+    EXPECT_FALSE(DungeonRuins::GameStart(eEquipType::wing, 1));
+
+    Dungeon::SetDailyPlayCnt(undergound_ruins, 1);
+    Popup::Make<PopupUndergoundRuinsFloor>().Show(nullptr);
+    TapOnPopup("Summon");
+    EXPECT_EQ(TopPopup(), "PopupUndergoundRuinsFloor");
+    Dungeon::SetDailyPlayCnt(undergound_ruins, 2);
+    TapOnPopup("Summon");
+    TapOnPopup("Rings");
+    RunFor(5);
+    TapOnPopup("Confirm");
+    EXPECT_EQ(TopPopup(), "PopupUndergoundRuinsFloor");
+    EXPECT_EQ(CountEquipment(), 11);
+    EXPECT_FALSE(DungeonRuins::IsReadyToReward());
+}
+
+TEST_F(DungeonTest, LineBossesGrowAndTheDragonSealsThreeSkillsForTheDay)
+{
+    UseTable<DungeonDragon>("hp_inc_threshold\n20.5");
+    BigInteger hp = 1000;
+    DungeonDragon::GetNextHp(hp);
+    EXPECT_EQ(hp, 1200) << "a half rounds to even";
+
+    for (const auto& [before, after] : {std::pair{1000, 2980}, {2980, 22026}, {2, 2}, {1, 1}, {0, 0}}) {
+        BigInteger atk = before;
+        DungeonGhostTomb::GetNextAtk(atk);
+        EXPECT_EQ(atk, after);
+    }
+
+    const std::vector<int> sealed = DungeonDragon::GetLockPassiveSkills();
+    EXPECT_EQ(std::set(sealed.begin(), sealed.end()).size(), 3u);
+    EXPECT_EQ(DungeonDragon::GetLockPassiveSkills(), sealed);
+}
+
+TEST_F(DungeonTest, AStoneKeepsItsTierAndDamageAndShowsTheLastTierAsNext)
+{
+    UseTable<DungeonStoneOrigin>("goal,reward_atk,reward_cri\n100,5,3\n400,10,6");
+    DungeonStoneOrigin::SetResult(3, 2, 100);
+    DungeonStoneOrigin::Save(false);
+    Restart();
+    EXPECT_EQ(DungeonStoneOrigin::SaveDataToString(false), R"({"items":[{"id":3,"lv":2,"dmg":"100"}]})");
+    EXPECT_EQ(DungeonStoneOrigin::GetStatValue(eStatType::critical), 3000);
+    EXPECT_EQ(DungeonStoneOrigin::GetStatValue(eStatType::inc_dmg), 0);
+
+    for (const int lv : {2, 3}) {
+        auto& result = Popup::Make<PopupStoneOriginResult>();
+        result.Show(3, lv);
+        EXPECT_EQ(result.GetNode().Get("Then").IsActiveSelf(), lv == 2);
+        EXPECT_EQ(result.GetNode().Get("Progress/Label").As<Text>().Get(), "25.00%");
+    }
+}
+
+TEST_F(DungeonTest, AStageSkipsEmptyMonsterCellsAndRollsABossSeveralTimes)
+{
+    UseTable<Stage>("monster_cnt,monster_type1,monster_type2,monster_type3,monster_hp,dodge,drop_gold,drop_chip_chance,boss_drop_cnt\n4,mob_01,,boss_02,50,1.5,7,100,3");
+    int count = 0;
+    const std::vector<MonsterData> monsters = Stage::GetMonsters(99, count);
+    ASSERT_EQ(monsters.size(), 2u);
+    EXPECT_EQ(monsters[1].res_name, "boss_02");
+    EXPECT_EQ(monsters[1].dodge, 1500);
+    EXPECT_EQ(monsters[1].atk, 0);
+    EXPECT_EQ(Stage::GetDropItems(true, 1).size(), 3 * Stage::GetDropItems(false, 1).size());
+}
+
+} // namespace
+
+} // namespace Kel

@@ -1,0 +1,100 @@
+#include "game/summon/SummonScreenTest.h"
+#include "game/battle/tables/Stage.h"
+#include "game/dungeons/hub/AdventurePanel.h"
+#include "game/dungeons/mines/HeroSlave.h"
+#include "game/dungeons/mines/Mine.h"
+#include "game/online/ServerClock.h"
+
+namespace Kel {
+
+namespace {
+
+class MineTest : public SummonScreenTest {
+protected:
+    MineTest()
+    {
+        UseTable<Mine>("id,name_id,item_type,item_chance,amount_hero_threshold,amount_lv_threshold,amount_extra_threshold,need_lvup_time,max_lv\n"
+                       "1,2800111,gold,100,0.5,0.2,50,100,4\n2,2800112,gun_soul,100,1,1,1,100,0\n3,2800113,dia,100,0.5,1,1,100,0");
+        User::SetLv(User::GetMaxLv());
+        User::Save(false);
+    }
+
+    static void Employ(int _mine, std::vector<int> _heroes)
+    {
+        Mine::SetSlaves(_mine, std::move(_heroes));
+        Mine::StartMining(_mine);
+    }
+
+    static void Work(int _mine, double _seconds)
+    {
+        Clock::PassRealTime(_seconds);
+        Mine::CheckExp(_mine);
+        Mine::CheckValue(_mine);
+    }
+};
+
+TEST_F(MineTest, TheGoldRateFollowsWorkersLevelAndStage)
+{
+    UseTable<Stage>("offline_gold\n3000");
+    User::Instance().best_stage = 120;
+    EXPECT_EQ(Mine::GetValuePerMinute(1, 3, 4), 240'000'000);
+    EXPECT_EQ(Mine::GetValuePerMinute(1, 0, 4), 0);
+}
+
+TEST_F(MineTest, ExperienceCountsEveryWorkerAndStopsAtTheTop)
+{
+    int events = 0;
+    Mine::LvChanged().Add([&](int) { ++events; });
+    Employ(1, {1, 2});
+    Work(1, 90);
+    EXPECT_EQ(Mine::GetLv(1), 1);
+    EXPECT_NEAR(Mine::Get(1).exp, 800'000'000, 100);
+    Work(1, 1e6);
+    EXPECT_EQ(Mine::GetLv(1), 4);
+    EXPECT_EQ(events, 2);
+}
+
+TEST_F(MineTest, WholeMinutesAreCreditedAcrossARestartAndFractionsAreLostOnCollection)
+{
+    Employ(3, {1});
+    Work(3, 61);
+    EXPECT_THAT(Mine::Collect(3), testing::IsEmpty()) << "half a diamond stays in the mine";
+    Mine::Save(false);
+
+    Restart();
+    Work(3, 4 * 60 - 0.5);
+    EXPECT_THAT(Mine::Collect(3), testing::ElementsAre(ItemData(eItemType::dia, 2)));
+    Work(3, 60);
+    EXPECT_THAT(Mine::Collect(3), testing::IsEmpty());
+}
+
+TEST_F(MineTest, AClockThatRunsBackCreditsNothing)
+{
+    Employ(2, {1});
+    ServerClock::Synchronize(ServerClock::UtcTime().AddDays(-1));
+    Work(2, 0);
+    EXPECT_EQ(Mine::GetValue(2).At(eItemType::gun_soul), 0);
+}
+
+TEST_F(MineTest, AHeroIsPutToWorkAndCollectedFromByTaps)
+{
+    HeroSlave::SetOpen("hero_03");
+    HeroSlave::SetOpen("hero_01");
+    Employ(1, {3});
+    Node& panel = OpenPanel("Panel/AdventurePanel");
+    panel.As<AdventurePanel>().ClickTab(1);
+
+    Tap(panel.Get("Mine3/Workers"));
+    TapOnPopup("Candidates/Row1");
+    TapOnPopup("Confirm2");
+    EXPECT_THAT(Mine::GetSlaves(3), testing::ElementsAre(1)) << "the other one works the gold mine";
+
+    Clock::PassRealTime(3600);
+    RunFor(1);
+    Tap(panel.Get("Mine3/Collect"));
+    EXPECT_EQ(Held(eItemType::dia), 30);
+}
+
+} // namespace
+
+} // namespace Kel
