@@ -7,6 +7,7 @@
 #include "game/data/Stat.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/character/skills/PopupSkillGet.h"
 
 namespace Kel {
 
@@ -79,9 +80,8 @@ void Skill::CheckOpenActiveSkill(int _lv, bool _popup)
         PhotoFrame::SetOpenCondition(ePhotoFrameOpenType::active_skill_6_open, 1);
         PhotoFrame::Save(true);
     }
-    if (_popup) {
-        // pending: Popup::Make<PopupSkillGet>().Show(opened, nullptr);
-    }
+    if (_popup)
+Popup::Make<PopupSkillGet>().Show(opened, nullptr);
 }
 
 std::vector<int> Skill::GetClaimablePassives()

@@ -112,7 +112,13 @@ public:
     /// With the numbers filled in, at the present level.
     static std::string GetDetailDesc(int _id);
 
-    // Progress. Nothing saves but CheckOpenActiveSkill.
+    // What the player does (Skill.Lvup.cpp). Both save and report.
+
+    /// Buys the next level or rank. False, with nothing spent, when no step is left or the price is short.
+    static bool BuyStep(int _id);
+    static void ClaimPassives(const std::vector<int>& _ids);
+
+    // Progress. Nothing here saves but CheckOpenActiveSkill.
 
     /// Both tell the skill's id; LvChanged is raised for a rank too.
     static Event<int>& Opened();
