@@ -79,12 +79,12 @@ std::vector<int> Costume::GetList(eEquipType _weaponType)
 
 std::string Costume::GetOwnDesc(int _id)
 {
-    return StatBonus::Describe(GetBook(_id).ownStatType, GetBook(_id).own_stat_val);
+    return DescribeStat(GetBook(_id).ownStatType, GetBook(_id).own_stat_val);
 }
 
 std::string Costume::GetMountDesc(int _id)
 {
-    return StatBonus::Describe(GetBook(_id).mountStatType, GetBook(_id).mount_stat_val);
+    return DescribeStat(GetBook(_id).mountStatType, GetBook(_id).mount_stat_val);
 }
 
 Costume::Data Costume::Get(int _id)
@@ -128,7 +128,7 @@ BigInteger Costume::GetStatValue(eStatType _statType)
 void Costume::ResetOwnStatValue()
 {
     State& state = GetState();
-    state.m_OwnStatValues.Clear();
+    state.m_OwnStatValues = {};
     for (const auto& [id, data] : state.m_Datas)
         if (data.is_open)
             state.m_OwnStatValues.Add(GetBook(id).ownStatType, GetBook(id).intOwnStatVal);
@@ -136,8 +136,8 @@ void Costume::ResetOwnStatValue()
 
 void Costume::ResetMountStatValue()
 {
-    StatBonus& bonus = GetState().m_MountStatValues;
-    bonus.Clear();
+    StatSums& bonus = GetState().m_MountStatValues;
+    bonus = {};
     for (const eEquipType weaponType : WEAPON_TYPES) {
         const Book& book = GetBook(GetUsedID(weaponType));
         bonus.Add(book.mountStatType, book.intMountStatVal);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/character/StatBonus.h"
+#include "game/character/TableStats.h"
+#include "game/data/StatSums.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
 
@@ -59,8 +60,8 @@ public:
         std::vector<int> m_skinIds;
         std::vector<int> m_usedIds;
         std::map<int, Data> m_Datas;
-        StatBonus m_OwnStatValues;
-        StatBonus m_MountStatValues;
+        StatSums m_OwnStatValues;
+        StatSums m_MountStatValues;
     };
     static SaveData ToRecord();
     static void FromRecord(const SaveData& _record);

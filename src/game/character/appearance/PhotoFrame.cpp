@@ -59,7 +59,7 @@ Event<>& PhotoFrame::Mounted()
 
 std::string PhotoFrame::GetOwnDesc(int _id)
 {
-    return StatBonus::Describe(GetBook(_id).ownStatType, GetBook(_id).own_stat_val);
+    return DescribeStat(GetBook(_id).ownStatType, GetBook(_id).own_stat_val);
 }
 
 PhotoFrame::Data PhotoFrame::Get(int _id)
@@ -125,7 +125,7 @@ bool PhotoFrame::SetProgress(int _id, int64_t _progress)
 void PhotoFrame::ResetOwnStatValue()
 {
     State& state = GetState();
-    state.m_OwnStatValues.Clear();
+    state.m_OwnStatValues = {};
     for (const auto& [id, data] : state.m_Datas)
         if (data.is_open)
             state.m_OwnStatValues.Add(GetBook(id).ownStatType, GetBook(id).intOwnStatVal);

@@ -33,7 +33,7 @@ PlayerClass::Stats MakeStats(const std::vector<eStatType>& _statTypes, int _lv, 
     return stats;
 }
 
-void AddStats(StatBonus& _bonus, const PlayerClass::Stats& _stats)
+void AddStats(StatSums& _bonus, const PlayerClass::Stats& _stats)
 {
     for (const auto& [statType, stat] : _stats)
         _bonus.Add(statType, stat.GetValue());
@@ -165,7 +165,7 @@ BigInteger PlayerClass::GetStatValue(eStatType _statType)
 void PlayerClass::ResetOwnStatValue()
 {
     State& state = GetState();
-    state.m_OwnStatValues.Clear();
+    state.m_OwnStatValues = {};
     for (const auto& [id, data] : state.m_Datas)
         AddStats(state.m_OwnStatValues, GetOwnStatData(id));
 }
@@ -173,7 +173,7 @@ void PlayerClass::ResetOwnStatValue()
 void PlayerClass::ResetMountStatValue()
 {
     State& state = GetState();
-    state.m_MountStatValues.Clear();
+    state.m_MountStatValues = {};
     if (state.m_mountId >= 1)
         AddStats(state.m_MountStatValues, GetMountStatData(state.m_mountId));
 }

@@ -69,7 +69,7 @@ void CharacterExpPanel::ClickLvup()
 {
     if (User::IsMaxLv()) {
         ToastMaxLv();
-    } else if (m_spending.Spend(User::GetLvupNeedExp(User::GetLv()))) {
+    } else if (m_purchase.Spend(User::GetLvupNeedExp(User::GetLv()))) {
         Item::Add("", eItemType::stat_point, User::AddLv());
         Mission::AddProgress(eMissionType::player_lvup, 1);
         for (AnimParticle* particle : m_AnimParticles)
@@ -81,7 +81,7 @@ void CharacterExpPanel::ClickLvup()
 
 void CharacterExpPanel::ClickLvupFinish()
 {
-    if (!m_spending.HasSpent())
+    if (!m_purchase.HasSpent())
         return;
 
     User::Save(true);
@@ -89,7 +89,7 @@ void CharacterExpPanel::ClickLvupFinish()
     Shop::CheckOpenCondition(eShopOpenConditionType::lv_reached, User::GetLv(), true);
     User::CheckContentsByLv(true);
     ReportLevels();
-    m_spending.Finish("", REPORT_NAME);
+    m_purchase.Finish("", REPORT_NAME);
     LvPass::CheckPt();
 }
 
@@ -99,7 +99,7 @@ void CharacterExpPanel::ReportLevels()
     Ranking::UploadData(true, eRankingType::player_lv, lv, User::GetRankingExtraData(User::GetWeaponType(true)));
     User::CheckTrackingLv();
     GameReportMgr::SetAccountLevel(lv);
-    GameReportMgr::ResourceChangeInfos(eObjectType::account, REPORT_NAME, "1", REPORT_NAME, eChangeActType::level, lv - m_spending.GetStepCount(), lv, eResultType::none, eItemType::exp, m_spending.GetTotal());
+    GameReportMgr::ResourceChangeInfos(eObjectType::account, REPORT_NAME, "1", REPORT_NAME, eChangeActType::level, lv - m_purchase.GetStepCount(), lv, eResultType::none, eItemType::exp, m_purchase.GetTotal());
 }
 
 } // namespace Kel

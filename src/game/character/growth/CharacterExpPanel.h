@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/character/HeldSpending.h"
+#include "game/character/HeldPurchase.h"
 #include "game/ui/animation/AnimParticle.h"
 #include "game/ui/buttons/UIButtonLvup.h"
 #include "game/ui/widgets/UIGauge.h"
@@ -26,7 +26,7 @@ private:
     Child<UIGauge> m_UIGauge{this, "Exp"};
     Child<UIButtonLvup> m_UIButtonLvup{this, "LevelUp"};
     Children<AnimParticle> m_AnimParticles{this, "Sparks"};
-    HeldSpending m_spending{eItemType::exp};
+    HeldPurchase m_purchase{eItemType::exp};
 };
 
 } // namespace Kel

@@ -35,7 +35,7 @@ void PlayerAbility::FromRecord(const std::vector<Data>& _records)
 {
     State& state = GetState();
     state.m_Datas = Data::Index(_records, MAX_BOOK_CNT());
-    state.m_StatValues.Clear();
+    state.m_StatValues = {};
     for (const auto& [id, data] : state.m_Datas)
         SetStatData(id, data.lv);
 }
@@ -96,7 +96,7 @@ BigInteger PlayerAbility::GetLvupGold(int _id, int64_t _addLv)
 
 BigInteger PlayerAbility::GetValue(int _id, int64_t _lv)
 {
-    return StatBonus::Linear(_lv, GetLvupValue(_id, _lv));
+    return GetLinearStat(_lv, GetLvupValue(_id, _lv));
 }
 
 BigInteger PlayerAbility::GetStatValue(eStatType _statType)

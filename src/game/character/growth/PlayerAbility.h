@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/character/StatBonus.h"
+#include "game/character/TableStats.h"
+#include "game/data/StatSums.h"
 #include "game/character/growth/LevelRecord.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
@@ -34,7 +35,7 @@ public:
     using Data = LevelRecord;
     struct State {
         std::map<int, Data> m_Datas;
-        StatBonus m_StatValues;
+        StatSums m_StatValues;
     };
     static std::vector<Data> ToRecord();
     static void FromRecord(const std::vector<Data>& _records);

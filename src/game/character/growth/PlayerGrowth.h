@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/character/StatBonus.h"
+#include "game/character/TableStats.h"
+#include "game/data/StatSums.h"
 #include "game/character/growth/LevelRecord.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
@@ -33,7 +34,7 @@ public:
     using Data = LevelRecord;
     struct State {
         std::map<int, Data> m_Datas;
-        StatBonus m_StatValues;
+        StatSums m_StatValues;
     };
     static std::vector<Data> ToRecord();
     static void FromRecord(const std::vector<Data>& _records);
@@ -51,7 +52,7 @@ public:
 
     /// What a level is worth at the player's present level and potentiality.
     static float GetLvupValue(int _id);
-    static BigInteger GetValue(int _id, int64_t _lv) { return StatBonus::Linear(_lv, GetLvupValue(_id)); }
+    static BigInteger GetValue(int _id, int64_t _lv) { return GetLinearStat(_lv, GetLvupValue(_id)); }
     /// To be called when the player's level or potentiality has changed.
     static void ResetStatValue(int _id);
     static void ResetStatValues();

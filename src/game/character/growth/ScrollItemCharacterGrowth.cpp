@@ -59,7 +59,7 @@ void ScrollItemCharacterGrowth::ClickLvup()
     const bool isMax = PlayerGrowth::IsMaxLv(ID);
     if (isMax)
         ToastMaxLv();
-    if (isMax || !m_spending.Spend(1)) {
+    if (isMax || !m_purchase.Spend(1)) {
         m_UIButtonRepeatLvup->SetEnable(false);
         return;
     }
@@ -78,10 +78,10 @@ void ScrollItemCharacterGrowth::ClickLvup()
 void ScrollItemCharacterGrowth::ClickLvupFinish()
 {
     m_UIButtonRepeatLvup->SetEnable(true);
-    if (!m_spending.HasSpent())
+    if (!m_purchase.HasSpent())
         return;
     PlayerGrowth::Save(true);
-    m_spending.Finish(Format("{0} 강화", PlayerGrowth::GetBook(ID).name_ko), Format("Demon_Power_{0}", ID));
+    m_purchase.Finish(Format("{0} 강화", PlayerGrowth::GetBook(ID).name_ko), Format("Demon_Power_{0}", ID));
 }
 
 } // namespace Kel

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/character/HeldSpending.h"
+#include "game/character/HeldPurchase.h"
 #include "game/ui/animation/AnimParticle.h"
 #include "game/ui/buttons/UIButtonRepeat.h"
 #include "game/ui/lists/UIScrollItem.h"
@@ -31,7 +31,7 @@ private:
     Child<Node> m_ButtonLock{this, "Short"};
     Child<Node> m_ButtonMax{this, "Maxed"};
     Child<AnimParticle> m_AnimParticle{this, "Sparks"};
-    HeldSpending m_spending{eItemType::stat_point};
+    HeldPurchase m_purchase{eItemType::stat_point};
 };
 
 } // namespace Kel

@@ -96,7 +96,7 @@ void ScrollItemCharacterReinforce::ClickLvup()
         return;
     }
     const int64_t addLv = PlayerAbility::GetNextAddLv(ID);
-    if (!m_spending.Spend(PlayerAbility::GetLvupGold(ID, addLv))) {
+    if (!m_purchase.Spend(PlayerAbility::GetLvupGold(ID, addLv))) {
         m_ButtonGoods->SetStatus(ButtonGoods::eStatus::off);
         return;
     }
@@ -116,10 +116,10 @@ void ScrollItemCharacterReinforce::ClickLvup()
 
 void ScrollItemCharacterReinforce::ClickLvupFinish()
 {
-    if (!m_spending.HasSpent())
+    if (!m_purchase.HasSpent())
         return;
     PlayerAbility::Save(true);
-    m_spending.Finish(Format("{0} 강화", PlayerAbility::GetBook(ID).name_ko), Format("PlayerAbility_{0}", ID));
+    m_purchase.Finish(Format("{0} 강화", PlayerAbility::GetBook(ID).name_ko), Format("PlayerAbility_{0}", ID));
 }
 
 } // namespace Kel

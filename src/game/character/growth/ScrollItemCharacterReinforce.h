@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/character/HeldSpending.h"
+#include "game/character/HeldPurchase.h"
 #include "game/ui/animation/AnimParticle.h"
 #include "game/ui/lists/UIScrollItem.h"
 #include "game/ui/widgets/ButtonGoods.h"
@@ -32,7 +32,7 @@ private:
     Child<ButtonGoods> m_ButtonGoods{this, "Lvup"};
     Child<AnimParticle> m_AnimParticle{this, "Sparks"};
     Callback<void(int)> m_onRefresh;
-    HeldSpending m_spending{eItemType::gold};
+    HeldPurchase m_purchase{eItemType::gold};
 };
 
 } // namespace Kel

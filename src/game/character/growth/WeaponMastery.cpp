@@ -100,7 +100,7 @@ BigInteger WeaponMastery::GetStatValue(eStatType _statType)
 void WeaponMastery::ResetStatValues()
 {
     State& state = GetState();
-    state.m_StatValues.Clear();
+    state.m_StatValues = {};
     for (const auto& [id, data] : state.m_Datas)
         state.m_StatValues.Add(GetBook(id).statType, GetValue(id));
 }

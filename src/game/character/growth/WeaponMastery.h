@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/character/StatBonus.h"
+#include "game/character/TableStats.h"
+#include "game/data/StatSums.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
 
@@ -36,7 +37,7 @@ public:
     };
     struct State {
         std::map<eEquipType, Data> m_Datas;
-        StatBonus m_StatValues;
+        StatSums m_StatValues;
         Event<eEquipType> m_ExpChanged;
     };
     static std::vector<Data> ToRecord();
@@ -64,7 +65,7 @@ public:
     /// Spends the experience of one level. The caller makes sure that there is enough, and saves.
     static void AddLv(eEquipType _id);
 
-    static BigInteger GetValue(eEquipType _id, int _lv) { return StatBonus::Linear(_lv, GetBook(_id).stat_lvup_val); }
+    static BigInteger GetValue(eEquipType _id, int _lv) { return GetLinearStat(_lv, GetBook(_id).stat_lvup_val); }
     static BigInteger GetValue(eEquipType _id) { return GetValue(_id, GetLv(_id)); }
     static BigInteger GetStatValue(eStatType _statType);
 

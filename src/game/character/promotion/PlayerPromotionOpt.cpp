@@ -133,8 +133,8 @@ BigInteger PlayerPromotionOpt::GetResetChip(int /*_slot*/, int _cnt)
 
 void PlayerPromotionOpt::ResetStatValue()
 {
-    StatBonus& bonus = GetState().m_StatValues;
-    bonus.Clear();
+    StatSums& bonus = GetState().m_StatValues;
+    bonus = {};
     for (int id = 1; id <= PlayerPromotion::GetCurrOpenID(); ++id) {
         const Data data = Get(GetUsedSlot(), id);
         bonus.Add(data.type, data.value);

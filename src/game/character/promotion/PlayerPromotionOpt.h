@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/character/StatBonus.h"
+#include "game/character/TableStats.h"
+#include "game/data/StatSums.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
 
@@ -48,7 +49,7 @@ public:
     struct State {
         int m_usedSlot = 1;
         std::map<int, Data> m_Datas;
-        StatBonus m_StatValues;
+        StatSums m_StatValues;
     };
     static SaveData ToRecord();
     static void FromRecord(const SaveData& _record);

@@ -58,7 +58,7 @@ void PopupPlayerPromotionOpt::RefreshChangePrice()
 void PopupPlayerPromotionOpt::ClickChange()
 {
     const int cnt = std::ssize(m_ResetableList);
-    if (cnt == 0 || !m_spending.Spend(PlayerPromotionOpt::GetResetChip(GetSlot(), cnt))) {
+    if (cnt == 0 || !m_purchase.Spend(PlayerPromotionOpt::GetResetChip(GetSlot(), cnt))) {
         m_UIButtonRepeatChange->SetEnable(false);
         return;
     }
@@ -93,11 +93,11 @@ eRank PopupPlayerPromotionOpt::Reroll()
 void PopupPlayerPromotionOpt::ClickChangeFinish()
 {
     m_UIButtonRepeatChange->SetEnable(true);
-    if (!m_spending.HasSpent())
+    if (!m_purchase.HasSpent())
         return;
     PlayerPromotionOpt::ResetStatValue();
     PlayerPromotionOpt::Save(true);
-    m_spending.Finish("승격 보너스 활성화", "Promotion_Bonus");
+    m_purchase.Finish("승격 보너스 활성화", "Promotion_Bonus");
 }
 
 void PopupPlayerPromotionOpt::ClickInfo()

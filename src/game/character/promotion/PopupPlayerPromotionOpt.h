@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/character/HeldSpending.h"
+#include "game/character/HeldPurchase.h"
 #include "game/ui/buttons/UIButtonRepeat.h"
 #include "game/ui/buttons/UIButtonTab.h"
 #include "game/ui/lists/UIVScroll.h"
@@ -31,7 +31,7 @@ private:
     Child<GoodsCounter> m_GoodsCounterPrice{this, "Reroll/Price"};
     Child<UIButtonRepeat> m_UIButtonRepeatChange{this, "Reroll"};
     std::vector<int> m_ResetableList;
-    HeldSpending m_spending{eItemType::chip};
+    HeldPurchase m_purchase{eItemType::chip};
 };
 
 } // namespace Kel

@@ -1,6 +1,6 @@
 #include "game/character/skills/Skill.h"
 
-#include "game/character/StatBonus.h"
+#include "game/character/TableStats.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
 #include "game/data/GameData.h"

@@ -1,6 +1,6 @@
 #include "game/character/skills/Skill.h"
 
-#include "game/character/StatBonus.h"
+#include "game/character/TableStats.h"
 #include "game/character/appearance/PhotoFrame.h"
 #include "game/character/skills/SkillPrices.h"
 #include "game/data/GameData.h"
@@ -157,8 +157,8 @@ BigInteger Skill::GetLvupNeedOpal(int _id)
 BigInteger Skill::GetMainValue(int _id, int _lv)
 {
     const Book& book = GetBook(_id);
-    return Stat::ConvertStatValue(book.main_opt_base_val) + StatBonus::Linear(_lv, book.opt_lvup_val) +
-           StatBonus::Linear(GetRank(_id), book.rankup_opt_add_val);
+    return Stat::ConvertStatValue(book.main_opt_base_val) + GetLinearStat(_lv, book.opt_lvup_val) +
+           GetLinearStat(GetRank(_id), book.rankup_opt_add_val);
 }
 
 BigInteger Skill::GetValue(int _id)

@@ -1,6 +1,6 @@
 #include "game/character/skills/SkillMastery.h"
 
-#include "game/character/StatBonus.h"
+#include "game/data/StatSums.h"
 #include "game/character/skills/Skill.h"
 #include "game/data/Stat.h"
 
@@ -13,7 +13,7 @@ namespace {
 struct State {
     int m_lv = 0;
     int m_pt = 0;
-    StatBonus m_StatValue;
+    StatSums m_StatValue;
     Action m_ProgressListener;
 };
 

@@ -7,9 +7,9 @@
 namespace Kel {
 
 /// What one press of a repeating button spends. Each step only takes its price; the release saves and logs the sum.
-class HeldSpending {
+class HeldPurchase {
 public:
-    explicit HeldSpending(eItemType _itemType) : m_itemType(_itemType) {}
+    explicit HeldPurchase(eItemType _itemType) : m_itemType(_itemType) {}
 
     /// Takes the price, or shows the shortage toast and answers false.
     bool Spend(const BigInteger& _price);

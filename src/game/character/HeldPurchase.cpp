@@ -1,4 +1,4 @@
-#include "game/character/HeldSpending.h"
+#include "game/character/HeldPurchase.h"
 
 #include "game/data/Item.h"
 #include "game/missions/Mission.h"
@@ -7,7 +7,7 @@
 
 namespace Kel {
 
-bool HeldSpending::Spend(const BigInteger& _price)
+bool HeldPurchase::Spend(const BigInteger& _price)
 {
     if (!Item::Check("", m_itemType, _price, true, false))
         return false;
@@ -16,7 +16,7 @@ bool HeldSpending::Spend(const BigInteger& _price)
     return true;
 }
 
-void HeldSpending::Finish(std::string_view _changeType, std::string_view _changeName)
+void HeldPurchase::Finish(std::string_view _changeType, std::string_view _changeName)
 {
     Item::Save(true);
     Mission::Save(true);
@@ -24,7 +24,7 @@ void HeldSpending::Finish(std::string_view _changeType, std::string_view _change
     const BigInteger held = Item::Get(m_itemType);
     NetworkMgr::InsertLogGoods(_changeType, m_itemType, held + m_total, held);
     GameReportMgr::VMoneyChangeInfos({m_itemType, m_total}, eFlowType::out, eMoneyChangeType::upgrade, _changeName);
-    *this = HeldSpending(m_itemType);
+    *this = HeldPurchase(m_itemType);
 }
 
 } // namespace Kel
