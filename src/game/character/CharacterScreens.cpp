@@ -54,7 +54,7 @@ void RefreshLockers(const Node& _root)
 
 eBattleType GetRunningBattle()
 {
-    return Game::Instance ? Game::Instance->BattleType : eBattleType::none;
+    return Game::Instance ? Game::BattleType : eBattleType::none;
 }
 
 bool RequireStageBattle()

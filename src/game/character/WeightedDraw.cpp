@@ -1,6 +1,6 @@
 #include "game/character/WeightedDraw.h"
 
-#include "engine/core/Random.h"
+#include "game/data/Chance.h"
 
 #include <numeric>
 
@@ -8,14 +8,7 @@ namespace Kel {
 
 int DrawWeighted(const std::vector<float>& _weights, float _total)
 {
-    const float roll = Random::Range(0.0f, _total);
-    float sum = 0;
-    for (size_t i = 0; i < _weights.size(); ++i) {
-        sum += _weights[i];
-        if (roll <= sum)
-            return static_cast<int>(i);
-    }
-    return 0;
+    return FindBand(_weights, Random::Range(0.0f, _total)).value_or(0);
 }
 
 int DrawWeighted(const std::vector<float>& _weights)

@@ -12,6 +12,12 @@ StatSums& StatSums::operator=(const StatSums& _other)
     return *this;
 }
 
+void StatSums::Set(eStatType _type, BigInteger _value)
+{
+m_values[_type] = std::move(_value);
+GameData::SetDirty(_type);
+}
+
 BigInteger StatSums::Get(eStatType _type) const
 {
     const auto found = m_values.find(_type);

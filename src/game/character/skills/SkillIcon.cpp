@@ -3,6 +3,7 @@
 #include "game/character/skills/Skill.h"
 #include "game/core/Global.h"
 #include "game/ui/SpriteTable.h"
+#include "game/ui/widgets/CardFrame.h"
 
 namespace Kel {
 
