@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/summon/ShopGachaButton.h"
-#include "game/summon/SummonLvGauge.h"
+#include "game/summon/levels/SummonLvGauge.h"
 
 namespace Kel {
 

@@ -1,0 +1,87 @@
+#include "game/character/ScreenTest.h"
+#include "game/character/classes/PlayerClass.h"
+#include "game/character/classes/PopupGachaPlayerClass.h"
+#include "game/character/classes/PopupPlayerClass.h"
+#include "game/summon/Summon.h"
+
+namespace Kel {
+
+namespace {
+
+class ClassScreensTest : public CharacterScreenTest {
+protected:
+    ClassScreensTest() { ReachLv(200); }
+
+    static int64_t CountCopies()
+    {
+        int64_t copies = 0;
+        for (const PlayerClass::Data& data : PlayerClass::ToRecord().datas)
+            copies += data.cnt;
+        return copies;
+    }
+};
+
+TEST_F(ClassScreensTest, AClassIsLevelledMountedAndMerged)
+{
+    PlayerClass::AddCount(1, 12);
+    const BigInteger price = PlayerClass::GetLvupGrowthStone(1);
+    Give(eItemType::growth_stone, price * 2 - 1);
+    Open<PopupPlayerClass>();
+    Do("tap Classes/Row1");
+    Do("hold Lvup 1");
+    Do("tap Mount");
+    Do("tidy");
+    Do("tap Tabs/Tab2");
+    Do("tap Fewer");
+    Do("tidy");
+    Do("tap Merge");
+    Do("back");
+    Do("expect Classes/Row1/Copies 7/5");
+    Do("tidy");
+    Restart();
+
+    EXPECT_EQ(PlayerClass::SaveDataToString(false), R"({"mount_id":1,"datas":[{"id":1,"lv":1,"cnt":7},{"id":2,"lv":0,"cnt":1}]})");
+    EXPECT_EQ(Item::Get(eItemType::growth_stone), price - 1);
+}
+
+TEST_F(ClassScreensTest, ASummonIsSavedBeforeItsRevealWhichCannotBeLeft)
+{
+    constexpr eSummonGroup GROUP = eSummonGroup::player_class;
+    Summon::AddPoint(GROUP, Summon::GetBook(GROUP, 1).need_pt);
+    const int cards = Summon::MULTI_CNT + Summon::GetBook(GROUP, 1).bonus_cnt;
+    Give(eItemType::dia, Summon::GetPriceDia(GROUP, Summon::MULTI_CNT));
+    Open<PopupPlayerClass>();
+    Do("tap Summon");
+    Do("tidy");
+    Do("tap Odds");
+    Do("tidy");
+    Do("back");
+
+    Do("tap Eleven");
+    EXPECT_EQ(CountCopies(), cards);
+    Do("back");
+    Do("until PopupGachaPlayerClass/Close 30");
+    Do("tidy");
+    Do("tap PopupGachaPlayerClass/Eleven");
+    Do("tap PopupGachaPlayerClass/Close");
+    EXPECT_EQ(CountCopies(), cards);
+
+    Do("tap Rewards");
+    Do("tidy");
+    Do("tap Levels/Row2");
+    Do("tap Levels/Row1");
+    Restart();
+    EXPECT_EQ(CountCopies(), cards + Summon::GetBook(GROUP, 1).reward_cnt);
+    EXPECT_EQ(Item::Get(eItemType::dia), 0);
+}
+
+TEST(ClassRevealTest, TheLastRowOfCardsIsCentred)
+{
+    EXPECT_EQ(PopupGachaPlayerClass::GetCardPosition(0, 1), (Vec2{0, 0}));
+    EXPECT_EQ(PopupGachaPlayerClass::GetCardPosition(0, 11), (Vec2{-220, 130}));
+    EXPECT_EQ(PopupGachaPlayerClass::GetCardPosition(11, 12), (Vec2{55, -130}));
+}
+
+} // namespace
+
+} // namespace Kel

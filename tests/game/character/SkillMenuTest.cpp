@@ -1,0 +1,103 @@
+#include "game/character/ScreenTest.h"
+#include "game/character/skills/PopupPassiveSkillTraySetting.h"
+#include "game/character/skills/PopupSkillDetail.h"
+#include "game/character/skills/PopupSkillSlotOpenConfirm.h"
+#include "game/character/skills/Skill.h"
+#include "game/character/skills/SkillSlot.h"
+#include "game/character/skills/SkillTray.h"
+#include "game/dungeons/Dungeon.h"
+#include "game/equipment/gear/Equip.h"
+
+namespace Kel {
+
+namespace {
+
+using SkillMenuTest = CharacterScreenTest;
+
+TEST_F(SkillMenuTest, AStepTakesRubyAndCopiesTogetherOrNeither)
+{
+    ReachLv(1);
+    const int id = Skill::GetActiveSkills(eEquipType::scythe).front();
+    int weaponId = 0;
+    int cnt = 0;
+    Skill::GetLvupNeedWeapon(id, weaponId, cnt);
+    const BigInteger price = Skill::GetLvupNeedOpal(id);
+
+    Give(eItemType::ruby, price);
+    Open<PopupSkillDetail>(id, nullptr);
+    Do("tap Step1");
+    Do("expect Toast copies");
+    EXPECT_EQ(Item::Get(eItemType::ruby), price);
+
+    Equip::SetCount(weaponId, 2 * cnt);
+    Do("tap Step1");
+    Do("tap Step1");
+    Do("tidy");
+    Restart();
+    EXPECT_EQ(Skill::GetLv(id), 1);
+    EXPECT_EQ(Equip::GetCount(weaponId), cnt);
+    EXPECT_EQ(Item::Get(eItemType::ruby), 0);
+}
+
+TEST_F(SkillMenuTest, EveryStepOfEverySkillHasAPriceThatCanBePaid)
+{
+    Give(eItemType::ruby, 1'000'000'000);
+    for (const int id : Skill::GetActiveSkills(eEquipType::gun)) {
+        for (const int weaponId : Equip::GetListIds(eEquipType::gun))
+            Equip::SetCount(weaponId, 1000);
+        while (Skill::BuyStep(id)) {}
+        EXPECT_EQ(Skill::GetRank(id), Skill::GetBook(id).max_rank) << id;
+        EXPECT_EQ(Skill::GetLv(id), Skill::GetMaxLv(id)) << id;
+    }
+}
+
+TEST_F(SkillMenuTest, PassivesAreClaimedOneByOneOrAllAtOnce)
+{
+    ReachLv(30);
+    const size_t claimable = Skill::GetClaimablePassives().size();
+    Do("layout Panel/SkillPanel");
+    Do("tap Learn");
+    Do("tap Levels/Row2/Place1");
+    Do("tap PopupSkillGet/OK");
+    Do("tidy");
+    EXPECT_EQ(Skill::GetClaimablePassives().size(), claimable - 1);
+
+    Do("tap ClaimAll");
+    Do("tidy");
+    Do("back");
+    Do("back");
+    Do("absent Claimable");
+    Do("tidy");
+    Restart();
+    EXPECT_TRUE(Skill::IsOpen(Skill::GetPassiveSkills().front()));
+}
+
+TEST_F(SkillMenuTest, ASlotOpensEarlyForItsPrice)
+{
+    Open<PopupSkillSlotOpenConfirm>(3);
+    Do("tidy");
+    Do("tap Open");
+    EXPECT_FALSE(SkillSlot::IsOpen(3));
+
+    Give(eItemType::ruby, SkillSlot::GetOpenPrice(3));
+    Do("tap Open");
+    Restart();
+    EXPECT_TRUE(SkillSlot::IsOpen(3));
+    EXPECT_EQ(Item::Get(eItemType::ruby), 0);
+}
+
+TEST_F(SkillMenuTest, ADungeonsTrayIsChosenAndTakenBackByTheSameBox)
+{
+    const auto chosen = [] { return SkillTray::GetUsedTray(eBattleType::dragon_nest, eEquipType::claw, false); };
+    Open<PopupPassiveSkillTraySetting>(eDungeonType::dragon_nest);
+    Do("tap Weapons/Tab2");
+    Do("tap Choice2");
+    Do("tidy");
+    EXPECT_EQ(chosen(), 2);
+    Do("tap Choice2");
+    EXPECT_EQ(chosen(), 0);
+}
+
+} // namespace
+
+} // namespace Kel
