@@ -72,7 +72,7 @@ TEST_F(CharacterMenuTest, GrowthTakesAPointALevelAndAPaidResetRefundsThem)
 
     Give(dia, Balance::GetValue(eBalanceType::stat_point_reset_dia));
     Do("tap Reset");
-    Do("tap PopupPermissionUseGoods/Confirm");
+    Do("tap Pay");
     Restart();
     EXPECT_EQ(PlayerGrowth::GetTotalLv(), 0);
     EXPECT_EQ(Item::Get(dia), 0);

@@ -6,6 +6,7 @@
 #include "game/character/training/PopupTraining.h"
 #include "game/character/training/PopupTrainingResult.h"
 #include "game/equipment/gear/Equip.h"
+#include "engine/records/Format.h"
 
 namespace Kel {
 
@@ -28,7 +29,7 @@ TEST_F(ProfileTest, ABoughtCostumeCanBeWornAndUnlocksItsPortrait)
     Do("tap Tabs/Tab2");
     Do("tap Weapons/Tab2");
     Do("tap Costumes/Row2/Buy");
-    Do("tap PopupPermissionUseGoods/Confirm");
+    Do("tap Pay");
     Do("tap Costumes/Row2/Wear");
     Do("tidy");
 

@@ -3,6 +3,7 @@
 #include "game/character/classes/PlayerClass.h"
 #include "game/core/Global.h"
 #include "game/core/Util.h"
+#include "engine/records/Format.h"
 
 namespace Kel {
 

@@ -5,6 +5,7 @@
 #include "game/core/Util.h"
 #include "game/missions/Mission.h"
 #include "game/online/telemetry/GameReportMgr.h"
+#include "engine/records/Format.h"
 
 namespace Kel {
 

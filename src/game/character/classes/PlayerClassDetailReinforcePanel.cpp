@@ -6,6 +6,7 @@
 #include "game/missions/Mission.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
+#include "engine/records/Format.h"
 
 namespace Kel {
 

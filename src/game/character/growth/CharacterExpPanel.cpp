@@ -13,6 +13,7 @@
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/summon/store/Shop.h"
 #include "game/ui/buttons/UIButtonRepeat.h"
+#include "game/online/ranking/RankingExtraData.h"
 
 namespace Kel {
 
