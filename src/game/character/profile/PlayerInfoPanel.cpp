@@ -99,7 +99,7 @@ void PlayerInfoPanel::InitInfo1()
 void PlayerInfoPanel::InitInfo2()
 {
     for (int i = 0; i < m_PlayerInfoCrewItems.size(); ++i)
-        m_PlayerInfoCrewItems[i]->Set(Crew::GetUsedID(WEAPON_TYPES.at(i)));
+        m_PlayerInfoCrewItems[i]->Set(Crew::GetUsedID(i + 1));
 
     const eEquipType weaponType = User::GetWeaponType(true);
     const int tray = SkillTray::GetUsedTray(eBattleType::stage, weaponType, true);
