@@ -22,7 +22,8 @@ void CharacterPanel::OnLoad(const Element& _element)
 void CharacterPanel::OnCreate()
 {
     Instance = this;
-    m_UIButtonTab->Set(ToInt(eTabType::reinforce), {this, [this](int _idx) { m_CharacterExpPanel->SetActive(_idx <= ToInt(eTabType::growth)); }});
+    m_UIButtonTab->Set(ToInt(eTabType::reinforce),
+                       {this, [this](int _idx) { m_CharacterExpPanel->SetActive(_idx <= ToInt(eTabType::growth)); }});
 }
 
 void CharacterPanel::OnEnable()
@@ -50,7 +51,8 @@ void CharacterPanel::ClickTraining()
 
 void CharacterPanel::ClickClass()
 {
-    if (ContentsMap::IsOpen(eContentsType::player_class) && RequireStageBattle() && RequireLv(Balance::GetValue(eBalanceType::class_open_lv)))
+    if (ContentsMap::IsOpen(eContentsType::player_class) && RequireStageBattle() &&
+        RequireLv(Balance::GetValue(eBalanceType::class_open_lv)))
         Popup::Make<PopupPlayerClass>().Show();
 }
 

@@ -23,10 +23,19 @@ public:
     void ClickPromotionOpt();
 
     // What the guide points at.
-    Node* GetRectTransformReinforceButton(int _idx) const { return m_CharacterReinforcePanel->GetRectTransformButtonLvup(_idx); }
+    Node* GetRectTransformReinforceButton(int _idx) const
+    {
+        return m_CharacterReinforcePanel->GetRectTransformButtonLvup(_idx);
+    }
     Node* GetRectTransformUserLvupButton() const { return m_CharacterExpPanel->RectTransformButtonLvup; }
-    Node* GetRectTransformGrowthLvupButton() const { return m_CharacterGrowthPanel->GetRectTransformFirstItemButtonLvup(); }
-    Node* GetRectTransformPromotionButton() const { return m_CharacterPromotionPanel->GetRectTransformButtonChallenge(); }
+    Node* GetRectTransformGrowthLvupButton() const
+    {
+        return m_CharacterGrowthPanel->GetRectTransformFirstItemButtonLvup();
+    }
+    Node* GetRectTransformPromotionButton() const
+    {
+        return m_CharacterPromotionPanel->GetRectTransformButtonChallenge();
+    }
     Node* GetRectTransformPromotionOptButton() const { return m_CharacterPromotionPanel->RectTransformButtonOptBonus; }
     Child<Node> RectTransformButtonPlayerPotential{this, "GrowthPage/Potential"};
     void ResetPosReinforceContents() { m_CharacterReinforcePanel->ResetContentsPos(); }

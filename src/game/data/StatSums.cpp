@@ -14,8 +14,8 @@ StatSums& StatSums::operator=(const StatSums& _other)
 
 void StatSums::Set(eStatType _type, BigInteger _value)
 {
-m_values[_type] = std::move(_value);
-GameData::SetDirty(_type);
+    m_values[_type] = std::move(_value);
+    GameData::SetDirty(_type);
 }
 
 BigInteger StatSums::Get(eStatType _type) const

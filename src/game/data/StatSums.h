@@ -14,7 +14,7 @@ public:
     StatSums& operator=(const StatSums& _other);
 
     void Set(eStatType _type, BigInteger _value);
-void Add(eStatType _type, const BigInteger& _value) { Set(_type, Get(_type) + _value); }
+    void Add(eStatType _type, const BigInteger& _value) { Set(_type, Get(_type) + _value); }
     /// 0 for a stat that nothing was added to.
     BigInteger Get(eStatType _type) const;
 

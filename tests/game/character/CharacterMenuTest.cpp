@@ -35,7 +35,8 @@ TEST_F(CharacterMenuTest, AHoldBuysUntilTheGoldIsShortAndTheReleaseSaves)
 
 TEST_F(CharacterMenuTest, ReachingAMaximumUnlocksTheRowThatWaitsForIt)
 {
-    UseTable<PlayerAbility>("id,name_id,open_limit_id,max_lv,stat_type,lvup_value\n1,2501001,0,1,atk,1\n2,2501002,1,9,hp,1\n");
+    UseTable<PlayerAbility>(
+        "id,name_id,open_limit_id,max_lv,stat_type,lvup_value\n1,2501001,0,1,atk,1\n2,2501002,1,9,hp,1\n");
     Give(gold, 100);
     OpenMenu();
     Do("absent Abilities/Row2/Lvup");
@@ -55,7 +56,8 @@ TEST_F(CharacterMenuTest, NewLevelsGrantPointsAndRenewTheWorthOfPotentiality)
 
     EXPECT_EQ(User::GetLv(), 202);
     EXPECT_EQ(Item::Get(exp), 1);
-    EXPECT_EQ(Item::Get(stat_point), PlayerExpTable::GetBook(200).add_stat_point + PlayerExpTable::GetBook(201).add_stat_point);
+    EXPECT_EQ(Item::Get(stat_point),
+              PlayerExpTable::GetBook(200).add_stat_point + PlayerExpTable::GetBook(201).add_stat_point);
     EXPECT_GT(PlayerGrowth::GetStatValue(eStatType::atk), before);
 }
 

@@ -40,7 +40,8 @@ TEST_F(ClassScreensTest, AClassIsLevelledMountedAndMerged)
     Do("tidy");
     Restart();
 
-    EXPECT_EQ(PlayerClass::SaveDataToString(false), R"({"mount_id":1,"datas":[{"id":1,"lv":1,"cnt":7},{"id":2,"lv":0,"cnt":1}]})");
+    EXPECT_EQ(PlayerClass::SaveDataToString(false),
+              R"({"mount_id":1,"datas":[{"id":1,"lv":1,"cnt":7},{"id":2,"lv":0,"cnt":1}]})");
     EXPECT_EQ(Item::Get(eItemType::growth_stone), price - 1);
 }
 

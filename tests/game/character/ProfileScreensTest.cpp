@@ -1,3 +1,4 @@
+#include "engine/records/Format.h"
 #include "game/character/ScreenTest.h"
 #include "game/character/appearance/Costume.h"
 #include "game/character/appearance/PhotoFrame.h"
@@ -6,7 +7,6 @@
 #include "game/character/training/PopupTraining.h"
 #include "game/character/training/PopupTrainingResult.h"
 #include "game/equipment/gear/Equip.h"
-#include "engine/records/Format.h"
 
 namespace Kel {
 

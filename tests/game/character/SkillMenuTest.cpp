@@ -45,7 +45,8 @@ TEST_F(SkillMenuTest, EveryStepOfEverySkillHasAPriceThatCanBePaid)
     for (const int id : Skill::GetActiveSkills(eEquipType::gun)) {
         for (const int weaponId : Equip::GetListIds(eEquipType::gun))
             Equip::SetCount(weaponId, 1000);
-        while (Skill::BuyStep(id)) {}
+        while (Skill::BuyStep(id)) {
+        }
         EXPECT_EQ(Skill::GetRank(id), Skill::GetBook(id).max_rank) << id;
         EXPECT_EQ(Skill::GetLv(id), Skill::GetMaxLv(id)) << id;
     }

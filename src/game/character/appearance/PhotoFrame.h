@@ -2,8 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "game/character/TableStats.h"
-#include "game/data/StatSums.h"
 #include "game/data/Saved.h"
+#include "game/data/StatSums.h"
 #include "game/data/Table.h"
 
 namespace Kel {

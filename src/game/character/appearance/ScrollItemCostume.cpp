@@ -45,7 +45,8 @@ void BuyForMoney(int _id, Action _onBought)
     Iap::Purchase(product.google_pid, [_id, product, _onBought](std::string_view _price, std::string_view _receipt) {
         ApplyBuy(_id);
         _onBought();
-        Popup::Make<PopupReward>().Show(GetLogText(_id), Localize::Get(TEXT_PURCHASED), ItemData(eItemType::ancient_coin, product.gain_ancient_coin));
+        Popup::Make<PopupReward>().Show(GetLogText(_id), Localize::Get(TEXT_PURCHASED),
+                                        ItemData(eItemType::ancient_coin, product.gain_ancient_coin));
         NetworkMgr::InsertLogIap(GetLogText(_id), product.google_pid, _price, _receipt);
     });
 }
@@ -62,7 +63,9 @@ void BuyForGoods(int _id, Action _onBought)
             PhotoFrame::Save(true);
         }
     };
-    Popup::Make<PopupPermissionUseGoods>().Show(GetLogText(_id), Localize::Get(TEXT_BUY_TITLE), Localize::Get(TEXT_BUY_QUESTION), Localize::Get(TEXT_BUY), price.type, price.amount, onPaid);
+    Popup::Make<PopupPermissionUseGoods>().Show(GetLogText(_id), Localize::Get(TEXT_BUY_TITLE),
+                                                Localize::Get(TEXT_BUY_QUESTION), Localize::Get(TEXT_BUY), price.type,
+                                                price.amount, onPaid);
 }
 
 } // namespace
@@ -133,7 +136,8 @@ void ScrollItemCostume::ClickSkin()
     const eEquipType weaponType = Costume::GetBook(ID).type;
     Costume::SetSkinID(weaponType, ID);
     SaveChoice();
-    if (PlayerObj::Instance && User::GetWeaponType(true) == weaponType) PlayerObj::Instance->CostumeChange(weaponType, true);
+    if (PlayerObj::Instance && User::GetWeaponType(true) == weaponType)
+        PlayerObj::Instance->CostumeChange(weaponType, true);
 }
 
 void ScrollItemCostume::SaveChoice()

@@ -51,7 +51,8 @@ std::vector<int> ClassSummon::Draw(int _cardCnt)
     PlayerClass::Save(true);
 
     const std::string content = Format("InfamyGacha_{0}", _cardCnt);
-    GameReportMgr::ItemChangeInfos(items, eFlowType::in, eItemChangeType::gacha, content, content, eItemType::dia, Summon::GetPriceDia(GROUP, 1));
+    GameReportMgr::ItemChangeInfos(items, eFlowType::in, eItemChangeType::gacha, content, content, eItemType::dia,
+                                   Summon::GetPriceDia(GROUP, 1));
     Summon::AddPoint(GROUP, _cardCnt);
     Summon::Save(true);
     Mission::AddProgress(eMissionType::player_class_summon, _cardCnt);

@@ -14,7 +14,8 @@ constexpr int TEXT_SUMMON = 1016;
 
 void SetOffer(ShopGachaButton& _button, int _cnt)
 {
-    _button.Set(Localize::Get(TEXT_SUMMON, _cnt), eItemType::dia, Summon::GetPriceDia(eSummonGroup::player_class, _cnt));
+    _button.Set(Localize::Get(TEXT_SUMMON, _cnt), eItemType::dia,
+                Summon::GetPriceDia(eSummonGroup::player_class, _cnt));
 }
 
 } // namespace

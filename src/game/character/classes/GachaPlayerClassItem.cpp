@@ -1,9 +1,9 @@
 #include "game/character/classes/GachaPlayerClassItem.h"
 
+#include "engine/records/Format.h"
 #include "game/character/classes/PlayerClass.h"
 #include "game/core/Global.h"
 #include "game/core/Util.h"
-#include "engine/records/Format.h"
 
 namespace Kel {
 

@@ -1,11 +1,11 @@
 #include "game/character/classes/PlayerClassDetailMergePanel.h"
 
+#include "engine/records/Format.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/classes/PlayerClass.h"
 #include "game/core/Util.h"
 #include "game/missions/Mission.h"
 #include "game/online/telemetry/GameReportMgr.h"
-#include "engine/records/Format.h"
 
 namespace Kel {
 
@@ -32,7 +32,8 @@ void PlayerClassDetailMergePanel::Refresh(int _id, bool _reset)
 
     m_TextName->Set(PlayerClass::GetFullName(_id));
     m_PlayerClassCard->Set(_id, PlayerClass::GetLv(_id));
-    m_TextCount->Set(Format("{0}(<color=#C52F2EFF>-{1}</color>)", PlayerClass::GetCount(_id), m_mergeCount * PlayerClass::MERGE_OFFSET_COUNT));
+    m_TextCount->Set(Format("{0}(<color=#C52F2EFF>-{1}</color>)", PlayerClass::GetCount(_id),
+                            m_mergeCount * PlayerClass::MERGE_OFFSET_COUNT));
 
     const int nextId = _id + 1;
     const bool hasNext = nextId <= PlayerClass::MAX_BOOK_CNT();
@@ -65,7 +66,8 @@ void PlayerClassDetailMergePanel::ClickMerge()
     Mission::AddProgress(eMissionType::player_class_merge, cnt);
     Mission::Save(true);
     constexpr eItemType KIND = eItemType::player_class;
-    GameReportMgr::ItemChangeInfos(KIND, ItemData(KIND, id, cnt * PlayerClass::MERGE_OFFSET_COUNT), ItemData(KIND, id + 1, cnt), eItemChangeType::make);
+    GameReportMgr::ItemChangeInfos(KIND, ItemData(KIND, id, cnt * PlayerClass::MERGE_OFFSET_COUNT),
+                                   ItemData(KIND, id + 1, cnt), eItemChangeType::make);
 
     Refresh(id, false);
     OnMerge();

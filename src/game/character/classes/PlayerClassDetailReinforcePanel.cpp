@@ -1,12 +1,12 @@
 #include "game/character/classes/PlayerClassDetailReinforcePanel.h"
 
+#include "engine/records/Format.h"
 #include "game/character/CharacterScreens.h"
 #include "game/core/Util.h"
 #include "game/data/Stat.h"
 #include "game/missions/Mission.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
-#include "engine/records/Format.h"
 
 namespace Kel {
 
@@ -34,7 +34,8 @@ void PlayerClassDetailReinforcePanel::Refresh(int _id)
     m_GoodsCounterLvupPrice->Set(eItemType::growth_stone, PlayerClass::GetLvupGrowthStone(_id));
 }
 
-void PlayerClassDetailReinforcePanel::ShowStats(const PlayerClass::Stats& _stats, const Children<StatDisplayer>& _lines) const
+void PlayerClassDetailReinforcePanel::ShowStats(const PlayerClass::Stats& _stats,
+                                                const Children<StatDisplayer>& _lines) const
 {
     auto entry = _stats.begin();
     for (StatDisplayer* line : _lines) {
@@ -45,7 +46,8 @@ void PlayerClassDetailReinforcePanel::ShowStats(const PlayerClass::Stats& _stats
         const auto& [statType, stat] = *entry++;
         std::string value = Stat::ToString(statType, stat.GetValue());
         if (!PlayerClass::IsMaxLv(m_PlayerClassCard->ID) && stat.lvup_val > 0)
-            value = Format("{0} <color=#56F64AFF>▶ {1}</color>", value, Stat::ToString(statType, stat.GetValue(stat.lv + 1)));
+            value = Format("{0} <color=#56F64AFF>▶ {1}</color>", value,
+                           Stat::ToString(statType, stat.GetValue(stat.lv + 1)));
         line->Set(Stat::GetName(statType), value);
     }
 }
@@ -79,7 +81,9 @@ void PlayerClassDetailReinforcePanel::ClickLvupFinish()
     const int lv = PlayerClass::GetLv(id);
     const std::string code = Format("Infamy_{0}", id);
     PlayerClass::Save(true);
-    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(id), code, eChangeActType::level, lv - m_purchase.GetStepCount(), lv, eResultType::none, eItemType::growth_stone, m_purchase.GetTotal());
+    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(id), code, eChangeActType::level,
+                                       lv - m_purchase.GetStepCount(), lv, eResultType::none, eItemType::growth_stone,
+                                       m_purchase.GetTotal());
     m_purchase.Finish(Format("{0} 강화", NetworkMgr::GetPlayerClassNameKo(id)), code);
 }
 

@@ -49,7 +49,10 @@ void PopupPlayerClass::OnShow()
 void PopupPlayerClass::Refresh()
 {
     RefreshMount();
-    m_UIVScroll->Set<Row>(PlayerClass::MAX_BOOK_CNT(), {this, [this](Row& _row) { _row.Set(_row.IDX + 1, {this, &PopupPlayerClass::ClickPlayerClass}); }});
+    m_UIVScroll->Set<Row>(PlayerClass::MAX_BOOK_CNT(),
+                          {this, [this](Row& _row) {
+                               _row.Set(_row.IDX + 1, {this, &PopupPlayerClass::ClickPlayerClass});
+                           }});
 }
 
 void PopupPlayerClass::RefreshMount()

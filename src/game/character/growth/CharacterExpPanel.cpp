@@ -10,10 +10,10 @@
 #include "game/missions/Mission.h"
 #include "game/missions/passes/LvPass.h"
 #include "game/online/ranking/Ranking.h"
+#include "game/online/ranking/RankingExtraData.h"
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/summon/store/Shop.h"
 #include "game/ui/buttons/UIButtonRepeat.h"
-#include "game/online/ranking/RankingExtraData.h"
 
 namespace Kel {
 
@@ -32,7 +32,8 @@ constexpr std::string_view REPORT_NAME = "AccountLv";
 void CharacterExpPanel::OnLoad(const Element&)
 {
     OnClick("LevelUp", &CharacterExpPanel::ClickLvup);
-    RectTransformButtonLvup->As<UIButtonRepeat>().OnRepeatFinishCallback.Add({this, &CharacterExpPanel::ClickLvupFinish});
+    RectTransformButtonLvup->As<UIButtonRepeat>().OnRepeatFinishCallback.Add(
+        {this, &CharacterExpPanel::ClickLvupFinish});
 }
 
 void CharacterExpPanel::OnEnable()
@@ -100,7 +101,9 @@ void CharacterExpPanel::ReportLevels()
     Ranking::UploadData(true, eRankingType::player_lv, lv, User::GetRankingExtraData(User::GetWeaponType(true)));
     User::CheckTrackingLv();
     GameReportMgr::SetAccountLevel(lv);
-    GameReportMgr::ResourceChangeInfos(eObjectType::account, REPORT_NAME, "1", REPORT_NAME, eChangeActType::level, lv - m_purchase.GetStepCount(), lv, eResultType::none, eItemType::exp, m_purchase.GetTotal());
+    GameReportMgr::ResourceChangeInfos(eObjectType::account, REPORT_NAME, "1", REPORT_NAME, eChangeActType::level,
+                                       lv - m_purchase.GetStepCount(), lv, eResultType::none, eItemType::exp,
+                                       m_purchase.GetTotal());
 }
 
 } // namespace Kel

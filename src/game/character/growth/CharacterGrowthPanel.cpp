@@ -33,7 +33,8 @@ void ResetGrowth(int _price)
     PlayerGrowth::Save(true);
     Item::Set(RESET_CHANGE_TYPE, eItemType::stat_point, points);
     Item::Save(true);
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, _price), ItemData(eItemType::stat_point, points), eMoneyChangeType::other, "DemonPowerReset");
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, _price), ItemData(eItemType::stat_point, points),
+                                     eMoneyChangeType::other, "DemonPowerReset");
 }
 
 } // namespace
@@ -65,7 +66,8 @@ void CharacterGrowthPanel::OnDisable()
 
 void CharacterGrowthPanel::Refresh()
 {
-    m_TextPoint->Set(Format("{0} : {1}", Item::GetName(eItemType::stat_point), InColor(Item::Get(eItemType::stat_point).ToString(), "amount")));
+    m_TextPoint->Set(Format("{0} : {1}", Item::GetName(eItemType::stat_point),
+                            InColor(Item::Get(eItemType::stat_point).ToString(), "amount")));
     RefreshItems();
 }
 
@@ -89,7 +91,8 @@ void CharacterGrowthPanel::ClickReset()
     }
     const int price = Balance::GetValue(eBalanceType::stat_point_reset_dia);
     const std::string reset = Localize::Get(TEXT_RESET);
-    Popup::Make<PopupPermissionUseGoods>().Show(RESET_CHANGE_TYPE, reset, Localize::Get(TEXT_RESET_QUESTION), reset, eItemType::dia, price, [price] { ResetGrowth(price); });
+    Popup::Make<PopupPermissionUseGoods>().Show(RESET_CHANGE_TYPE, reset, Localize::Get(TEXT_RESET_QUESTION), reset,
+                                                eItemType::dia, price, [price] { ResetGrowth(price); });
 }
 
 Node* CharacterGrowthPanel::GetRectTransformFirstItemButtonLvup() const

@@ -14,7 +14,10 @@ void CharacterReinforcePanel::OnCreate()
 {
     m_UIButtonTabLvupStep->Set(std::clamp(PlayerAbility::GetLvupStep(), 0, m_UIButtonTabLvupStep->GetCount() - 1));
     m_UIButtonTabLvupStep->SetOnClick({this, &CharacterReinforcePanel::ClickStep});
-    m_UIVScrollFixed->Set<Row>(PlayerAbility::MAX_BOOK_CNT(), {this, [this](Row& _row) { _row.Set(_row.IDX + 1, {this, &CharacterReinforcePanel::RefreshItem}); }});
+    m_UIVScrollFixed->Set<Row>(PlayerAbility::MAX_BOOK_CNT(),
+                               {this, [this](Row& _row) {
+                                    _row.Set(_row.IDX + 1, {this, &CharacterReinforcePanel::RefreshItem});
+                                }});
 }
 
 void CharacterReinforcePanel::OnEnable()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/character/TableStats.h"
-#include "game/data/StatSums.h"
 #include "game/character/growth/LevelRecord.h"
 #include "game/data/Saved.h"
+#include "game/data/StatSums.h"
 #include "game/data/Table.h"
 
 namespace Kel {

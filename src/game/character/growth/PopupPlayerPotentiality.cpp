@@ -64,7 +64,8 @@ void PopupPlayerPotentiality::Refresh(int _idx)
     m_RectTransformButtonLvup->SetActive(canRoll);
     m_usedUp->SetActive(!canRoll);
     m_GoodsCounterLvupPrice->Set(eItemType::dragon_dust, PlayerPotentiality::GetLvupDragonDust(slot));
-    m_TextLvupProgress->Set(Format("{0} ({1}/{2})", Localize::Get(TEXT_ROLL), usedCnt, PlayerPotentiality::MAX_SLOT_LVUP_CNT));
+    m_TextLvupProgress->Set(
+        Format("{0} ({1}/{2})", Localize::Get(TEXT_ROLL), usedCnt, PlayerPotentiality::MAX_SLOT_LVUP_CNT));
 }
 
 void PopupPlayerPotentiality::ClickLvup()

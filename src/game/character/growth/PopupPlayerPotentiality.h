@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/character/growth/PlayerPotentialityGraphItem.h"
+#include "game/missions/eMissionType.h"
 #include "game/ui/buttons/UIButtonTab.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/widgets/GoodsCounter.h"
-#include "game/missions/eMissionType.h"
 
 namespace Kel {
 

@@ -42,13 +42,15 @@ void ScrollItemCharacterGrowth::Refresh()
 {
     const PlayerGrowth::Book& book = PlayerGrowth::GetBook(ID);
     const int64_t lv = PlayerGrowth::GetLv(ID);
-    m_TextName->Set(Format("{0}  <size=20>{1}</size>", PlayerGrowth::GetName(ID), InColor(Global::GetStrLv(lv), "amount")));
+    m_TextName->Set(
+        Format("{0}  <size=20>{1}</size>", PlayerGrowth::GetName(ID), InColor(Global::GetStrLv(lv), "amount")));
     m_TextMaxLv->Set(Format("Max {0}", Global::GetStrLv(book.max_lv)));
 
     const auto valueAt = [&](int64_t _lv) { return Stat::ToString(book.statType, PlayerGrowth::GetValue(ID, _lv)); };
     const std::string desc = InColor(Localize::Get(book.desc_id), "muted");
     const bool isMax = PlayerGrowth::IsMaxLv(ID);
-    m_TextValue->Set(isMax ? Format("{0}   {1}", desc, valueAt(lv)) : Format("{0}   {1} -> {2}", desc, valueAt(lv), InColor(valueAt(lv + 1), "gain")));
+    m_TextValue->Set(isMax ? Format("{0}   {1}", desc, valueAt(lv))
+                           : Format("{0}   {1} -> {2}", desc, valueAt(lv), InColor(valueAt(lv + 1), "gain")));
 
     m_ButtonMax->SetActive(isMax);
     m_ButtonLock->SetActive(!isMax && Item::Get(eItemType::stat_point) < 1);

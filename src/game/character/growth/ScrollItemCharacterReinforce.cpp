@@ -46,7 +46,8 @@ void ReportMissions(eStatType _statType, int64_t _lv, int64_t _addLv)
 void ScrollItemCharacterReinforce::OnLoad(const Element&)
 {
     OnClick("Lvup", &ScrollItemCharacterReinforce::ClickLvup);
-    RectTransformButtonLvup->As<UIButtonRepeat>().OnRepeatFinishCallback.Add({this, &ScrollItemCharacterReinforce::ClickLvupFinish});
+    RectTransformButtonLvup->As<UIButtonRepeat>().OnRepeatFinishCallback.Add(
+        {this, &ScrollItemCharacterReinforce::ClickLvupFinish});
 }
 
 void ScrollItemCharacterReinforce::Set(int _id, Callback<void(int)> _onRefresh)
@@ -61,7 +62,8 @@ void ScrollItemCharacterReinforce::Set(int _id, Callback<void(int)> _onRefresh)
 void ScrollItemCharacterReinforce::Refresh()
 {
     const PlayerAbility::Book& book = PlayerAbility::GetBook(ID);
-    m_TextName->Set(Format("{0} {1}", PlayerAbility::GetName(ID), InColor(Global::GetStrLv(PlayerAbility::GetLv(ID)), "amount")));
+    m_TextName->Set(
+        Format("{0} {1}", PlayerAbility::GetName(ID), InColor(Global::GetStrLv(PlayerAbility::GetLv(ID)), "amount")));
     m_TextMaxLv->Set(Format("Max{0}", book.max_lv));
 
     const bool isLocked = PlayerAbility::IsLocked(ID);
@@ -74,7 +76,8 @@ void ScrollItemCharacterReinforce::Refresh()
 void ScrollItemCharacterReinforce::RefreshPurchase()
 {
     const auto valueAfter = [&](int64_t _addLv) {
-        return Stat::ToString(PlayerAbility::GetBook(ID).statType, PlayerAbility::GetValue(ID, PlayerAbility::GetLv(ID) + _addLv));
+        return Stat::ToString(PlayerAbility::GetBook(ID).statType,
+                              PlayerAbility::GetValue(ID, PlayerAbility::GetLv(ID) + _addLv));
     };
     if (PlayerAbility::IsMaxLv(ID)) {
         m_TextValue->Set(valueAfter(0));

@@ -16,7 +16,9 @@ void PlayerInfoCostumePanel::InitScroll(int _tabIdx)
 {
     const eEquipType weaponType = WEAPON_TYPES.at(_tabIdx);
     const std::vector<int> ids = Costume::GetList(weaponType);
-    const auto fill = [this, ids](ScrollItemCostume& _row) { _row.Set(ids.at(_row.IDX), {this, &PlayerInfoCostumePanel::RefreshScroll}); };
+    const auto fill = [this, ids](ScrollItemCostume& _row) {
+        _row.Set(ids.at(_row.IDX), {this, &PlayerInfoCostumePanel::RefreshScroll});
+    };
     m_UIVScrollFixed->Set<ScrollItemCostume>(std::ssize(ids), {this, fill});
     CostumeChanged(Costume::GetSkinID(weaponType));
 }

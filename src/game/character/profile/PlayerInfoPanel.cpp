@@ -45,7 +45,8 @@ Line Gain(eStatType _statType, void (*_getGain)(bool, eBattleType, BigInteger&, 
     BigInteger value;
     BigInteger buff;
     _getGain(true, eBattleType::stage, value, buff);
-    return {Stat::GetName(_statType), Format("{0}<color=#00ff00> ({1})</color>", Stat::ToString(_statType, value), Stat::ToString(_statType, buff))};
+    return {Stat::GetName(_statType), Format("{0}<color=#00ff00> ({1})</color>", Stat::ToString(_statType, value),
+                                             Stat::ToString(_statType, buff))};
 }
 
 /// Copies the grid's first item until there is one for every id.
@@ -104,7 +105,8 @@ void PlayerInfoPanel::InitInfo2()
     const eEquipType weaponType = User::GetWeaponType(true);
     const int tray = SkillTray::GetUsedTray(eBattleType::stage, weaponType, true);
     for (int slot = 1; slot <= SkillSlot::MAX_SLOT_CNT; ++slot)
-        m_PlayerInfoPassiveSkillItems[slot - 1]->Set(SkillSlot::IsOpen(slot), SkillSlot::GetSkill(weaponType, tray, slot));
+        m_PlayerInfoPassiveSkillItems[slot - 1]->Set(SkillSlot::IsOpen(slot),
+                                                     SkillSlot::GetSkill(weaponType, tray, slot));
 
     FillGrid<PlayerInfoRelicItem>(*m_relicGrid, Relic::MAX_BOOK_CNT());
     FillGrid<PlayerInfoTreasureItem>(*m_treasureGrid, Treasure::MAX_BOOK_CNT());

@@ -24,7 +24,8 @@ std::string DescribeCondition(int _frameId)
     const std::string condition = Localize::Get(book.open_desc_id);
     if (book.open_condition_val < 2 || PhotoFrame::IsOpen(_frameId))
         return condition;
-    return Format("{0} (<color=#ffffffff>{1}</color>/{2})", condition, PhotoFrame::GetOpenConditionProgress(_frameId), book.open_condition_val);
+    return Format("{0} (<color=#ffffffff>{1}</color>/{2})", condition, PhotoFrame::GetOpenConditionProgress(_frameId),
+                  book.open_condition_val);
 }
 
 } // namespace
@@ -39,8 +40,12 @@ void PlayerInfoPhotoPanel::OnCreate()
     m_photoFrameSelectID = PhotoFrame::GetUsedID();
     m_profileSelectID = User::GetPortrait();
 
-    const auto fillFrame = [this](ScrollItemPhoto& _row) { _row.Set(_row.IDX + 1, _row.IDX + 1 == m_photoFrameSelectID, {this, &PlayerInfoPhotoPanel::ClickPhotoFrame}); };
-    const auto fillPortrait = [this](ScrollItemPhoto& _row) { _row.Set(_row.IDX + 1, _row.IDX + 1 == m_profileSelectID, {this, &PlayerInfoPhotoPanel::ClickProfile}); };
+    const auto fillFrame = [this](ScrollItemPhoto& _row) {
+        _row.Set(_row.IDX + 1, _row.IDX + 1 == m_photoFrameSelectID, {this, &PlayerInfoPhotoPanel::ClickPhotoFrame});
+    };
+    const auto fillPortrait = [this](ScrollItemPhoto& _row) {
+        _row.Set(_row.IDX + 1, _row.IDX + 1 == m_profileSelectID, {this, &PlayerInfoPhotoPanel::ClickProfile});
+    };
     m_frames->Set<ScrollItemPhoto>(PhotoFrame::MAX_BOOK_CNT(), {this, fillFrame});
     m_portraits->Set<ScrollItemPhoto>(Costume::MAX_BOOK_CNT(), {this, fillPortrait});
     m_UIButtonTab->Set(0, {this, [this](int) { Refresh(); }});

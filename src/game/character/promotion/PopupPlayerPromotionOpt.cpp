@@ -43,7 +43,10 @@ void PopupPlayerPromotionOpt::Show()
 void PopupPlayerPromotionOpt::ClickPreset(int _idx)
 {
     PlayerPromotionOpt::SetUsedSlot(_idx + 1);
-    m_UIVScroll->Set<Row>(PlayerPromotion::MAX_BOOK_CNT(), {this, [this](Row& _row) { _row.Set(GetSlot(), _row.IDX + 1, {this, &PopupPlayerPromotionOpt::RefreshChangePrice}); }});
+    m_UIVScroll->Set<Row>(PlayerPromotion::MAX_BOOK_CNT(),
+                          {this, [this](Row& _row) {
+                               _row.Set(GetSlot(), _row.IDX + 1, {this, &PopupPlayerPromotionOpt::RefreshChangePrice});
+                           }});
     RefreshChangePrice();
 }
 

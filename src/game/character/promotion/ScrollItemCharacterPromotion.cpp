@@ -30,7 +30,9 @@ void ScrollItemCharacterPromotion::Set(int _id)
     m_TextName->SetTextColor(color);
 
     const PlayerPromotion::Book& book = PlayerPromotion::GetBook(ID);
-    m_UIHScrollableTextDesc->SetText(Format("{0} x{1}   {2} x{3}   {4} x{5}", Stat::GetName(eStatType::atk), book.multiply_atk, Stat::GetName(eStatType::hp), book.multiply_hp, Stat::GetName(eStatType::inc_hp_recovery), book.multiply_hp));
+    m_UIHScrollableTextDesc->SetText(Format("{0} x{1}   {2} x{3}   {4} x{5}", Stat::GetName(eStatType::atk),
+                                            book.multiply_atk, Stat::GetName(eStatType::hp), book.multiply_hp,
+                                            Stat::GetName(eStatType::inc_hp_recovery), book.multiply_hp));
     m_UIHScrollableTextDesc->Refresh();
     m_TextRecommendLv->Set(Format("{0}\n{1}", Localize::Get(TEXT_SUGGESTED_LV), book.recommend_lv));
     ShowOnly(m_GameObjectStatus, ToInt(GetStatus()));

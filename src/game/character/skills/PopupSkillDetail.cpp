@@ -56,7 +56,8 @@ void PopupSkillDetail::Show(int _id, Callback<void(int)> _onMount)
     m_TextName->SetTextColor(Global::GetRankColor(grade));
     m_TextDesc->SetTextId(book.desc_id);
     m_TextCondition->Set(DescribeTrigger(book));
-    m_TextNeedMP->Set(Format("{0} : {1}", Localize::Get(TEXT_MANA), book.need_mp > 0 ? std::to_string(book.need_mp) : "-"));
+    m_TextNeedMP->Set(
+        Format("{0} : {1}", Localize::Get(TEXT_MANA), book.need_mp > 0 ? std::to_string(book.need_mp) : "-"));
 
     Refresh(ID);
     Skill::Opened().Add({this, &PopupSkillDetail::Refresh});
@@ -105,7 +106,8 @@ void PopupSkillDetail::ClickLvup()
     Util::PlayLimitSFX(isRankup ? "SFX_UI_020" : SFX_LEVEL_UP);
     Util::PlayLimitAnimParticle(*m_AnimParticleLvup);
     if (isRankup && !Skill::IsMaxLv(ID))
-        Popup::Make<PopupOK>().Show(Localize::Get(TEXT_EVOLVED), Localize::Get(TEXT_NEW_CAP, Skill::GetMaxLvByRank(ID)));
+        Popup::Make<PopupOK>().Show(Localize::Get(TEXT_EVOLVED),
+                                    Localize::Get(TEXT_NEW_CAP, Skill::GetMaxLvByRank(ID)));
 }
 
 void PopupSkillDetail::ClickView()

@@ -18,7 +18,8 @@ void ScrollItemSkillGet::Set(int _id)
 void PopupSkillGet::Show(const std::vector<int>& _ids, Action _onClose)
 {
     Popup::Show(true, std::move(_onClose));
-    m_UIVScroll->Set<ScrollItemSkillGet>(std::ssize(_ids), [_ids](ScrollItemSkillGet& _row) { _row.Set(_ids.at(_row.IDX)); });
+    m_UIVScroll->Set<ScrollItemSkillGet>(std::ssize(_ids),
+                                         [_ids](ScrollItemSkillGet& _row) { _row.Set(_ids.at(_row.IDX)); });
     SetRowsShown(false);
 }
 

@@ -28,7 +28,8 @@ void PopupSkillSlotOpenConfirm::ClickNext()
     const ItemData price(eItemType::ruby, SkillSlot::GetOpenPrice(Slot));
     if (!Item::Check(Format("{0}번 패시브 슬롯 잠금 해제", Slot), price.type, price.amount, true, true))
         return;
-    GameReportMgr::VMoneyChangeInfos(price, eFlowType::out, eMoneyChangeType::other, Format("Passive_{0}_Slot_Open", Slot));
+    GameReportMgr::VMoneyChangeInfos(price, eFlowType::out, eMoneyChangeType::other,
+                                     Format("Passive_{0}_Slot_Open", Slot));
     SkillSlot::SetOpen(Slot, true);
     SkillSlot::Save(true);
     Hide();

@@ -22,7 +22,10 @@ struct Step {
     ItemData ruby;
     ItemData copies;
 
-    std::string GetChangeType() const { return Format("{0} 스킬 {1}", Skill::GetBook(skillId).name_ko, isRankup ? "진화" : "강화"); }
+    std::string GetChangeType() const
+    {
+        return Format("{0} 스킬 {1}", Skill::GetBook(skillId).name_ko, isRankup ? "진화" : "강화");
+    }
     std::string GetCode() const { return Format("Skill_{0}", skillId); }
     std::string_view GetRowText() const { return isRankup ? "진화 레벨 1 상승" : "강화 레벨 1 상승"; }
     int GetReached() const { return isRankup ? Skill::GetRank(skillId) : Skill::GetLv(skillId); }
@@ -33,7 +36,10 @@ Step GetNextStep(int _id)
     int weaponId = 0;
     int cnt = 0;
     Skill::GetLvupNeedWeapon(_id, weaponId, cnt);
-    return {_id, Skill::IsEnableRankup(_id), {eItemType::ruby, Skill::GetLvupNeedOpal(_id)}, {eItemType::equip, weaponId, cnt}};
+    return {_id,
+            Skill::IsEnableRankup(_id),
+            {eItemType::ruby, Skill::GetLvupNeedOpal(_id)},
+            {eItemType::equip, weaponId, cnt}};
 }
 
 bool Pay(const Step& _step)
@@ -59,11 +65,14 @@ void Report(const Step& _step)
     NetworkMgr::InsertLogSkillLv(_step.GetRowText(), _step.skillId, reached - 1, reached, _step.ruby);
     if (const ItemData& copies = _step.copies; copies.amount > 0) {
         NetworkMgr::InsertLogSkillLv(_step.GetRowText(), _step.skillId, reached - 1, reached, copies);
-        NetworkMgr::InsertLogEquip(copies.id, Format("{0}개 소모", copies.amount), _step.GetChangeType(), eItemType::none, copies.amount);
+        NetworkMgr::InsertLogEquip(copies.id, Format("{0}개 소모", copies.amount), _step.GetChangeType(),
+                                   eItemType::none, copies.amount);
         GameReportMgr::ItemChangeInfos(copies, eFlowType::out, eItemChangeType::upgrade, code, code);
     }
     GameReportMgr::VMoneyChangeInfos(_step.ruby, eFlowType::out, eMoneyChangeType::upgrade, code);
-    GameReportMgr::ResourceChangeInfos(eObjectType::card, code, std::to_string(_step.skillId), code, _step.isRankup ? eChangeActType::grade : eChangeActType::level, reached - 1, reached, eResultType::none, _step.ruby.type, _step.ruby.amount);
+    GameReportMgr::ResourceChangeInfos(eObjectType::card, code, std::to_string(_step.skillId), code,
+                                       _step.isRankup ? eChangeActType::grade : eChangeActType::level, reached - 1,
+                                       reached, eResultType::none, _step.ruby.type, _step.ruby.amount);
 }
 
 } // namespace

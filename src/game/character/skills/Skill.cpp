@@ -2,12 +2,12 @@
 
 #include "game/character/TableStats.h"
 #include "game/character/appearance/PhotoFrame.h"
+#include "game/character/skills/PopupSkillGet.h"
 #include "game/character/skills/SkillPrices.h"
 #include "game/data/GameData.h"
 #include "game/data/Stat.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
-#include "game/character/skills/PopupSkillGet.h"
 
 namespace Kel {
 
@@ -81,7 +81,7 @@ void Skill::CheckOpenActiveSkill(int _lv, bool _popup)
         PhotoFrame::Save(true);
     }
     if (_popup)
-Popup::Make<PopupSkillGet>().Show(opened, nullptr);
+        Popup::Make<PopupSkillGet>().Show(opened, nullptr);
 }
 
 std::vector<int> Skill::GetClaimablePassives()

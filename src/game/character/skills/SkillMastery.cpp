@@ -1,8 +1,8 @@
 #include "game/character/skills/SkillMastery.h"
 
-#include "game/data/StatSums.h"
 #include "game/character/skills/Skill.h"
 #include "game/data/Stat.h"
+#include "game/data/StatSums.h"
 
 namespace Kel {
 

@@ -68,8 +68,11 @@ void SkillPanel::OnDisable()
 void SkillPanel::InitPassiveScrollView()
 {
     std::vector<int> ids = Skill::GetPassiveSkills();
-    std::stable_sort(ids.begin(), ids.end(), [](int _a, int _b) { return Skill::GetBook(_a).open_lv < Skill::GetBook(_b).open_lv; });
-    const auto fill = [this, ids](ScrollItemSkill& _row) { _row.Set(ids.at(_row.IDX), {this, &SkillPanel::ClickPassiveSkill}); };
+    std::stable_sort(ids.begin(), ids.end(),
+                     [](int _a, int _b) { return Skill::GetBook(_a).open_lv < Skill::GetBook(_b).open_lv; });
+    const auto fill = [this, ids](ScrollItemSkill& _row) {
+        _row.Set(ids.at(_row.IDX), {this, &SkillPanel::ClickPassiveSkill});
+    };
     m_UIVScrollPassive->Set<ScrollItemSkill>(std::ssize(ids), {this, fill});
 }
 
@@ -83,8 +86,10 @@ void SkillPanel::Refresh()
 
 void SkillPanel::RefreshSkillMastery()
 {
-    m_TextSkillMasteryPoint->Set(Format("{0}\n{1}", Localize::Get(TEXT_MASTERY), InColor(Global::GetStrLv(SkillMastery::GetLv()), "amount")));
-    const std::string bonus = Stat::ToString(SkillMastery::GetStatValue(eStatType::inc_skill_dmg), Stat::BASE_MULTIPLY_UNIT);
+    m_TextSkillMasteryPoint->Set(
+        Format("{0}\n{1}", Localize::Get(TEXT_MASTERY), InColor(Global::GetStrLv(SkillMastery::GetLv()), "amount")));
+    const std::string bonus =
+        Stat::ToString(SkillMastery::GetStatValue(eStatType::inc_skill_dmg), Stat::BASE_MULTIPLY_UNIT);
     m_TextSkillMasteryOptValue->Set(Format("{0} +{1}%", Localize::Get(TEXT_SKILL_DAMAGE), bonus));
 
     int pt = 0;

@@ -24,7 +24,8 @@ SkillTooltip& SkillTooltip::Instance()
 void SkillTooltip::Show(int _id, float _y)
 {
     SetActive(true);
-    m_Text->Set(Skill::IsOpen(_id) ? Skill::GetDetailDesc(_id) : Localize::Get(TEXT_OPENS_AT_LV, Skill::GetBook(_id).open_lv));
+    m_Text->Set(Skill::IsOpen(_id) ? Skill::GetDetailDesc(_id)
+                                   : Localize::Get(TEXT_OPENS_AT_LV, Skill::GetBook(_id).open_lv));
     m_RectTransformBg->SetPositionY(_y);
 }
 

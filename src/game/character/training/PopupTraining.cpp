@@ -28,7 +28,9 @@ void PopupTraining::Show()
     m_TextBestDmg->Set(ScrollItemTrainingHistory::FormatScore(PlayerTraining::GetBestRecord().score));
 
     const int lastLv = PlayerTraining::MAX_BOOK_CNT();
-    m_UIVScroll->Set<ScrollItemTraining>(lastLv, {this, [this](ScrollItemTraining& _row) { _row.Set(_row.IDX + 1, {this, &PopupTraining::StartMission}); }});
+    m_UIVScroll->Set<ScrollItemTraining>(lastLv, {this, [this](ScrollItemTraining& _row) {
+                                                      _row.Set(_row.IDX + 1, {this, &PopupTraining::StartMission});
+                                                  }});
     int nextLv = 1;
     while (nextLv < lastLv && PlayerTraining::IsRewarded(nextLv))
         ++nextLv;

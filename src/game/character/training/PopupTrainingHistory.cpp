@@ -44,7 +44,8 @@ void Upload(eEquipType _weaponType, Action _onRegistered)
     };
     const PlayerTraining::Record best = PlayerTraining::GetBestRecord(_weaponType);
     PopupIndicator::Instance().Show();
-    Ranking::UploadData(false, Offset(eRankingType::training_scythe, ToInt(_weaponType) - 1), best.score, best.playerinfo, onSuccess, hideIndicator);
+    Ranking::UploadData(false, Offset(eRankingType::training_scythe, ToInt(_weaponType) - 1), best.score,
+                        best.playerinfo, onSuccess, hideIndicator);
 }
 
 } // namespace
@@ -67,9 +68,10 @@ void PopupTrainingHistory::Refresh()
     const BigInteger best = PlayerTraining::GetBestRecord(weaponType).score;
     m_ScrollItemTrainingHistoryBest->Set(weaponType, best);
     m_ScrollItemTrainingHistoryRanking->Set(weaponType, PlayerTraining::GetRegistRecord(weaponType).score);
-    m_UIVScroll->Set<ScrollItemTrainingHistory>(PlayerTraining::MAX_RECORD_CNT, [weaponType](ScrollItemTrainingHistory& _row) {
-        _row.Set(weaponType, PlayerTraining::GetRecord(weaponType, _row.IDX + 1).score);
-    });
+    m_UIVScroll->Set<ScrollItemTrainingHistory>(
+        PlayerTraining::MAX_RECORD_CNT, [weaponType](ScrollItemTrainingHistory& _row) {
+            _row.Set(weaponType, PlayerTraining::GetRecord(weaponType, _row.IDX + 1).score);
+        });
 
     int maxCnt = 0;
     const int left = PlayerTraining::GetRemainDailyRegistryCount(maxCnt);
