@@ -1,6 +1,5 @@
 #include "game/character/appearance/ScrollItemCostume.h"
 
-#include "game/battle/fighters/PlayerObj.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/appearance/Costume.h"
 #include "game/character/appearance/PhotoFrame.h"
@@ -136,7 +135,8 @@ void ScrollItemCostume::ClickSkin()
     const eEquipType weaponType = Costume::GetBook(ID).type;
     Costume::SetSkinID(weaponType, ID);
     SaveChoice();
-    if (PlayerObj::Instance && User::GetWeaponType(true) == weaponType)
+    // pending: if (PlayerObj::Instance && User::GetWeaponType(true) == weaponType)
+//
         PlayerObj::Instance->CostumeChange(weaponType, true);
 }
 

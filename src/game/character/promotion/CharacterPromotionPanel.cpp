@@ -1,6 +1,5 @@
 #include "game/character/promotion/CharacterPromotionPanel.h"
 
-#include "game/battle/Game.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/character/promotion/ScrollItemCharacterPromotion.h"
@@ -21,7 +20,7 @@ void CharacterPromotionPanel::OnEnable()
 {
     PlayerPromotion::OpenListener().Add({this, &CharacterPromotionPanel::Refresh});
     Localize::Changed().Add({this, &CharacterPromotionPanel::Refresh});
-    Game::BattleChanged().Add({this, &CharacterPromotionPanel::RefreshBattleLock});
+    // pending: Game::BattleChanged().Add({this, &CharacterPromotionPanel::RefreshBattleLock});
     Refresh();
     RefreshBattleLock();
 }
@@ -30,7 +29,7 @@ void CharacterPromotionPanel::OnDisable()
 {
     PlayerPromotion::OpenListener().RemoveAll(this);
     Localize::Changed().RemoveAll(this);
-    Game::BattleChanged().RemoveAll(this);
+    // pending: Game::BattleChanged().RemoveAll(this);
 }
 
 void CharacterPromotionPanel::Refresh()

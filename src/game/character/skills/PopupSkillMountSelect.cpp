@@ -1,7 +1,6 @@
 #include "game/character/skills/PopupSkillMountSelect.h"
 
 #include "engine/ui/Input.h"
-#include "game/battle/skills/SkillMgr.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
@@ -35,7 +34,7 @@ void PopupSkillMountSelect::Show(int _skillId, Callback<void(int)> _onMount, Act
     m_onMount = std::move(_onMount);
     m_SkillIcon->Set(_skillId);
 
-    m_RectTransformIconGroup = SkillMgr::Instance->GetPassiveIconGroup();
+    // pending: m_RectTransformIconGroup = SkillMgr::Instance->GetPassiveIconGroup();
     m_RectTransformIconGroup->SetParent(m_panel, true);
     m_RectTransformHighlight->SetSize(m_RectTransformIconGroup->GetSize());
     m_RectTransformHighlight->SetWorldPosition(m_RectTransformIconGroup->GetWorldRect().Center());
@@ -73,8 +72,8 @@ int PopupSkillMountSelect::FindSlotAtPointer() const
 
 void PopupSkillMountSelect::ReturnIconGroup()
 {
-    if (std::exchange(m_RectTransformIconGroup, nullptr) && SkillMgr::Instance)
-        SkillMgr::Instance->AttachPassiveIconGroup();
+    // pending: if (std::exchange(m_RectTransformIconGroup, nullptr) && SkillMgr::Instance)
+// SkillMgr::Instance->AttachPassiveIconGroup();
 }
 
 } // namespace Kel
