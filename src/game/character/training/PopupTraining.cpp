@@ -4,10 +4,8 @@
 #include "game/character/CharacterScreens.h"
 #include "game/character/training/PlayerTraining.h"
 #include "game/character/training/PopupTrainingHistory.h"
-#include "game/character/training/PopupTrainingRanking.h"
 #include "game/character/training/ScrollItemTraining.h"
 #include "game/missions/guide/Guide.h"
-#include "game/online/ranking/Ranking.h"
 #include "game/ui/popups/PopupIndicator.h"
 
 namespace Kel {
@@ -59,13 +57,7 @@ void PopupTraining::ClickHistory()
 
 void PopupTraining::ClickRanking()
 {
-    const auto hideIndicator = [] { PopupIndicator::Instance().Hide(); };
-    const auto showRanking = [hideIndicator] {
-        hideIndicator();
-        Popup::Make<PopupTrainingRanking>().Show();
-    };
-    PopupIndicator::Instance().Show();
-    Ranking::DownloadTrainingRanking(showRanking, hideIndicator);
+    // pending: Ranking::DownloadTrainingRanking behind the indicator, then PopupTrainingRanking
 }
 
 } // namespace Kel

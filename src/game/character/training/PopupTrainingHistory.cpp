@@ -7,7 +7,6 @@
 #include "game/data/User.h"
 #include "game/missions/Mission.h"
 #include "game/missions/guide/Guide.h"
-#include "game/online/ranking/Ranking.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/ui/popups/PopupIndicator.h"
 
@@ -35,7 +34,7 @@ void CountRegistration(eEquipType _weaponType)
 void Upload(eEquipType _weaponType, Action _onRegistered)
 {
     const auto hideIndicator = [] { PopupIndicator::Instance().Hide(); };
-    const auto onSuccess = [=] {
+    [[maybe_unused]] const auto onSuccess = [=] {
         hideIndicator();
         CountRegistration(_weaponType);
         _onRegistered();
@@ -43,9 +42,7 @@ void Upload(eEquipType _weaponType, Action _onRegistered)
         Util::PlaySFX(SFX_PURCHASE);
     };
     const PlayerTraining::Record best = PlayerTraining::GetBestRecord(_weaponType);
-    PopupIndicator::Instance().Show();
-    Ranking::UploadData(false, Offset(eRankingType::training_scythe, ToInt(_weaponType) - 1), best.score,
-                        best.playerinfo, onSuccess, hideIndicator);
+    // pending: Ranking::UploadData of best behind the indicator, with onSuccess and hideIndicator
 }
 
 } // namespace
