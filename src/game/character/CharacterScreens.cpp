@@ -53,7 +53,7 @@ void RefreshLockers(const Node& _root)
 eBattleType GetRunningBattle()
 {
     // pending: return Game::Instance ? Game::BattleType : eBattleType::none;
-return eBattleType::none;
+    return eBattleType::none;
 }
 
 bool RequireStageBattle()

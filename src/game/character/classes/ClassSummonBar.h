@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/summon/ShopGachaButton.h"
-#include "game/summon/levels/SummonLvGauge.h"
+#include "game/ui/widgets/GoodsCounter.h"
 
 namespace Kel {
 
@@ -21,10 +20,10 @@ private:
     void OnCreate() override;
     void ClickSummon(int _cnt);
 
-    Child<SummonLvGauge> m_SummonLvGauge{this, "SummonLevel"};
+    // pending: Child<SummonLvGauge> m_SummonLvGauge{this, "SummonLevel"};
     Child<Node> m_buttonGroup{this, "Buttons"};
-    Child<ShopGachaButton> m_ShopGachaButton1{this, "One", OPTIONAL};
-    Child<ShopGachaButton> m_ShopGachaButton11{this, "Eleven"};
+    Child<Node> m_ShopGachaButton1{this, "One", OPTIONAL};
+    Child<Node> m_ShopGachaButton11{this, "Eleven"};
     Child<Text> m_TextBonus{this, "Bonus"};
 };
 

@@ -73,7 +73,7 @@ int PopupSkillMountSelect::FindSlotAtPointer() const
 void PopupSkillMountSelect::ReturnIconGroup()
 {
     // pending: if (std::exchange(m_RectTransformIconGroup, nullptr) && SkillMgr::Instance)
-// SkillMgr::Instance->AttachPassiveIconGroup();
+    // SkillMgr::Instance->AttachPassiveIconGroup();
 }
 
 } // namespace Kel
