@@ -136,8 +136,7 @@ void ScrollItemCostume::ClickSkin()
     Costume::SetSkinID(weaponType, ID);
     SaveChoice();
     // pending: if (PlayerObj::Instance && User::GetWeaponType(true) == weaponType)
-    //
-    PlayerObj::Instance->CostumeChange(weaponType, true);
+    //     PlayerObj::Instance->CostumeChange(weaponType, true);
 }
 
 void ScrollItemCostume::SaveChoice()
