@@ -107,6 +107,14 @@ void Animator::Play(std::string_view _name)
     Begin(clip);
 }
 
+void Animator::Play(std::string_view _name, float _share)
+{
+    Play(_name);
+    m_now.share = _share;
+    while (m_nextCue < m_now.clip->cues.size() && m_now.clip->cues[m_nextCue].time <= _share)
+        ++m_nextCue;
+}
+
 void Animator::SetTrigger(std::string_view _name)
 {
     if (std::none_of(m_clips->begin(), m_clips->end(), [&](const Clip& _clip) { return _clip.trigger == _name; }))

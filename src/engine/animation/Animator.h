@@ -22,11 +22,14 @@ public:
 
     /// From its start, at once. The events that were left of the cut clip are dropped. Throws for an unknown name.
     void Play(std::string_view _name);
+    /// From a share of its length on, without the events up to there.
+    void Play(std::string_view _name, float _share);
     /// Stays set until a frame finds a clip that it can start from the current one. Throws for an unknown name.
     void SetTrigger(std::string_view _name);
     void ResetTrigger(std::string_view _name) { std::erase(m_triggers, _name); }
     void ResetTriggers() { m_triggers.clear(); }
-    /// Each once.
+    const std::vector<std::string>& GetSetTriggers() const { return m_triggers; }
+    /// All that the clips know, each once.
     std::vector<std::string> GetTriggerNames() const;
 
     /// Empty before the first clip.

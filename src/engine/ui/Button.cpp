@@ -59,11 +59,13 @@ void Button::SetStyle(std::string_view _name)
 void Button::OnPress(Vec2)
 {
     SetHeld(IsInteractable());
+    Pressed.Raise();
 }
 
 void Button::OnRelease()
 {
     SetHeld(false);
+    Released.Raise();
 }
 
 void Button::OnTap()

@@ -12,6 +12,8 @@ struct Element;
 class Button : public Control {
 public:
     Event<> Clicked;
+    Event<> Pressed;
+    Event<> Released;
 
     /// One that is not interactable takes the theme's style "disabled" if it has a pressed sprite, or turns grey.
     void SetInteractable(bool _isInteractable) override;

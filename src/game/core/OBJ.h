@@ -19,6 +19,18 @@ public:
     /// Switches the object's own node.
     virtual void SetActive(bool _isActive) { GetNode().SetActive(_isActive); }
 
+    /// Calls every frame with a share that rises to 1 over that many seconds of game time.
+    template <class Step>
+    static Sequence Tween(float _seconds, Step _step)
+    {
+        static_assert(std::is_trivially_destructible_v<Step>, "Capture by reference what a tween works on");
+        for (float t = 0; t < _seconds;) {
+            co_await Wait::Frame();
+            t += FRAME_DELTA_TIME_FOR_SCALE();
+            _step(std::min(t / _seconds, 1.0f));
+        }
+    }
+
 protected:
     /// Wires the button of that name in the object's layout; for OnLoad.
     void OnClick(std::string_view _button, Action _action);

@@ -6,6 +6,7 @@
 #include "game/data/Weapon.h"
 #include "game/dungeons/stone/DungeonStoneOrigin.h"
 #include "game/equipment/relics/Relic.h"
+#include "game/battle/skills/SkillMgr.h"
 
 namespace Kel {
 
@@ -90,13 +91,12 @@ BigInteger GameData::GetCriticalAtk()
     return WithStonesAndRelics(Total(critical), critical);
 }
 
-void GameData::GetDmg(bool _boss, [[maybe_unused]] bool _stun, [[maybe_unused]] bool _airborne,
+void GameData::GetDmg(bool _boss, bool _stun, bool _airborne,
                       const BigInteger& _incCriticalDmg, int _percentage, eDmgType& _dmgType, BigInteger& _dmg)
 {
     _dmgType = eDmgType::normal;
     BigInteger attack = GetAtk(0);
-    // pending: || SkillMgr::IsCritical(_stun, _airborne)
-    if (IsEnableChance(Total(critical_chance))) {
+    if (IsEnableChance(Total(critical_chance)) || (SkillMgr::Instance && SkillMgr::Instance->IsCritical(_stun, _airborne))) {
         _dmgType = eDmgType::critical;
         attack = WithStonesAndRelics(Raise(attack, Total(critical) + _incCriticalDmg), critical);
     }

@@ -14,6 +14,7 @@
 #include "game/equipment/relics/Relic.h"
 #include "game/equipment/runes/Rune.h"
 #include "game/equipment/sets/EquipSet.h"
+#include "game/battle/skills/SkillMgr.h"
 
 namespace Kel {
 
@@ -54,7 +55,8 @@ BigInteger SumSources(eStatType _type)
     total += Equip::GetStatValue(_type);
     total += WeaponMastery::GetStatValue(_type);
     total += EquipSet::GetStatValue(_type);
-    // pending: total += SkillMgr::GetStatValue(_type, false, false); without a manager 0, and the total stays stale
+    if (SkillMgr::Instance)
+        total += SkillMgr::Instance->GetStatValue(_type, false, false);
     total += SkillMastery::GetStatValue(_type);
     total += Costume::GetStatValue(_type);
     total += PhotoFrame::GetStatValue(_type);

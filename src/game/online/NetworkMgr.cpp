@@ -18,7 +18,6 @@ constexpr float REACHABILITY_INTERVAL = 1;
 
 void SetGamePaused(bool _isPaused)
 {
-    // pending: Game::IsPause = _isPaused;
     Clock::SetTimeScale(_isPaused ? 0 : 1);
 }
 

@@ -4,6 +4,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 #include "game/missions/guide/Guide.h"
+#include "game/battle/Game.h"
+#include "game/core/SndMgr.h"
+#include "game/core/Util.h"
 
 namespace Kel {
 
@@ -24,6 +27,7 @@ void GameTouchMgr::OnCreate()
 
 void GameTouchMgr::Press(Vec2 _point)
 {
+    m_prevInputPos = _point;
     HideGuideNoti();
     m_AnimParticleTouch->Play(Screen::ScreenToWorldPoint(_point));
 }
@@ -47,8 +51,26 @@ void GameTouchMgr::HideGuideNoti()
     ShowGuideNotiNoCheck(nullptr);
 }
 
+void GameTouchMgr::SetPowerSaveMode(bool _b)
+{
+    if (Game::Instance)
+        Game::Instance->SetPowerSaveMode(_b);
+    m_PowerSaveMode->SetActive(_b);
+    Util::DemandRendering(_b ? 2 : 1);
+    SndMgr::Instance().IsEnable = !_b;
+    if (_b)
+        SndMgr::Instance().Stop();
+    else if (Game::Instance)
+        Game::Instance->PlayBgm();
+}
+
 void GameTouchMgr::OnEndOfFrame()
 {
+    constexpr float WAKE_SWIPE = 240;
+    const bool isSwiped = Input::IsPressed() && std::abs(Input::PointerPosition().x - m_prevInputPos.x) >= WAKE_SWIPE;
+    if (m_PowerSaveMode->IsActiveSelf() && (isSwiped || !Game::Instance))
+        SetPowerSaveMode(false);
+
     if (!m_target || !m_target->IsActiveInHierarchy())
         HideGuideNoti();
     else if (m_followsTarget)

@@ -5,7 +5,7 @@
 namespace Kel {
 
 /// The overlay above every scene with the spark of each touch and the guide's pointing hand, which the next touch
-/// hides.
+/// hides, and with the dark screen of power save.
 class GameTouchMgr : public OBJ {
 public:
     static GameTouchMgr& Instance();
@@ -16,6 +16,8 @@ public:
     void HideGuideNoti();
     /// The control that the hand points at, or null.
     Node* GetGuideTarget() const { return m_target; }
+    /// Power save ends with a sideways swipe, with its slider, or when the game scene is left.
+    void SetPowerSaveMode(bool _b);
 
 private:
     void OnCreate() override;
@@ -26,6 +28,8 @@ private:
 
     Child<AnimParticle> m_AnimParticleTouch{this, "Touch"};
     Child<Node> m_GroupGuideNoti{this, "GuideHand"};
+    Child<Node> m_PowerSaveMode{this, "PowerSave"};
+    Vec2 m_prevInputPos;
     Ref<Node> m_target;
     bool m_followsTarget = false;
 };

@@ -10,6 +10,7 @@
 #include "game/equipment/gear/Equip.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/telemetry/Telemetry.h"
+#include "game/battle/fighters/PlayerObj.h"
 
 namespace Kel {
 
@@ -180,9 +181,9 @@ std::string GameReportMgr::GetContentName(eBattleType _battleType, int _subType,
 void GameReportMgr::ContentActInfos(eBattleType _battleType, int _subType, int _lv, eResultType _result,
                                     float _playTime)
 {
-    // pending: the hero's PlayerObj::Instance Hp * 100 / GameData::GetHp(), and likewise its MP
-    const int hpPercent = 0;
-    const int mpPercent = 0;
+    const PlayerObj* hero = PlayerObj::Instance;
+    const int hpPercent = hero ? static_cast<int>(BigInteger::CalcPercentage(hero->Hp, GameData::GetHp())) : 0;
+    const int mpPercent = hero ? static_cast<int>(BigInteger::CalcPercentage(hero->Mp, GameData::GetMp())) : 0;
 
     Json act;
     act.Set("stage_kind", _battleType <= eBattleType::stage_boss ? "stage" : "PvE")

@@ -1,5 +1,7 @@
 #include "game/ui/panels/ExpandablePanel.h"
 
+#include "game/battle/skills/SkillMgr.h"
+
 namespace Kel {
 
 void ExpandablePanel::SetExpandPanel(bool _b)
@@ -9,7 +11,8 @@ void ExpandablePanel::SetExpandPanel(bool _b)
         m_UIButtonToggle->Set(_b, nullptr);
         m_UIButtonToggle->SetOnClick({this, [this](bool _isOn) { SetExpandPanel(_isOn); }});
     }
-    // pending: with a SkillMgr, m_RectTransformRoot->SetOffsetMax({x, -SkillMgr::Instance->SetExpandPanel(_b)});
+    if (SkillMgr::Instance)
+        m_RectTransformRoot->SetOffsetMax({0, -SkillMgr::Instance->SetExpandPanel(_b)});
     ExpandPanelListener(_b);
 }
 

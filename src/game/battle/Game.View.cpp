@@ -1,0 +1,100 @@
+#include "game/battle/Game.h"
+
+#include "engine/scene/Screen.h"
+#include "game/battle/hud/UIBattleTop.h"
+#include "game/battle/skills/SkillMgr.h"
+#include "game/core/Util.h"
+#include "game/shell/menus/MenuBottom.h"
+#include "game/shell/menus/MenuTop.h"
+
+namespace Kel {
+
+namespace {
+
+constexpr float ZOOM = 1.2f;
+/// The camera looks this far ahead of the hero.
+constexpr float CAMERA_LEAD = 1;
+/// The fighters' feet stand this far above the skill bar, in the interface's units.
+constexpr float GROUND_ABOVE_BAR = 1.15f;
+/// The guide button makes itself small to fit beside the top menu when a panel takes the whole screen.
+constexpr float SQUEEZED_GUIDE_SCALE = 0.66f;
+constexpr Vec2 SQUEEZED_CORNER{-118, -139};
+
+} // namespace
+
+void Game::ResetBound()
+{
+    ScreenWidth = Screen::Size().x / PIXELS_PER_UNIT;
+    ScreenHeight = Screen::Size().y / PIXELS_PER_UNIT;
+    CurrCameraZoom = ZOOM;
+    m_mainCamera->SetOrthographicSize(Screen::OrthographicSize() / ZOOM);
+    MenuBottom::Instance->RefreshLayout();
+}
+
+void Game::SetWideBattlePos()
+{
+    SkillMgr::Instance->SetBottomPos();
+    ReposCameraGroup();
+}
+
+void Game::SetDefaultBattlePos()
+{
+    ReposCameraGroup();
+}
+
+void Game::ReposCameraGroup()
+{
+    const float barTop = SkillMgr::Instance->GetNode().GetWorldRect().max.y;
+    m_TransformCameraGroup->SetPositionY(-(barTop + GROUND_ABOVE_BAR) / CurrCameraZoom);
+}
+
+void Game::SetSidePanelPosY(float _top)
+{
+    const bool isSqueezed = _top >= SQUEEZED_CORNER.y;
+    m_GroupSidePanel->SetOffsetMax(isSqueezed ? SQUEEZED_CORNER : Vec2{0, _top});
+    m_guideButton->SetScale(isSqueezed ? SQUEEZED_GUIDE_SCALE : 1);
+    m_GroupSidePanel->Get("Beside").SetAlpha(isSqueezed ? 0 : 1);
+}
+
+bool Game::IsBattleVisible() const
+{
+    return MenuBottom::Instance->CurrMenuType < MenuBottom::eMenuType::adventure && !SkillMgr::Instance->IsExpand;
+}
+
+void Game::OnPlayerPostionChanged(float _x)
+{
+    m_mainCamera->GetNode().SetPositionX(_x + CAMERA_LEAD);
+    m_BgMgr->Scroll(_x + CAMERA_LEAD);
+}
+
+Vec2 Game::MainCameraWorldPosToWorldPos(Vec2 _pos) const
+{
+    return Screen::ScreenToWorldPoint(m_mainCamera->WorldToScreenPoint(_pos));
+}
+
+Vec2 Game::WorldPosToMainCameraWorldPos(Vec2 _pos) const
+{
+    return m_mainCamera->ScreenToWorldPoint(Screen::WorldToScreenPoint(_pos));
+}
+
+Vec2 Game::GetGoldIconWorldPos() const
+{
+    return MenuTop::Instance->RectTransformGoldIcon->GetWorldRect().Center();
+}
+
+Node& Game::GetRectTransformPortraitFrame() const
+{
+    return *MenuTop::Instance->RectTransformPortraitFrame;
+}
+
+float Game::GetDmgTextLimitY() const
+{
+    return WorldPosToMainCameraWorldPos(UIBattleTop::Instance->UIGaugeBossHp->GetNode().GetWorldPosition()).y;
+}
+
+void Game::PlayAnimGetExp()
+{
+    Util::PlayLimitAnimParticle(*MenuTop::Instance->AnimParticleExpGet);
+}
+
+} // namespace Kel

@@ -1,0 +1,38 @@
+#include "game/battle/effects/EffectMgr.h"
+
+#include "engine/animation/FigureLibrary.h"
+#include "engine/records/Format.h"
+#include "game/battle/fighters/PlayerObj.h"
+#include "game/core/Global.h"
+#include "game/data/User.h"
+
+namespace Kel {
+
+KEL_COMPONENT(EffectMgr)
+
+void EffectMgr::Play(const EffectObj& _effect, Vec2 _position)
+{
+    AnimParticle& particle = m_pool.Get();
+    particle.GetParticles().SetEffect(_effect.name);
+    particle.GetParticles().SetColor(_effect.color);
+    particle.GetNode().SetScale({static_cast<float>(_effect.dir), 1});
+    particle.Play(_position);
+}
+
+void EffectMgr::PlayWeaponChangeEffect(eEquipType _weapon)
+{
+    Play({"weapon_change", Global::GetEquipSelectColor(_weapon)}, PlayerObj::Instance->GetPosition());
+}
+
+void EffectMgr::PlayPassiveSkillEffect(std::string_view _name)
+{
+    if (const std::string name = Format(_name, User::GetWeaponType(true)); FigureLibrary::HasEffect(name))
+        Play({name}, PlayerObj::Instance->GetPosition());
+}
+
+EffectObj EffectMgr::GetHit(eEquipType _weaponType, int _slot, int _dir)
+{
+    return {Format(_slot > 0 ? "hit_{0}_skill" : "hit_{0}", _weaponType), Global::GetEquipSelectColor(_weaponType), _dir};
+}
+
+} // namespace Kel
