@@ -65,7 +65,7 @@ TEST_F(EquipmentScreensTest, AHeldLevelUpStopsWhenTheStonesRunOut)
 {
     UseTable<EquipLvupPrice>("normal_1\n10\n20\n30\n");
     Item::Add("", growth_stone, 119);
-    Play({"layout Equipment/EquipPanel", "tap List1/Item1/Open", "hold Reinforce/Lvup 2", "tidy"});
+    Play({"layout Panel/EquipPanel", "tap List1/Item1/Open", "hold Reinforce/Lvup 2", "tidy"});
     Restart();
     EXPECT_EQ(Equip::GetLv(101), 4);
     EXPECT_EQ(Item::Get(growth_stone), 29);
@@ -75,7 +75,7 @@ TEST_F(EquipmentScreensTest, ClosingDuringAHoldStillSaves)
 {
     UseTable<EquipLvupPrice>("normal_1\n10\n");
     Item::Add("", growth_stone, 1000);
-    Play({"layout Equipment/EquipPanel", "tap List1/Item1/Open"});
+    Play({"layout Panel/EquipPanel", "tap List1/Item1/Open"});
     CloseWhileHolding("Reinforce/Lvup");
     Restart();
     EXPECT_GT(Equip::GetLv(101), 0);
@@ -84,7 +84,7 @@ TEST_F(EquipmentScreensTest, ClosingDuringAHoldStillSaves)
 
 TEST_F(EquipmentScreensTest, MergesTheChosenCountAndMountsTheResult)
 {
-    Play({"layout Equipment/EquipPanel", "tap List1/Item1/Open", "tap PopupEquip/Tab2", "tap More", "tap Fewer",
+    Play({"layout Panel/EquipPanel", "tap List1/Item1/Open", "tap PopupEquip/Tab2", "tap More", "tap Fewer",
           "expect Merging/Count 2", "tap Merging/Merge", "tidy", "tap Following", "tap PopupEquip/Tab1", "tap Mount",
           "back", "expect List1/Item2/Mounted", "absent List1/Item1/Mounted", "expect List1/Item1/Copies 7 / 5"});
     Restart();
@@ -96,7 +96,7 @@ TEST_F(EquipmentScreensTest, MergesTheChosenCountAndMountsTheResult)
 TEST_F(EquipmentScreensTest, TheBulkMergeKeepsToTheTickedRanks)
 {
     Equip::SetCount(105, 5);
-    Play({"layout Equipment/EquipPanel", "tap Weapons/MergeAll", "tap Rank2", "tap MergeSelected", "tidy"});
+    Play({"layout Panel/EquipPanel", "tap Weapons/MergeAll", "tap Rank2", "tap MergeSelected", "tidy"});
     EXPECT_EQ(Equip::GetCount(101), 17);
     EXPECT_EQ(Equip::GetCount(106), 1);
     Play({"tap PopupMerge/MergeAll"});
@@ -107,7 +107,7 @@ TEST_F(EquipmentScreensTest, ASetPaysItsDiamondsOnce)
 {
     for (const int id : EquipSet::GetBook(1).GetNeedIds())
         Equip::AddCount(id, 1);
-    Play({"layout Equipment/EquipPanel", "tap MainTabs/Tab4", "tidy", "tap Row1/Claim", "back", "absent Row1/Claim"});
+    Play({"layout Panel/EquipPanel", "tap MainTabs/Tab4", "tidy", "tap Row1/Claim", "back", "absent Row1/Claim"});
     Restart();
     EXPECT_TRUE(EquipSet::IsRewarded(1));
     EXPECT_EQ(Item::Get(dia), EquipSet::GetBook(1).reward_dia);
@@ -118,7 +118,7 @@ TEST_F(EquipmentScreensTest, AFailedRelicAttemptCostsItsPieceAndATreasureItsPric
     UseTable<Relic>("id,name_id,max_lv,dec_lvup_chance,stat_type,stat_lvup_val\n1,118,5,100,inc_gold,1\n");
     Relic::SetCount(1, 2);
     Item::Add("", ruby, Treasure::GetBook(1).price + 1);
-    Play({"layout Equipment/EquipPanel", "tap MainTabs/Tab3", "tap Row1/Lvup", "tap Row1/Lvup", "tap Row1/Lvup", "tidy",
+    Play({"layout Panel/EquipPanel", "tap MainTabs/Tab3", "tap Row1/Lvup", "tap Row1/Lvup", "tap Row1/Lvup", "tidy",
           "tap Kinds/Tab2", "tap Row1/Buy", "tap Row2/Buy", "tidy"});
     Restart();
     EXPECT_EQ(Relic::GetLv(1), 1);
@@ -131,7 +131,7 @@ TEST_F(EquipmentScreensTest, AFailedRelicAttemptCostsItsPieceAndATreasureItsPric
 TEST_F(EquipmentScreensTest, ARuneResetRefundsOnlyOnceItIsPaid)
 {
     Item::Add("", rune, 3);
-    Play({"layout Equipment/EquipPanel", "tap MainTabs/Tab5", "tap Runes/Lvup", "tap Circle/Tab3", "tap Runes/Lvup",
+    Play({"layout Panel/EquipPanel", "tap MainTabs/Tab5", "tap Runes/Lvup", "tap Circle/Tab3", "tap Runes/Lvup",
           "tidy", "tap Reset", "tap Pay", "tidy"});
     EXPECT_EQ(Rune::GetLv(3), 1);
     EXPECT_EQ(Item::Get(rune), 1);
@@ -171,7 +171,7 @@ TEST_F(EquipmentScreensTest, RerollsSpareALockedSlotAndCountEvenIfThePopupCloses
     CrewList::SetOpen(102);
     CrewOpt::SetOpt(1, 1, eStatType::inc_gold, 3);
     Item::Add("", chip, CrewOpt::GetResetChip(1) + 1);
-    Play({"layout Equipment/CrewPanel", "tap Crew1", "tap PopupCrewInfo/Tabs/Tab2", "tap Option1/Lock", "tidy"});
+    Play({"layout Panel/CrewPanel", "tap Crew1", "tap PopupCrewInfo/Tabs/Tab2", "tap Option1/Lock", "tidy"});
     CloseWhileHolding("Reroll");
     EXPECT_EQ(GameData::GetStatValue(eStatType::inc_exp), 7000);
     Restart();
@@ -186,7 +186,7 @@ TEST_F(EquipmentScreensTest, LevelsAFamiliarsSkillsAndPicksAnotherMember)
     CrewList::SetOpen(102);
     const auto [first, second] = CrewPassiveSkill::GetLvupPrice(1);
     Item::Add("", {first, second, CrewSpecialMove::GetLvupPrice(1)});
-    Play({"layout Equipment/CrewPanel", "tidy", "tap Crew1", "tap Passive1/Lvup", "tidy", "tap Kinds/Tab2",
+    Play({"layout Panel/CrewPanel", "tidy", "tap Crew1", "tap Passive1/Lvup", "tidy", "tap Kinds/Tab2",
           "tap SpecialMove/Lvup", "tap SpecialMove/Lvup", "tidy", "tap PopupCrewInfo/Tabs/Tab3", "tap Row2/Mount",
           "expect Row2/Used", "absent Row3/Mount", "tidy"});
     Restart();
@@ -198,7 +198,7 @@ TEST_F(EquipmentScreensTest, LevelsAFamiliarsSkillsAndPicksAnotherMember)
 
 TEST_F(EquipmentScreensTest, AFamiliarsTrialNeedsItsWeapon)
 {
-    Play({"layout Equipment/CrewPanel", "tap Roster", "tidy", "tap Row1/Slot2", "tap Start",
+    Play({"layout Panel/CrewPanel", "tap Roster", "tidy", "tap Row1/Slot2", "tap Start",
           "expect PopupCrewBattleInfo/Start", "expect Toast/Message Switch", "tidy"});
 }
 
