@@ -16,8 +16,8 @@
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/shell/menus/MenuBottom.h"
-#include "game/ui/popups/PopupOK.h"
 #include "game/summon/store/Shop.h"
+#include "game/ui/popups/PopupOK.h"
 
 namespace Kel {
 
@@ -52,7 +52,8 @@ Sequence Game::ProcessBattleStage()
 {
     if (BattleLevel >= 2)
         AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_01, GetAccountParams());
-    GameData::StageClearGoldMultiply() = static_cast<int>(std::lrint(Stage::GetBook(User::Instance().best_stage).clear_gold_multiple * 100));
+    GameData::StageClearGoldMultiply() =
+        static_cast<int>(std::lrint(Stage::GetBook(User::Instance().best_stage).clear_gold_multiple * 100));
 
     int count = 0;
     const std::vector<MonsterData> monsters = Stage::GetMonsters(BattleLevel, count);
@@ -92,7 +93,8 @@ void Game::OpenStageTreasure()
     WeaponMastery::Save(true);
 
     const ItemData treasure(type, amount);
-    GameReportMgr::VMoneyChangeInfos(treasure, eFlowType::in, eMoneyChangeType::stage_action, Format("Stage_{0}_Treasure", BattleLevel));
+    GameReportMgr::VMoneyChangeInfos(treasure, eFlowType::in, eMoneyChangeType::stage_action,
+                                     Format("Stage_{0}_Treasure", BattleLevel));
     Util::PlaySFX("SFX_UI_box_acheive");
     AcquiredItemInfoMgr::Instance->Show(treasure);
     UIBattleTop::Instance->ShowStageWaveRewardParticle(type);
@@ -105,7 +107,8 @@ Sequence Game::ProcessBattleStageBoss()
     hud.ShowWarning();
     hud.StartTimeGauge(limit, {this, [this] { m_isTimeUp = true; }}, 1);
     EnemyMgr::Instance->SpawnStageBoss(BattleLevel, GetMonsterSpawnPos(), {&hud, &UIBattleTop::SetBossHp});
-    co_await Wait::Until([this] { return m_isTimeUp || !PlayerObj::Instance->IsLive() || !EnemyMgr::Instance->IsExistLiveEnemy(); });
+    co_await Wait::Until(
+        [this] { return m_isTimeUp || !PlayerObj::Instance->IsLive() || !EnemyMgr::Instance->IsExistLiveEnemy(); });
 
     const bool isVictory = !m_isTimeUp && PlayerObj::Instance->IsLive();
     StopBattle(m_isTimeUp);

@@ -17,25 +17,25 @@
 #include "game/core/Localize.h"
 #include "game/data/GameData.h"
 #include "game/data/User.h"
+#include "game/dungeons/ambush/DungeonHeroAttack.h"
+#include "game/dungeons/dragon/DungeonDragon.h"
+#include "game/dungeons/labyrinth/DungeonAncient.h"
+#include "game/dungeons/lair/DungeonMonsterLair.h"
+#include "game/dungeons/ruins/DungeonRuins.h"
 #include "game/equipment/crew/Crew.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/equipment/gear/PopupWeaponSelect.h"
 #include "game/missions/Mission.h"
 #include "game/missions/day7/Day7Mission.h"
 #include "game/missions/passes/LvPass.h"
 #include "game/online/NetworkMgr.h"
+#include "game/online/profiles/NetPlayerInfo.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
+#include "game/shell/PopupExit.h"
+#include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupOK.h"
-#include "game/equipment/gear/PopupWeaponSelect.h"
-#include "game/online/profiles/NetPlayerInfo.h"
-#include "game/shell/PopupExit.h"
-#include "game/dungeons/dragon/DungeonDragon.h"
-#include "game/dungeons/ambush/DungeonHeroAttack.h"
-#include "game/dungeons/labyrinth/DungeonAncient.h"
-#include "game/dungeons/lair/DungeonMonsterLair.h"
-#include "game/dungeons/ruins/DungeonRuins.h"
-#include "game/shell/menus/MenuBottom.h"
 
 namespace Kel {
 
@@ -56,13 +56,13 @@ void OfferWeaponChoice()
 {
     PopupWeaponSelect& popup = Popup::Make<PopupWeaponSelect>();
     popup.Show(true, {&popup, [&popup](eEquipType _type) {
-        const int first = Equip::GetId(_type, 1, 1);
-        Equip::SetOpenEquipType(_type);
-        Equip::AddCount(first, 1);
-        Equip::SetMountID(_type, first);
-        Equip::Save(true);
-        popup.Hide();
-    }});
+                          const int first = Equip::GetId(_type, 1, 1);
+                          Equip::SetOpenEquipType(_type);
+                          Equip::AddCount(first, 1);
+                          Equip::SetMountID(_type, first);
+                          Equip::Save(true);
+                          popup.Hide();
+                      }});
 }
 
 std::string GetContentName()
@@ -125,7 +125,8 @@ void Game::OnStart()
     UpdateTimer();
     NetPlayerInfo::UpdateMyData();
     using enum eEVENT_PARAM;
-    AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::landing, AppsFlyerMgr::GetEventParam({market_type, auth_type, player_id}));
+    AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::landing,
+                                   AppsFlyerMgr::GetEventParam({market_type, auth_type, player_id}));
     CheckSelectWeapon();
     GameReportMgr::LoginInfos();
     NetworkMgr::InsertLogConnect();
@@ -153,7 +154,8 @@ Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool
     GameData::Clear();
     IsTimeover = false;
     m_isTimeUp = false;
-    LimitWeaponType = _type == eBattleType::stage || _type == eBattleType::training ? eEquipType::none : User::GetWeaponType(true);
+    LimitWeaponType =
+        _type == eBattleType::stage || _type == eBattleType::training ? eEquipType::none : User::GetWeaponType(true);
     BattleType = _type;
     BattleSubType = _subType;
     BattleLevel = _lv;
@@ -189,7 +191,8 @@ void Game::ResetBattlefield()
     PlayerObj::Instance->Init();
     OnPlayerPostionChanged(0);
     PlayerObj::Instance->Run();
-    // pending: if (std::exchange(m_isCrewChanged, false)) CrewMgr::Instance->Change(); CrewMgr::Instance->ReadyToBattle();
+    // pending: if (std::exchange(m_isCrewChanged, false)) CrewMgr::Instance->Change();
+    // CrewMgr::Instance->ReadyToBattle();
 }
 
 void Game::StartModeSequence()
@@ -234,19 +237,28 @@ void Game::ReportExit() const
 
 void Game::ReportResult(bool _isVictory, float _limitTime) const
 {
-    GameReportMgr::ContentActInfos(BattleType, BattleSubType, BattleLevel, _isVictory ? eResultType::success : eResultType::fail,
+    GameReportMgr::ContentActInfos(BattleType, BattleSubType, BattleLevel,
+                                   _isVictory ? eResultType::success : eResultType::fail,
                                    std::rint(UIBattleTop::Instance->GetPlayTime(_limitTime)));
 }
 
 std::string Game::GetBackgroundName()
 {
     using enum eBattleType;
-    static const std::map<eBattleType, std::string> FIXED = {
-        {promotion, "BG_dungeon_practice_01"}, {training, "BG_dungeon_practice_01"}, {crew, "BG_dungeon_practice_01"},
-        {ancient_labyrinth, "BG_dungeon_01_goblin_mine"}, {monster_lair, "BG_dungeon_02_ogre_fight"},
-        {dragon_nest, "BG_dungeon_04_dragon_nest"}, {ghost_tomb, "BG_dungeon_05_ghost_tomb"},
-        {stone_origin, "BG_dungeon_06_hall_of_darklord"}, {monarch_memory, "Memory_Lord"}, {scythe_memory, "Memory_Scythe"},
-        {claw_memory, "Memory_Claw"}, {hammer_memory, "Memory_Hammer"}, {wing_memory, "Memory_Wing"}, {gun_memory, "Memory_Gun"}};
+    static const std::map<eBattleType, std::string> FIXED = {{promotion, "BG_dungeon_practice_01"},
+                                                             {training, "BG_dungeon_practice_01"},
+                                                             {crew, "BG_dungeon_practice_01"},
+                                                             {ancient_labyrinth, "BG_dungeon_01_goblin_mine"},
+                                                             {monster_lair, "BG_dungeon_02_ogre_fight"},
+                                                             {dragon_nest, "BG_dungeon_04_dragon_nest"},
+                                                             {ghost_tomb, "BG_dungeon_05_ghost_tomb"},
+                                                             {stone_origin, "BG_dungeon_06_hall_of_darklord"},
+                                                             {monarch_memory, "Memory_Lord"},
+                                                             {scythe_memory, "Memory_Scythe"},
+                                                             {claw_memory, "Memory_Claw"},
+                                                             {hammer_memory, "Memory_Hammer"},
+                                                             {wing_memory, "Memory_Wing"},
+                                                             {gun_memory, "Memory_Gun"}};
 
     if (IsStageBattle(BattleType))
         return Format(BattleType == stage ? "BG_battle_01_{0}" : "BG_battle_01_{0}_boss", Stage::GetArea(BattleLevel));

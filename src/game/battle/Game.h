@@ -40,7 +40,10 @@ public:
 
     /// The one way into any battle.
     void StartBattle(eBattleType _battleType, int _subType, int _lv, bool _isMonsterClean = true);
-    static bool IsStageBattle(eBattleType _type) { return _type == eBattleType::stage || _type == eBattleType::stage_boss; }
+    static bool IsStageBattle(eBattleType _type)
+    {
+        return _type == eBattleType::stage || _type == eBattleType::stage_boss;
+    }
     /// What one monster of the running battle carries, rolled anew.
     static std::vector<ItemData> GetDropItems();
     /// Adds to the battle's reward sum.

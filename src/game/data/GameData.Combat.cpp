@@ -1,12 +1,12 @@
 #include "game/data/GameData.h"
 
+#include "game/battle/skills/SkillMgr.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/core/Math.h"
 #include "game/data/User.h"
 #include "game/data/Weapon.h"
 #include "game/dungeons/stone/DungeonStoneOrigin.h"
 #include "game/equipment/relics/Relic.h"
-#include "game/battle/skills/SkillMgr.h"
 
 namespace Kel {
 
@@ -91,12 +91,13 @@ BigInteger GameData::GetCriticalAtk()
     return WithStonesAndRelics(Total(critical), critical);
 }
 
-void GameData::GetDmg(bool _boss, bool _stun, bool _airborne,
-                      const BigInteger& _incCriticalDmg, int _percentage, eDmgType& _dmgType, BigInteger& _dmg)
+void GameData::GetDmg(bool _boss, bool _stun, bool _airborne, const BigInteger& _incCriticalDmg, int _percentage,
+                      eDmgType& _dmgType, BigInteger& _dmg)
 {
     _dmgType = eDmgType::normal;
     BigInteger attack = GetAtk(0);
-    if (IsEnableChance(Total(critical_chance)) || (SkillMgr::Instance && SkillMgr::Instance->IsCritical(_stun, _airborne))) {
+    if (IsEnableChance(Total(critical_chance)) ||
+        (SkillMgr::Instance && SkillMgr::Instance->IsCritical(_stun, _airborne))) {
         _dmgType = eDmgType::critical;
         attack = WithStonesAndRelics(Raise(attack, Total(critical) + _incCriticalDmg), critical);
     }

@@ -1,5 +1,6 @@
 #include "game/data/GameData.h"
 
+#include "game/battle/skills/SkillMgr.h"
 #include "game/character/appearance/Costume.h"
 #include "game/character/appearance/PhotoFrame.h"
 #include "game/character/classes/PlayerClass.h"
@@ -14,7 +15,6 @@
 #include "game/equipment/relics/Relic.h"
 #include "game/equipment/runes/Rune.h"
 #include "game/equipment/sets/EquipSet.h"
-#include "game/battle/skills/SkillMgr.h"
 
 namespace Kel {
 

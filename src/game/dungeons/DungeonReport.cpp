@@ -33,7 +33,8 @@ std::string DungeonReport::ContentName() const
 
 void DungeonReport::TicketsSpent(int _count) const
 {
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dungeon_ticket, _count), eFlowType::out, eMoneyChangeType::stage_action, ContentName());
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dungeon_ticket, _count), eFlowType::out,
+                                     eMoneyChangeType::stage_action, ContentName());
 }
 
 void DungeonReport::Gained(const std::vector<ItemData>& _items) const

@@ -1,6 +1,5 @@
 #include "game/summon/ShopGachaButton.h"
 
-
 namespace Kel {
 
 KEL_COMPONENT(ShopGachaButton)

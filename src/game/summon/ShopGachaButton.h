@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/widgets/GoodsCounter.h"
 #include "engine/ui/Button.h"
+#include "game/ui/widgets/GoodsCounter.h"
 
 namespace Kel {
 

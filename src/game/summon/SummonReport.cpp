@@ -21,7 +21,8 @@ void SummonReport::Won(const ItemData& _item, std::string_view _name)
     GameReportMgr::VMoneyChangeInfos(_item, eFlowType::in, eMoneyChangeType::gacha, _name);
 }
 
-void SummonReport::Drawn(const std::vector<ItemData>& _items, std::string_view _how, std::string_view _content, int _dia)
+void SummonReport::Drawn(const std::vector<ItemData>& _items, std::string_view _how, std::string_view _content,
+                         int _dia)
 {
     for (const ItemData& item : _items)
         if (item.type == eItemType::equip)

@@ -1,5 +1,5 @@
-#include "game/summon/SummonScreenTest.h"
 #include "game/dungeons/Dungeon.h"
+#include "game/battle/tables/Stage.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
 #include "game/dungeons/ghost/DungeonGhostTomb.h"
 #include "game/dungeons/labyrinth/DungeonAncient.h"
@@ -12,7 +12,7 @@
 #include "game/dungeons/stone/PopupStoneOriginResult.h"
 #include "game/dungeons/towers/TowerOfMemory.h"
 #include "game/online/ServerClock.h"
-#include "game/battle/tables/Stage.h"
+#include "game/summon/SummonScreenTest.h"
 #include <set>
 
 namespace Kel {
@@ -26,9 +26,10 @@ class DungeonTest : public SummonScreenTest {
 protected:
     DungeonTest()
     {
-        UseTable<Dungeon>("type,name_id,open_day,free_play_cnt,daily_play_cnt,need_ticket,need_play_cnt_for_reward,reward_cnt\n"
-                          "ancient_labyrinth,5301,,2,5,1,0,0\nmonster_lair,5302,,0,0,1,0,0\nundergound_ruins,5303,,2,5,1,2,11\n"
-                          "monarch_memory,5301,,0,1,1,0,0\nscythe_memory,5301,\"1,7\",0,1,1,0,0");
+        UseTable<Dungeon>(
+            "type,name_id,open_day,free_play_cnt,daily_play_cnt,need_ticket,need_play_cnt_for_reward,reward_cnt\n"
+            "ancient_labyrinth,5301,,2,5,1,0,0\nmonster_lair,5302,,0,0,1,0,0\nundergound_ruins,5303,,2,5,1,2,11\n"
+            "monarch_memory,5301,,0,1,1,0,0\nscythe_memory,5301,\"1,7\",0,1,1,0,0");
     }
 };
 
@@ -62,8 +63,9 @@ TEST_F(DungeonTest, LaddersKeepTheirOwnBestAndShareOneCount)
     Dungeon::SetClearId(undergound_ruins, 5, 7);
     Dungeon::SetClearId(undergound_ruins, 5, 3);
     Dungeon::CheckPlayable(undergound_ruins, 5, 1);
-    EXPECT_EQ(Dungeon::SaveDataToString(false), R"({"items":[{"type_id":301,"daily_play_cnt":1,"clear_id":0,"play_cnt":1},)"
-                                                R"({"type_id":305,"daily_play_cnt":0,"clear_id":7,"play_cnt":0}]})");
+    EXPECT_EQ(Dungeon::SaveDataToString(false),
+              R"({"items":[{"type_id":301,"daily_play_cnt":1,"clear_id":0,"play_cnt":1},)"
+              R"({"type_id":305,"daily_play_cnt":0,"clear_id":7,"play_cnt":0}]})");
 }
 
 TEST_F(DungeonTest, AWeaponTowerNeedsTheMonarchsTenthFloorAndItsDayOnTheServer)
@@ -80,12 +82,14 @@ TEST_F(DungeonTest, AWeaponTowerNeedsTheMonarchsTenthFloorAndItsDayOnTheServer)
     EXPECT_TRUE(isOpenOn(10)) << "Sunday";
 
     UseTable<BattleMemoryWeapon>("id,reward_dia,reward_ruby,reward_soul\n1,abc,-5,20");
-    EXPECT_THAT(TowerOfMemory::GetRewardItems(claw_memory, 1), testing::ElementsAre(ItemData(eItemType::claw_soul, 20)));
+    EXPECT_THAT(TowerOfMemory::GetRewardItems(claw_memory, 1),
+                testing::ElementsAre(ItemData(eItemType::claw_soul, 20)));
 }
 
 TEST_F(DungeonTest, ASweepOfAClearedFloorCostsAnEntryAndOpensItsBoxes)
 {
-    UseTable<DungeonAncient>("monster_cnt,drop_box_chance,drop_gold,drop_gold_chance,reward_soul,reward_opal,reward_dia,reward_growth_stone,reward_exp,reward_gold\n"
+    UseTable<DungeonAncient>("monster_cnt,drop_box_chance,drop_gold,drop_gold_chance,reward_soul,reward_opal,reward_"
+                             "dia,reward_growth_stone,reward_exp,reward_gold\n"
                              "60,100,1000,100,1,1,1,1,1,1");
     Popup::Make<PopupAncientLabyrinthEnter>().Show(1, nullptr);
     TapOnPopup("Sweep");
@@ -105,8 +109,9 @@ TEST_F(DungeonTest, ASweepOfAClearedFloorCostsAnEntryAndOpensItsBoxes)
 
 TEST_F(DungeonTest, ALairAreaPaysOnceWhenAllOfItIsCleared)
 {
-    UseTable<DungeonMonsterLair>("id,area,order,weapon_type,reward_class_chance,reward_class_id,reward_class_cnt,reward_class_cnt_chance\n"
-                                 "1,1,1,1,100,0,,\n2,1,2,1,100,4,3,100\n3,2,1,1,0,4,3,100");
+    UseTable<DungeonMonsterLair>(
+        "id,area,order,weapon_type,reward_class_chance,reward_class_id,reward_class_cnt,reward_class_cnt_chance\n"
+        "1,1,1,1,100,0,,\n2,1,2,1,100,4,3,100\n3,2,1,1,0,4,3,100");
     EXPECT_EQ(DungeonMonsterLair::GetName(2), "1-B");
     EXPECT_EQ(DungeonMonsterLair::GetRewardItems(1).size() + DungeonMonsterLair::GetRewardItems(3).size(), 0u);
     EXPECT_EQ(DungeonMonsterLair::GetRewardItems(2), std::vector(3, ItemData(eItemType::player_class, 4, 1)));
@@ -125,7 +130,8 @@ TEST_F(DungeonTest, ALairAreaPaysOnceWhenAllOfItIsCleared)
 
 TEST_F(DungeonTest, TheRuinsDropTheirLaddersTypeAndGiveOneSummonADay)
 {
-    UseTable<DungeonRuins>("drop_equip_rank,drop_equip_star,drop_equip_cnt,drop_equip_cnt_chance,boss_atk,boss_hp\n2,1,\"2,9\",\"0,0\",1,1.5E+3");
+    UseTable<DungeonRuins>("drop_equip_rank,drop_equip_star,drop_equip_cnt,drop_equip_cnt_chance,boss_atk,boss_hp\n2,1,"
+                           "\"2,9\",\"0,0\",1,1.5E+3");
     EXPECT_EQ(DungeonRuins::GetDropItems(eEquipType::wing, 1), std::vector(2, ItemData(eItemType::equip, 405, 1)));
     EXPECT_ANY_THROW(DungeonRuins::GetBossMonster(1));
     EXPECT_FALSE(DungeonRuins::GameStart(eEquipType::wing, 1));
@@ -182,7 +188,8 @@ TEST_F(DungeonTest, AStoneKeepsItsTierAndDamageAndShowsTheLastTierAsNext)
 
 TEST_F(DungeonTest, AStageSkipsEmptyMonsterCellsAndRollsABossSeveralTimes)
 {
-    UseTable<Stage>("monster_cnt,monster_type1,monster_type2,monster_type3,monster_hp,dodge,drop_gold,drop_chip_chance,boss_drop_cnt\n4,mob_01,,boss_02,50,1.5,7,100,3");
+    UseTable<Stage>("monster_cnt,monster_type1,monster_type2,monster_type3,monster_hp,dodge,drop_gold,drop_chip_chance,"
+                    "boss_drop_cnt\n4,mob_01,,boss_02,50,1.5,7,100,3");
     int count = 0;
     const std::vector<MonsterData> monsters = Stage::GetMonsters(99, count);
     ASSERT_EQ(monsters.size(), 2u);

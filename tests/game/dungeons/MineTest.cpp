@@ -1,9 +1,9 @@
-#include "game/summon/SummonScreenTest.h"
+#include "game/dungeons/mines/Mine.h"
 #include "game/battle/tables/Stage.h"
 #include "game/dungeons/hub/AdventurePanel.h"
 #include "game/dungeons/mines/HeroSlave.h"
-#include "game/dungeons/mines/Mine.h"
 #include "game/online/ServerClock.h"
+#include "game/summon/SummonScreenTest.h"
 
 namespace Kel {
 
@@ -13,8 +13,10 @@ class MineTest : public SummonScreenTest {
 protected:
     MineTest()
     {
-        UseTable<Mine>("id,name_id,item_type,item_chance,amount_hero_threshold,amount_lv_threshold,amount_extra_threshold,need_lvup_time,max_lv\n"
-                       "1,2800111,gold,100,0.5,0.2,50,100,4\n2,2800112,gun_soul,100,1,1,1,100,0\n3,2800113,dia,100,0.5,1,1,100,0");
+        UseTable<Mine>(
+            "id,name_id,item_type,item_chance,amount_hero_threshold,amount_lv_threshold,amount_extra_threshold,need_"
+            "lvup_time,max_lv\n"
+            "1,2800111,gold,100,0.5,0.2,50,100,4\n2,2800112,gun_soul,100,1,1,1,100,0\n3,2800113,dia,100,0.5,1,1,100,0");
         User::SetLv(User::GetMaxLv());
         User::Save(false);
     }

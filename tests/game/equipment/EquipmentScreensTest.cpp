@@ -131,8 +131,8 @@ TEST_F(EquipmentScreensTest, AFailedRelicAttemptCostsItsPieceAndATreasureItsPric
 TEST_F(EquipmentScreensTest, ARuneResetRefundsOnlyOnceItIsPaid)
 {
     Item::Add("", rune, 3);
-    Play({"layout Panel/EquipPanel", "tap MainTabs/Tab5", "tap Runes/Lvup", "tap Circle/Tab3", "tap Runes/Lvup",
-          "tidy", "tap Reset", "tap Pay", "tidy"});
+    Play({"layout Panel/EquipPanel", "tap MainTabs/Tab5", "tap Runes/Lvup", "tap Circle/Tab3", "tap Runes/Lvup", "tidy",
+          "tap Reset", "tap Pay", "tidy"});
     EXPECT_EQ(Rune::GetLv(3), 1);
     EXPECT_EQ(Item::Get(rune), 1);
 

@@ -1,5 +1,5 @@
-#include "game/summon/SummonScreenTest.h"
 #include "game/shell/intro/Intro.h"
+#include "game/summon/SummonScreenTest.h"
 
 namespace Kel {
 

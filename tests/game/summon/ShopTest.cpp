@@ -1,8 +1,8 @@
-#include "game/summon/SummonScreenTest.h"
+#include "game/summon/store/Shop.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
+#include "game/summon/SummonScreenTest.h"
 #include "game/summon/store/Iap.h"
-#include "game/summon/store/Shop.h"
 #include "game/ui/popups/PopupIndicator.h"
 
 namespace Kel {
@@ -16,7 +16,8 @@ protected:
     ShopTest()
     {
         UseTable<Iap>("id,gain_ancient_coin,google_pid,product_type,price\nsmall,50,kel.small,Consumable,4.99");
-        UseTable<Shop>("id,name_id,main_type,sale_type,buy_limit_type,buy_limit_cnt,used_type,condition,condition_val,display_sec,gain_item_type,gain_item_amount,price_type,price_amount,iap_table_id\n"
+        UseTable<Shop>("id,name_id,main_type,sale_type,buy_limit_type,buy_limit_cnt,used_type,condition,condition_val,"
+                       "display_sec,gain_item_type,gain_item_amount,price_type,price_amount,iap_table_id\n"
                        "1,6018,package,none,daily,1,0,,0,0,ruby,5,dia,10,\n"
                        "2,6018,package,none,weekly,1,0,,0,0,ruby,5,FREE,0,\n"
                        "3,6018,package,none,monthly,1,0,,0,0,ruby,5,FREE,0,\n"
@@ -32,7 +33,10 @@ protected:
     static Json EventRow(const char* _id, const char* _start, const char* _end)
     {
         const auto cell = [](const char* _text) { return Json::Object().Set("S", _text); };
-        return Json::Object().Set("shop_id", cell(_id)).Set("start_date", cell(_start)).Set("expiration_date", cell(_end));
+        return Json::Object()
+            .Set("shop_id", cell(_id))
+            .Set("start_date", cell(_start))
+            .Set("expiration_date", cell(_end));
     }
 };
 
@@ -114,7 +118,8 @@ TEST_F(ShopTest, AnEventProductFollowsItsWindowAndSurvivesBadRows)
 {
     SetServerTime("2027-01-09T12:00:00Z");
     const auto serve = [](const char* _start, const char* _end) {
-        NetworkMgr::SetChartJsonData("ShopEvent", Json::Array().Add(EventRow("four", "", "")).Add(EventRow("4", _start, _end)));
+        NetworkMgr::SetChartJsonData("ShopEvent",
+                                     Json::Array().Add(EventRow("four", "", "")).Add(EventRow("4", _start, _end)));
     };
     EXPECT_FALSE(Shop::IsOpen(4));
     serve("soon", "2027-01-10T00:00:00Z");

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/GameTest.h"
-#include "game/equipment/gear/Equip.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/ui/popups/Popup.h"
 
 namespace Kel {

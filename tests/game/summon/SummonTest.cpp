@@ -1,11 +1,11 @@
 #include "game/data/Balance.h"
+#include "game/equipment/relics/Relic.h"
 #include "game/summon/SummonScreenTest.h"
 #include "game/summon/draw/EquipDraw.h"
 #include "game/summon/draw/EquipGachaTable.h"
 #include "game/summon/draw/PaidSummon.h"
 #include "game/summon/draw/PopupPaidSummon.h"
 #include "game/summon/store/ShopPanel.h"
-#include "game/equipment/relics/Relic.h"
 
 namespace Kel {
 
@@ -19,8 +19,10 @@ protected:
     SummonTest()
     {
         UseTable<Summon>("group,lv,need_pt,reward_id,reward_cnt\n1,1,10,105,2\n1,2,20,106,1\n1,3,30,107,1");
-        UseTable<EquipGachaTable>("lv,r1,r2,r3,r4,r5,r6,s1,s2,s3,s4\n1,100,0,0,0,0,0,100,0,0,0\n2,0,100,0,0,0,0,100,0,0,0\n3,0,0,0,0,0,100,100,0,0,0");
-        UseTable<Balance>("type,value\nweapon_summon_1_dia,30\nweapon_summon_11_dia,300\nweapon_summon_33_dia,900\nrelic_summon_11_dia,1000\n"
+        UseTable<EquipGachaTable>("lv,r1,r2,r3,r4,r5,r6,s1,s2,s3,s4\n1,100,0,0,0,0,0,100,0,0,0\n2,0,100,0,0,0,0,100,0,"
+                                  "0,0\n3,0,0,0,0,0,100,100,0,0,0");
+        UseTable<Balance>("type,value\nweapon_summon_1_dia,30\nweapon_summon_11_dia,300\nweapon_summon_33_dia,"
+                          "900\nrelic_summon_11_dia,1000\n"
                           "daily_free_summon_cnt,2\nfree_summon_ads_delay_sec,300\nfree_summon_gain_max_cnt,12\n"
                           "jackpot_min_dia,100\njackpot_max_dia,1000\nhellfire_trigger_val,3");
         UseBonus("hellfire_star_0");
@@ -29,7 +31,9 @@ protected:
     /// Makes the outcome of that column certain. A boost raises two cards to the rank.
     void UseBonus(std::string_view _column, int _rank = 5)
     {
-        UseTable<EquipGachaBoost>(Format("{0},boost_cnt,boost_cnt_chance,rank,rank_chance,star,star_chance\n100,2,100,{1},100,1,100", _column, _rank));
+        UseTable<EquipGachaBoost>(
+            Format("{0},boost_cnt,boost_cnt_chance,rank,rank_chance,star,star_chance\n100,2,100,{1},100,1,100", _column,
+                   _rank));
     }
 
     static PaidSummon Resolve(int _cnt) { return PaidSummon::Resolve(scythe, {eEquipType::scythe}, _cnt, true); }
@@ -161,8 +165,9 @@ TEST_F(SummonTest, ADoubleTapPaysOnceAndAKillDuringTheRevealLosesNothing)
 
 TEST_F(SummonTest, EveryRevealGrantsWhatItShowsAndCanBeClosed)
 {
-    const std::pair<const char*, int> outcomes[] = {{"hellfire_star_2", 33}, {"hellfire_star_3", 198}, {"boost_33_chance", 33},
-        {"multiple_2_chance", 66}, {"multiple_5_chance", 165}, {"gold_chance", 33}, {"jackpot_chance", 33}};
+    const std::pair<const char*, int> outcomes[] = {
+        {"hellfire_star_2", 33},    {"hellfire_star_3", 198}, {"boost_33_chance", 33}, {"multiple_2_chance", 66},
+        {"multiple_5_chance", 165}, {"gold_chance", 33},      {"jackpot_chance", 33}};
     for (const auto& [column, pieces] : outcomes) {
         SCOPED_TRACE(column);
         UseBonus(column);

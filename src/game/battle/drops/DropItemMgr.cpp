@@ -16,7 +16,8 @@ KEL_COMPONENT(DropItemMgr)
 void DropItemMgr::ShowDropCoin(const ItemData& _item, eBattleType _battleType, Vec2 _spos, float _groundY)
 {
     DropItem& coin = m_DropItemCoins.Get();
-    coin.Show(_spos, _groundY, true, {&coin, [=, this, &coin] { PickUpCoin(_item, _battleType, coin.GetNode().GetWorldPosition()); }});
+    coin.Show(_spos, _groundY, true,
+              {&coin, [=, this, &coin] { PickUpCoin(_item, _battleType, coin.GetNode().GetWorldPosition()); }});
 }
 
 void DropItemMgr::PickUpCoin(const ItemData& _item, eBattleType _battleType, Vec2 _position)
@@ -37,10 +38,12 @@ void DropItemMgr::ShowDropEquip(const ItemData& _item, Vec2 _spos, float _ground
     DropItem& drop = m_DropItemEquips.Get();
     drop.GetNode().Get("Icon").As<Image>().SetSprite(SpriteTable::GetEquip(_item.id));
     drop.GetNode().Get("Glow").SetTint(Global::GetRankColor(static_cast<eRank>(Equip::GetBook(_item.id).rank)));
-    drop.Show(_spos, _groundY, false, {&drop, [_item, &drop] {
-        AcquiredItemInfoMgr::Instance->Show(_item);
-        UIRewardEffMgr::Instance->ShowEquip(_item.id, Game::Instance->MainCameraWorldPosToWorldPos(drop.GetNode().GetWorldPosition()));
-    }});
+    drop.Show(_spos, _groundY, false,
+              {&drop, [_item, &drop] {
+                   AcquiredItemInfoMgr::Instance->Show(_item);
+                   UIRewardEffMgr::Instance->ShowEquip(
+                       _item.id, Game::Instance->MainCameraWorldPosToWorldPos(drop.GetNode().GetWorldPosition()));
+               }});
     Util::PlayLimitSFX("SFX_UI_013");
 }
 

@@ -42,7 +42,8 @@ void UIRewardEffMgr::ShowCoin(Vec2 _center, int _cnt)
 
 void UIRewardEffMgr::ShowExp(Vec2 _center, int _cnt)
 {
-    Burst(m_UIRewardEffObjExpGets, _center, _cnt, Game::Instance->GetRectTransformPortraitFrame().GetWorldRect().Center(),
+    Burst(m_UIRewardEffObjExpGets, _center, _cnt,
+          Game::Instance->GetRectTransformPortraitFrame().GetWorldRect().Center(),
           {Game::Instance.Get(), &Game::PlayAnimGetExp});
 }
 
@@ -62,7 +63,8 @@ void UIRewardEffMgr::ShowEquip(int _equipId, Vec2 _center)
     UIRewardEffObj& icon = m_UIRewardEffObjEquips.Get();
     icon.GetNode().As<Image>().SetSprite(SpriteTable::GetEquip(_equipId));
     icon.GetNode().SetAlpha(menu.CurrMenuType == MenuBottom::eMenuType::none ? 1 : 0);
-    icon.StartMoveTo(_center, menu.GetRectTransformEquip().GetWorldRect().Center(), 0, {&menu, &MenuBottom::PlayAnimGetEquip});
+    icon.StartMoveTo(_center, menu.GetRectTransformEquip().GetWorldRect().Center(), 0,
+                     {&menu, &MenuBottom::PlayAnimGetEquip});
 }
 
 void UIRewardEffMgr::ShowPickedCoin(Vec2 _from, Action _onArrival)
@@ -70,9 +72,9 @@ void UIRewardEffMgr::ShowPickedCoin(Vec2 _from, Action _onArrival)
     UIRewardEffObj& coin = m_pickedCoins.Get();
     coin.GetNode().SetAlpha(Game::Instance->IsBattleVisible() ? 1 : 0);
     coin.StartMoveTo(_from, Game::Instance->GetGoldIconWorldPos(), 0, {this, [_onArrival] {
-        UIBattleTop::Instance->PlayAnimGetGold();
-        _onArrival();
-    }});
+                                                                           UIBattleTop::Instance->PlayAnimGetGold();
+                                                                           _onArrival();
+                                                                       }});
 }
 
 } // namespace Kel

@@ -32,7 +32,8 @@ void EffectMgr::PlayPassiveSkillEffect(std::string_view _name)
 
 EffectObj EffectMgr::GetHit(eEquipType _weaponType, int _slot, int _dir)
 {
-    return {Format(_slot > 0 ? "hit_{0}_skill" : "hit_{0}", _weaponType), Global::GetEquipSelectColor(_weaponType), _dir};
+    return {Format(_slot > 0 ? "hit_{0}_skill" : "hit_{0}", _weaponType), Global::GetEquipSelectColor(_weaponType),
+            _dir};
 }
 
 } // namespace Kel

@@ -86,7 +86,9 @@ class CCKnockback : public CCObj {
     {
         Interrupt();
         const float from = m_CharacterObjTarget->GetPosition().x;
-        co_await Tween(SECONDS, [&](float _share) { m_CharacterObjTarget->SetPosX(from - DISTANCE * Math::Sin(_share * PI / 2)); });
+        co_await Tween(SECONDS, [&](float _share) {
+            m_CharacterObjTarget->SetPosX(from - DISTANCE * Math::Sin(_share * PI / 2));
+        });
         Release();
     }
 };

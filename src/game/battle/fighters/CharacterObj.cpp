@@ -32,7 +32,8 @@ BigInteger CharacterObj::AddDmg(eDmgType _dmgType, eDmgColorType _colorType, con
 
 CCObj& CharacterObj::GetCCObj(eCCType _type)
 {
-    constexpr std::array LAYOUTS{"Battle/CCAirborne", "Battle/CCKnockback", "Battle/CCShield", "Battle/CCStealth", "Battle/CCStun"};
+    constexpr std::array LAYOUTS{"Battle/CCAirborne", "Battle/CCKnockback", "Battle/CCShield", "Battle/CCStealth",
+                                 "Battle/CCStun"};
     const char* layout = LAYOUTS.at(ToInt(_type) - 1);
     Ref<CCObj>& effect = m_CCObjs[ToInt(_type)];
     if (!effect)

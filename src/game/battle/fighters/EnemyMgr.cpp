@@ -25,7 +25,8 @@ void EnemyMgr::SpawnStage(const std::vector<MonsterData>& _list, int _cnt, float
     m_spawning = StartSequence(ProcessSpawn(true, false, _list, _cnt, _sx, nullptr));
 }
 
-void EnemyMgr::Spawn(bool _boss, const std::vector<MonsterData>& _list, int _cnt, float _sx, Callback<void(float)> _onHp)
+void EnemyMgr::Spawn(bool _boss, const std::vector<MonsterData>& _list, int _cnt, float _sx,
+                     Callback<void(float)> _onHp)
 {
     m_spawning = StartSequence(ProcessSpawn(false, _boss, _list, _cnt, _sx, std::move(_onHp)));
 }
@@ -97,7 +98,8 @@ EnemyObj* EnemyMgr::GetNearEnemyObj() const
     return nullptr;
 }
 
-std::vector<EnemyObj*> EnemyMgr::GetLiveEnemyInArea(int _enemyCnt, float _sx, float _ex, std::vector<EnemyObj*>& _slips) const
+std::vector<EnemyObj*> EnemyMgr::GetLiveEnemyInArea(int _enemyCnt, float _sx, float _ex,
+                                                    std::vector<EnemyObj*>& _slips) const
 {
     const auto isInSpan = [&](float _x) { return _x >= _sx && _x <= _ex; };
     std::vector<EnemyObj*> targets;
@@ -107,8 +109,9 @@ std::vector<EnemyObj*> EnemyMgr::GetLiveEnemyInArea(int _enemyCnt, float _sx, fl
             (_enemyCnt >= 0 || Math::GetRand(1, 100) <= SCATTER_HIT_CHANCE ? targets : _slips).push_back(enemy);
 
     if (_enemyCnt > 0) {
-        std::stable_sort(targets.begin(), targets.end(),
-                         [](const EnemyObj* _a, const EnemyObj* _b) { return _a->GetPosition().x < _b->GetPosition().x; });
+        std::stable_sort(targets.begin(), targets.end(), [](const EnemyObj* _a, const EnemyObj* _b) {
+            return _a->GetPosition().x < _b->GetPosition().x;
+        });
         targets.resize(std::min<size_t>(targets.size(), _enemyCnt));
     }
     return targets;
@@ -122,7 +125,8 @@ bool EnemyMgr::IsExistLiveEnemyInArea(float _sx, float _ex) const
 }
 
 std::vector<EnemyObj*> EnemyMgr::AddDmg(int _skill, int _enemyCnt, float _sx, float _ex, const BigInteger& _skillDmg,
-                                        const BigInteger& _incSkillDmg, int _percentage, bool _randomHit, bool _dmgTextHead)
+                                        const BigInteger& _incSkillDmg, int _percentage, bool _randomHit,
+                                        bool _dmgTextHead)
 {
     std::vector<EnemyObj*> slips;
     const std::vector<EnemyObj*> targets = GetLiveEnemyInArea(_enemyCnt, _sx, _ex, slips);

@@ -20,7 +20,8 @@ public:
     /// Unevenly spaced.
     void SpawnStage(const std::vector<MonsterData>& _list, int _cnt, float _sx);
     /// Side by side.
-    void Spawn(bool _boss, const std::vector<MonsterData>& _list, int _cnt, float _sx, Callback<void(float)> _onHp = nullptr);
+    void Spawn(bool _boss, const std::vector<MonsterData>& _list, int _cnt, float _sx,
+               Callback<void(float)> _onHp = nullptr);
     void SpawnStageBoss(int _stage, float _sx, Callback<void(float)> _onHp);
     /// One boss, with its left edge at _sx.
     EnemyObj& Spawn(bool _hpGauge, const MonsterData& _data, float _sx, float _scale);
@@ -31,7 +32,8 @@ public:
     EnemyObj* GetNearEnemyObj() const;
     /// Those in the span or in the hero's reach: the nearest _enemyCnt, all for 0, or for less each by chance, with the
     /// lucky ones in _slips.
-    std::vector<EnemyObj*> GetLiveEnemyInArea(int _enemyCnt, float _sx, float _ex, std::vector<EnemyObj*>& _slips) const;
+    std::vector<EnemyObj*> GetLiveEnemyInArea(int _enemyCnt, float _sx, float _ex,
+                                              std::vector<EnemyObj*>& _slips) const;
     bool IsExistLiveEnemyInArea(float _sx, float _ex) const;
 
     /// An area skill. Gives its targets.

@@ -15,8 +15,9 @@ namespace {
 
 constexpr int TEXT_SURE_HIT = 1000007;
 constexpr int TEXT_INSTANT_DEATH = 1000008;
-constexpr std::pair<eMonsterSkillType, int> SKILL_NAMES[] = {
-    {eMonsterSkillType::power, 1000001}, {eMonsterSkillType::power_x2, 1000004}, {eMonsterSkillType::power_x3, 1000005}};
+constexpr std::pair<eMonsterSkillType, int> SKILL_NAMES[] = {{eMonsterSkillType::power, 1000001},
+                                                             {eMonsterSkillType::power_x2, 1000004},
+                                                             {eMonsterSkillType::power_x3, 1000005}};
 
 void Announce(int _text, const CharacterObj& _over)
 {
@@ -114,7 +115,8 @@ void EnemyObj::OnAnimAttack(int)
     if (!IsLive())
         return;
     PlayerObj& hero = *PlayerObj::Instance;
-    const MonsterSkill::Book skill = std::exchange(m_isSkillActivate, false) ? MonsterSkill::GetBook(GetCurrSkill()) : MonsterSkill::Book{};
+    const MonsterSkill::Book skill =
+        std::exchange(m_isSkillActivate, false) ? MonsterSkill::GetBook(GetCurrSkill()) : MonsterSkill::Book{};
     const bool isSure = Util::IsChance(skill.accuracy_chance);
     const bool isFatal = Util::IsChance(skill.instance_death_chance);
     if (!isSure && GameData::IsDodge(GetAccuracy())) {
@@ -136,7 +138,8 @@ void EnemyObj::OnAnimAttack(int)
     hero.AddDmg(skill.inc_atk >= 1 ? eDmgType::critical : eDmgType::normal, damage, GetAnimParticleHit(-1));
     if (IsBoss)
         SkillMgr::Instance->AddConditionHitByBoss();
-    AddDmg(0, false, eDmgType::normal, eDmgColorType::none, GameData::GetDmgByReturn(damage), hero.GetAnimParticleHit(1), false, true);
+    AddDmg(0, false, eDmgType::normal, eDmgColorType::none, GameData::GetDmgByReturn(damage),
+           hero.GetAnimParticleHit(1), false, true);
     if (skill.knockback > 0)
         hero.GetCCObj(eCCType::knockback).Activate();
     if (skill.stun_time > 0)

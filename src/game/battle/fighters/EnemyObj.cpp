@@ -8,6 +8,7 @@
 #include "game/battle/fighters/CCObj.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/skills/SkillMgr.h"
+#include "game/battle/tables/Monster.h"
 #include "game/character/growth/WeaponMastery.h"
 #include "game/character/skills/Skill.h"
 #include "game/core/Math.h"
@@ -16,7 +17,6 @@
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/missions/Mission.h"
-#include "game/battle/tables/Monster.h"
 
 namespace Kel {
 
@@ -129,12 +129,14 @@ BigInteger EnemyObj::GetDodge() const
 EnemyObj::Roll EnemyObj::RollDmg(int _percentage) const
 {
     Roll roll;
-    GameData::GetDmg(IsBoss, IsStun(), IsAirborne(), SkillMgr::Instance->GetStatValue(eStatType::critical, IsPoison, IsLockAtk),
-                     _percentage, roll.type, roll.damage);
+    GameData::GetDmg(IsBoss, IsStun(), IsAirborne(),
+                     SkillMgr::Instance->GetStatValue(eStatType::critical, IsPoison, IsLockAtk), _percentage, roll.type,
+                     roll.damage);
     return roll;
 }
 
-EnemyObj::Roll EnemyObj::RollSkillDmg(int _percentage, const BigInteger& _skillDmg, const BigInteger& _incSkillDmg) const
+EnemyObj::Roll EnemyObj::RollSkillDmg(int _percentage, const BigInteger& _skillDmg,
+                                      const BigInteger& _incSkillDmg) const
 {
     Roll roll = RollDmg(_percentage);
     GameData::GetSkillDmg(BigInteger(roll.damage), _skillDmg, _incSkillDmg, roll.damage);
@@ -178,8 +180,9 @@ void EnemyObj::ShowHit(eDmgType _dmgType, const EffectObj& _effect, bool _random
         PlayOneOf("critical_hit", isBlunt ? "SFX_HIT_BLUNT_CRITICAL_{0:D2}" : "SFX_HIT_SWORD_CRITICAL_{0:D2}");
 
     const auto pickPoint = [&] {
-        return _randomHit ? Vec2{Math::GetRand(GetHitMin().x, GetHitMax().x), Math::GetRand(GetHitMin().y, GetHitMax().y)}
-                          : GetBoundCenter();
+        return _randomHit
+                   ? Vec2{Math::GetRand(GetHitMin().x, GetHitMax().x), Math::GetRand(GetHitMin().y, GetHitMax().y)}
+                   : GetBoundCenter();
     };
     EffectMgr::Instance->Play(_effect, pickPoint());
     if (m_battleType == eBattleType::stone_origin)

@@ -61,7 +61,8 @@ class PlayerAvatarGolemObj : public PlayerAvatarObj {
     Sequence ProcessSlideHome()
     {
         const Vec2 offScreen = InitLocalPos - Vec2{Game::ScreenWidth / 2, 0};
-        co_await Tween(RETURN_SECONDS, [&](float _share) { GetNode().SetPosition(Lerp(offScreen, InitLocalPos, _share)); });
+        co_await Tween(RETURN_SECONDS,
+                       [&](float _share) { GetNode().SetPosition(Lerp(offScreen, InitLocalPos, _share)); });
     }
 
     bool m_isBodyAttack = false;

@@ -101,7 +101,8 @@ Sequence PlayerAvatarObj::ProcessAttack()
             co_await Wait::Seconds(Math::GetRand(AtkDelayMin, AtkDelayMax));
         }
         m_attackType = m_attackType % 2 + 1;
-        const std::string clip = m_Figure->GetAnimator().HasClip("attack") ? "attack" : "attack_" + std::to_string(m_attackType);
+        const std::string clip =
+            m_Figure->GetAnimator().HasClip("attack") ? "attack" : "attack_" + std::to_string(m_attackType);
         co_await ProcessClip(clip);
         SetTrigger("run");
     }

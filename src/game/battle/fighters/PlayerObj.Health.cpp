@@ -51,7 +51,8 @@ void PlayerObj::RefreshMpGauge()
     const float percent = BigInteger::CalcPercentage(Mp, most);
     m_GaugeMp->StartAnimFill(percent / 100);
     SkillMgr::Instance->UIGaugeMp->SetFill(percent / 100);
-    SkillMgr::Instance->UIGaugeMp->SetText(Format("{0:0.##}%\n{1}/{2}", percent, BigInteger::ToString(Mp), BigInteger::ToString(most)));
+    SkillMgr::Instance->UIGaugeMp->SetText(
+        Format("{0:0.##}%\n{1}/{2}", percent, BigInteger::ToString(Mp), BigInteger::ToString(most)));
 }
 
 void PlayerObj::RestartRecovery()
@@ -72,7 +73,8 @@ BigInteger PlayerObj::AddDmg(eDmgType _dmgType, const BigInteger& _dmg, const Ef
 {
     if (Game::IsTimeover)
         return 0;
-    const BigInteger taken = CharacterObj::AddDmg(_dmgType, eDmgColorType::red, IsNoDamage ? 0 : GameData::GetDmgByReduce(_dmg), true);
+    const BigInteger taken =
+        CharacterObj::AddDmg(_dmgType, eDmgColorType::red, IsNoDamage ? 0 : GameData::GetDmgByReduce(_dmg), true);
     if (taken <= 0)
         return taken;
 

@@ -70,7 +70,8 @@ bool PlayerObj::SkillActivate(int _slot, bool _toast)
 
 void PlayerObj::CheckHideSkillEffect()
 {
-    if (SkillMgr::Instance->IsActiveSkillActivating(SLASH_SLOT) || SkillMgr::Instance->IsActiveSkillActivating(AVATAR_SLOT))
+    if (SkillMgr::Instance->IsActiveSkillActivating(SLASH_SLOT) ||
+        SkillMgr::Instance->IsActiveSkillActivating(AVATAR_SLOT))
         m_TimerOneshot->StartOneshot(AURA_CHECK_INTERVAL, {this, &PlayerObj::CheckHideSkillEffect});
     else
         m_SkillEffect->SetActive(false);
@@ -136,9 +137,11 @@ void PlayerObj::ApplyActive4(EnemyObj& _enemy)
     if (!SkillMgr::Instance->IsActiveSkillActivating(SLASH_SLOT))
         return;
     const int skill = SkillInSlot(SLASH_SLOT);
-    EffectMgr::Instance->Play({"special_slash", m_PlayerAnimEvent->EffectColor}, {_enemy.GetPosition().x, GetPosition().y});
+    EffectMgr::Instance->Play({"special_slash", m_PlayerAnimEvent->EffectColor},
+                              {_enemy.GetPosition().x, GetPosition().y});
     const auto [type, damage] = _enemy.RollSkillDmg(100, Skill::GetValue(skill), GetSlotBonus(SLASH_SLOT));
-    _enemy.AddDmg(skill, true, type, eDmgColorType::orange, damage, GetActiveSkillAnimParticleHit(1, SLASH_SLOT), false, false);
+    _enemy.AddDmg(skill, true, type, eDmgColorType::orange, damage, GetActiveSkillAnimParticleHit(1, SLASH_SLOT), false,
+                  false);
 }
 
 EffectObj PlayerObj::GetActiveSkillAnimParticleHit(int _dir, int _activeSkillSlot) const

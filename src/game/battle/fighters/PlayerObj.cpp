@@ -156,7 +156,8 @@ void PlayerObj::OnAnimAttack(int _percentage)
         return;
     if (EnemyObj* target = GetTarget()) {
         const auto [type, damage] = target->RollDmg(_percentage);
-        target->AddDmg(EnemyObj::BASIC_ATTACK, true, type, eDmgColorType::none, damage, GetAnimParticleHit(1), true, true);
+        target->AddDmg(EnemyObj::BASIC_ATTACK, true, type, eDmgColorType::none, damage, GetAnimParticleHit(1), true,
+                       true);
         ApplyActive4(*target);
     }
     PlayHitSFX(std::max(m_attackType, 1));

@@ -3,10 +3,10 @@
 #include "engine/scene/Layout.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
-#include "game/missions/guide/Guide.h"
 #include "game/battle/Game.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
+#include "game/missions/guide/Guide.h"
 
 namespace Kel {
 

@@ -1,8 +1,8 @@
 #include "game/battle/hud/PowerSaveMode.h"
 
-#include "game/core/DateTime.h"
 #include "game/battle/Game.h"
 #include "game/battle/hud/GameTouchMgr.h"
+#include "game/core/DateTime.h"
 #include "game/core/GlobalTimer.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"

@@ -63,9 +63,9 @@ void UIBattleTop::ClickGoldEarningAds()
     if (!User::IsEnableBonusGold())
         return;
     User::ShowRewardVideo(eRewardAdsSkipType::bonus_gold_earning, {this, [this] {
-        GrantBonusGold();
-        StartBonusGoldEvent();
-    }});
+                                                                       GrantBonusGold();
+                                                                       StartBonusGoldEvent();
+                                                                   }});
     Mission::AddProgress(eMissionType::click_gold_earning_ads_event, 1);
 }
 

@@ -8,14 +8,14 @@
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/data/User.h"
+#include "game/dungeons/Dungeon.h"
+#include "game/equipment/crew/BattleCrew.h"
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/shell/menus/MenuTop.h"
 #include "game/ui/SpriteTable.h"
 #include "game/ui/popups/PopupYesNo.h"
 #include "game/ui/popups/Toast.h"
 #include "game/ui/widgets/ShowOnly.h"
-#include "game/equipment/crew/BattleCrew.h"
-#include "game/dungeons/Dungeon.h"
 
 namespace Kel {
 
@@ -77,7 +77,9 @@ void UIBattleTop::OnStart()
 
 void UIBattleTop::RefreshBattleUI(eBattleType _battleType, int _battleLv)
 {
-    const eGroup group = _battleType == eBattleType::stage ? STAGE : _battleType == eBattleType::training ? TRAINING : BOSS;
+    const eGroup group = _battleType == eBattleType::stage      ? STAGE
+                         : _battleType == eBattleType::training ? TRAINING
+                                                                : BOSS;
     ShowOnly(m_Groups, group);
     for (UIGauge* gauge : {UIGaugeStageWave.Get(), UIGaugeBossHp.Get(), &GetTimeGauge()}) {
         gauge->StopAllSequences();
@@ -85,7 +87,8 @@ void UIBattleTop::RefreshBattleUI(eBattleType _battleType, int _battleLv)
     }
     GetTimeGauge().SetText("0.0");
     UIGaugeBossHp->SetText("");
-    UIGaugeBossHp->SetSprite(Sprite::Find(_battleType == eBattleType::stone_origin ? "ui/gauge-mana" : "ui/gauge-health"));
+    UIGaugeBossHp->SetSprite(
+        Sprite::Find(_battleType == eBattleType::stone_origin ? "ui/gauge-mana" : "ui/gauge-health"));
     SetOpenStageWaveTreasureBox(false);
     ShowStageWaveGaugeParticle(false);
     m_buttonTrainingReset->SetActive(_battleLv < 1);
@@ -121,7 +124,8 @@ void UIBattleTop::RefreshTraining()
 {
     const bool isFree = Game::BattleLevel < 1;
     const PlayerTraining::Book& book = PlayerTraining::GetBook(std::max(Game::BattleLevel, 1));
-    m_TextTrainingName->Set(Format("{0} - {1}", Localize::Get(TEXT_TRAINING), Localize::Get(isFree ? TEXT_FREE_TRAINING : TEXT_CHALLENGE)));
+    m_TextTrainingName->Set(
+        Format("{0} - {1}", Localize::Get(TEXT_TRAINING), Localize::Get(isFree ? TEXT_FREE_TRAINING : TEXT_CHALLENGE)));
     m_TextTrainingInfos[0]->Set(Localize::Get(TEXT_TIME_LIMIT, Format("{0:0.##}", book.battle_time)));
     m_TextTrainingInfos[1]->Set(Localize::Get(TEXT_GOAL, GroupOrDash(isFree ? 0 : book.intGoal)));
     SetTrainigScore(m_TrainingScore);

@@ -2,11 +2,11 @@
 
 #include "game/battle/map/PopupStageInfo.h"
 #include "game/battle/tables/Stage.h"
+#include "game/battle/view/BgMgr.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
-#include "game/battle/view/BgMgr.h"
 
 namespace Kel {
 
@@ -37,7 +37,8 @@ void ScrollItemStageSelect::Set(int _stage, Callback<void(int)> _onMove)
     const bool raisesGold = book.clear_gold_multiple != Stage::GetBook(_stage - 1).clear_gold_multiple;
     m_TextName->Set(Stage::GetName(_stage));
     m_TextGoldInfo->Set(raisesGold ? Localize::Get(TEXT_GOLD_MULTIPLE, book.clear_gold_multiple) : "");
-    m_TextDropInfo->Set(Localize::Get(TEXT_DROPS + drop.rank, drop.star, Equip::GetTypeName(Equip::GetEquipType(drop.id)),
+    m_TextDropInfo->Set(Localize::Get(TEXT_DROPS + drop.rank, drop.star,
+                                      Equip::GetTypeName(Equip::GetEquipType(drop.id)),
                                       Format("{0:0.###}", book.drop_equip_chance)));
     m_Locked->SetActive(!IsReached());
     m_Move->SetActive(IsReached());
@@ -67,7 +68,8 @@ void PopupStageSelect::Show(Callback<void(int)> _onMove)
     m_onMove = std::move(_onMove);
     m_area = Stage::GetArea(User::Instance().stage);
     Refresh();
-    m_UIVScroll->SetContentPos(m_UIVScroll->GetItemOffsetY() * static_cast<float>(User::Instance().stage - Stage::GetStartStageInArea(m_area) - 1));
+    m_UIVScroll->SetContentPos(m_UIVScroll->GetItemOffsetY() *
+                               static_cast<float>(User::Instance().stage - Stage::GetStartStageInArea(m_area) - 1));
 }
 
 void PopupStageSelect::ClickChapterArrow(int _dir)
@@ -84,9 +86,10 @@ void PopupStageSelect::Refresh()
     m_ImageChapter->SetSprite(Sprite::Find(BgMgr::GetPicture(Format("BG_battle_01_{0}", m_area))));
     m_GameObejctArrows[0]->SetActive(m_area > 1);
     m_GameObejctArrows[1]->SetActive(m_area < Stage::GetMaxArea());
-    m_UIVScroll->Set<ScrollItemStageSelect>(Stage::AREA_OFFSET_COUNT, {this, [this, first](ScrollItemStageSelect& _row) {
-        _row.Set(first + _row.IDX, {this, &PopupStageSelect::Move});
-    }});
+    m_UIVScroll->Set<ScrollItemStageSelect>(Stage::AREA_OFFSET_COUNT,
+                                            {this, [this, first](ScrollItemStageSelect& _row) {
+                                                 _row.Set(first + _row.IDX, {this, &PopupStageSelect::Move});
+                                             }});
 }
 
 void PopupStageSelect::Move(int _stage)

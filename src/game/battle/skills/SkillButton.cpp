@@ -1,12 +1,12 @@
 #include "game/battle/skills/SkillButton.h"
 
+#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/character/skills/Skill.h"
+#include "game/character/skills/SkillTooltip.h"
 #include "game/core/Util.h"
 #include "game/ui/SpriteTable.h"
-#include "engine/scene/Screen.h"
-#include "game/character/skills/SkillTooltip.h"
 
 namespace Kel {
 

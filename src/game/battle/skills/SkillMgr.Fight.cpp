@@ -75,8 +75,9 @@ void SkillMgr::AddConditionHitByBoss()
 bool SkillMgr::IsCritical(bool _stun, bool _airborne) const
 {
     for (const SkillObj* skill : _stun || _airborne ? GetLivePassives() : std::vector<SkillObj*>{}) {
-        const bool applies = (_stun && Skill::IsContainConditionType(skill->ID, eSkillConditionType::stun_monster)) ||
-                             (_airborne && Skill::IsContainConditionType(skill->ID, eSkillConditionType::airborne_monster));
+        const bool applies =
+            (_stun && Skill::IsContainConditionType(skill->ID, eSkillConditionType::stun_monster)) ||
+            (_airborne && Skill::IsContainConditionType(skill->ID, eSkillConditionType::airborne_monster));
         if (applies && Skill::IsContainOptType(skill->ID, eSkillOptType::atk_become_critical))
             return true;
     }
@@ -101,7 +102,8 @@ bool SkillMgr::IsPassiveContainsByCondition(eSkillConditionType _type) const
 
 bool SkillMgr::IsPassiveContains(int _skill) const
 {
-    return std::any_of(m_SkillObjPassives.begin(), m_SkillObjPassives.end(), [&](const SkillObj* _held) { return _held->ID == _skill; });
+    return std::any_of(m_SkillObjPassives.begin(), m_SkillObjPassives.end(),
+                       [&](const SkillObj* _held) { return _held->ID == _skill; });
 }
 
 } // namespace Kel

@@ -41,6 +41,12 @@ void SkillMgr::SetBottomPos()
     MoveTo(-std::min(height * WIDE_SHARE, height - WIDE_REST), BOTTOM);
 }
 
+void SkillMgr::AttachPassiveIconGroup()
+{
+    m_PassiveIconGroup->SetParent(m_PassiveIconHolder, false);
+    m_PassiveIconGroup->SetPosition({});
+}
+
 void SkillMgr::MoveTo(float _y, int _place)
 {
     GetNode().SetPositionY(_y);

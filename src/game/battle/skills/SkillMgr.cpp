@@ -3,6 +3,7 @@
 #include "game/battle/Game.h"
 #include "game/battle/fighters/EnemyObj.h"
 #include "game/battle/fighters/PlayerObj.h"
+#include "game/character/skills/PopupSkillSlotOpenConfirm.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
@@ -11,7 +12,6 @@
 #include "game/missions/Mission.h"
 #include "game/missions/guide/Guide.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
-#include "game/character/skills/PopupSkillSlotOpenConfirm.h"
 
 namespace Kel {
 

@@ -80,8 +80,14 @@ public:
     float GetDefaultPosY() const;
     float GetAnchoredPosY() const { return GetNode().GetPosition().y; }
     void ShowGaugeHpMp(bool _b) { m_GaugeGroup->SetActive(_b); }
+    /// The row of passive slots, which the popup that mounts a skill borrows and gives back.
+    Node* GetPassiveIconGroup() const { return m_PassiveIconGroup; }
+    void AttachPassiveIconGroup();
     /// The tray that the guide points at: one that is not in use.
-    Node& GetRectTransformButtonTrayGuide() const { return m_PassiveSkillTrayTab->GetTab(m_PassiveSkillTrayTab->IDX == 0 ? 1 : 0); }
+    Node& GetRectTransformButtonTrayGuide() const
+    {
+        return m_PassiveSkillTrayTab->GetTab(m_PassiveSkillTrayTab->IDX == 0 ? 1 : 0);
+    }
 
 private:
     void OnLoad(const Element& _element) override;
@@ -117,6 +123,8 @@ private:
     Children<UIGauge> m_UIGaugeWeaponChangeDelays{this, "WeaponDelay"};
     Children<Node> m_TrayChangeLocks{this, "TrayLimit"};
     Child<Node> m_WeaponsBusy{this, "WeaponsBusy"};
+    Child<Node> m_PassiveIconHolder{this, "PassiveHolder"};
+    Child<Node> m_PassiveIconGroup{this, "Passives"};
     Child<Node> m_GaugeGroup{this, "Gauges"};
     Child<Node> m_ButtonLockAll{this, "LockAll"};
 

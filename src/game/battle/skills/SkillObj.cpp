@@ -23,8 +23,8 @@ constexpr int TEXT_SECONDS = 66;
 
 int CountMountedWeapons()
 {
-    return static_cast<int>(
-        std::count_if(WEAPON_TYPES.begin(), WEAPON_TYPES.end(), [](eEquipType _type) { return Equip::GetMountID(_type) > 0; }));
+    return static_cast<int>(std::count_if(WEAPON_TYPES.begin(), WEAPON_TYPES.end(),
+                                          [](eEquipType _type) { return Equip::GetMountID(_type) > 0; }));
 }
 
 } // namespace

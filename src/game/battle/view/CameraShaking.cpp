@@ -10,7 +10,8 @@ void CameraShaking::OnUpdate()
     if (m_shakeTime <= 0 || FRAME_DELTA_TIME_FOR_SCALE() == 0)
         return;
     m_shakeTime -= FRAME_DELTA_TIME_FOR_SCALE();
-    GetNode().SetPosition(m_shakeTime > 0 ? Vec2{m_jitter.Range(-REACH, REACH), m_jitter.Range(-REACH, REACH)} : Vec2{});
+    GetNode().SetPosition(m_shakeTime > 0 ? Vec2{m_jitter.Range(-REACH, REACH), m_jitter.Range(-REACH, REACH)}
+                                          : Vec2{});
 }
 
 } // namespace Kel

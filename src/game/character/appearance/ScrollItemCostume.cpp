@@ -1,5 +1,6 @@
 #include "game/character/appearance/ScrollItemCostume.h"
 
+#include "game/battle/fighters/PlayerObj.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/appearance/Costume.h"
 #include "game/character/appearance/PhotoFrame.h"
@@ -135,8 +136,8 @@ void ScrollItemCostume::ClickSkin()
     const eEquipType weaponType = Costume::GetBook(ID).type;
     Costume::SetSkinID(weaponType, ID);
     SaveChoice();
-    // pending: if (PlayerObj::Instance && User::GetWeaponType(true) == weaponType)
-    //     PlayerObj::Instance->CostumeChange(weaponType, true);
+    if (PlayerObj::Instance && User::GetWeaponType(true) == weaponType)
+        PlayerObj::Instance->CostumeChange(weaponType, true);
 }
 
 void ScrollItemCostume::SaveChoice()

@@ -39,7 +39,10 @@ public:
     }
 
 private:
-    void OnLoad(const Element&) override { OnClick(".", {this, [this] { m_onClick(ID); }}); }
+    void OnLoad(const Element&) override
+    {
+        OnClick(".", {this, [this] { m_onClick(ID); }});
+    }
 
     Child<Text> m_TextOrder{this, "Order"};
     Children<Node> m_looks{this, "Look"};
@@ -77,7 +80,8 @@ void PopupHeroAttack::ClickItem(int _id)
     const DungeonHeroAttack::Book& book = DungeonHeroAttack::GetBook(_id);
     m_UIVScrollFixed->RefreshItems();
     m_TextStageName->Set(DungeonHeroAttack::GetName(_id));
-    m_Weapon->Set(SpriteTable::GetGachaEquipType(book.weapon_type), Localize::Get(TEXT_FAVOURED_BASE + ToInt(book.weapon_type), book.weapon_inc_dmg));
+    m_Weapon->Set(SpriteTable::GetGachaEquipType(book.weapon_type),
+                  Localize::Get(TEXT_FAVOURED_BASE + ToInt(book.weapon_type), book.weapon_inc_dmg));
     m_Dia->Set(eItemType::dia, book.reward_dia);
     m_Ruby->Set(eItemType::ruby, book.reward_opal);
     m_successObj->SetActive(_id <= GetClearId());

@@ -1,9 +1,9 @@
 #include "game/dungeons/dragon/PopupDragonNestEnter.h"
 
 #include "game/character/skills/Skill.h"
-#include "game/ui/SpriteTable.h"
 #include "game/core/Localize.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
+#include "game/ui/SpriteTable.h"
 #include "game/ui/popups/PopupYesNo.h"
 
 namespace Kel {
@@ -43,7 +43,8 @@ void PopupDragonNestEnter::ClickNext()
     const Action enter{this, [this] { PopupDungeonEnter::ClickNext(); }};
     const std::vector<int> sealed = DungeonDragon::GetLockPassiveSkills();
     if (std::any_of(sealed.begin(), sealed.end(), IsEquipped))
-        Popup::Make<PopupYesNo>().Show(true, Localize::Get(TEXT_NOTICE), Localize::Get(TEXT_SEALED_SKILL_EQUIPPED), enter);
+        Popup::Make<PopupYesNo>().Show(true, Localize::Get(TEXT_NOTICE), Localize::Get(TEXT_SEALED_SKILL_EQUIPPED),
+                                       enter);
     else
         enter();
 }

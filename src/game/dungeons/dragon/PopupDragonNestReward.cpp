@@ -1,6 +1,5 @@
 #include "game/dungeons/dragon/PopupDragonNestReward.h"
 
-
 namespace Kel {
 
 KEL_COMPONENT(PopupDragonNestReward)

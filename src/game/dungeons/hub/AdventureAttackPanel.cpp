@@ -33,7 +33,10 @@ public:
     }
 
 private:
-    void OnLoad(const Element&) override { OnClick("Enter", {this, [this] { Popup::Make<PopupHeroAttack>().Show(m_area); }}); }
+    void OnLoad(const Element&) override
+    {
+        OnClick("Enter", {this, [this] { Popup::Make<PopupHeroAttack>().Show(m_area); }});
+    }
 
     Child<Text> m_TextTitle{this, "Name"};
     Child<Text> m_TextSubTitle{this, "Detail"};

@@ -72,7 +72,8 @@ std::string DescribeRecord(eDungeonType _type)
 bool HasOpenRow(eDungeonType _type)
 {
     const int row = ToInt(_type) - 1;
-    return row >= 0 && row < Dungeon::CHALLENGE_CNT && ContentsMap::IsOpen(Offset(eContentsType::ancient_labyrinth, row));
+    return row >= 0 && row < Dungeon::CHALLENGE_CNT &&
+           ContentsMap::IsOpen(Offset(eContentsType::ancient_labyrinth, row));
 }
 
 } // namespace
@@ -85,7 +86,8 @@ public:
         m_TextTitle->SetTextId(TEXT_TITLE_BASE + ToInt(_type));
         m_TextSubTitle->SetTextId(TEXT_SUBTITLE_BASE + ToInt(_type));
         m_TextRecord->Set(DescribeRecord(_type));
-        m_UnlockCondition->ShowIfAny(Dungeon::IsOpen(_type) ? "" : Localize::Get(TEXT_OPENS_AT_LEVEL, Dungeon::GetBook(_type).open_lv));
+        m_UnlockCondition->ShowIfAny(
+            Dungeon::IsOpen(_type) ? "" : Localize::Get(TEXT_OPENS_AT_LEVEL, Dungeon::GetBook(_type).open_lv));
         RefreshNew();
     }
 

@@ -1,6 +1,5 @@
 #include "game/dungeons/hub/AdventurePanel.h"
 
-
 namespace Kel {
 
 KEL_COMPONENT(AdventurePanel)

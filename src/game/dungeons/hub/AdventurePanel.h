@@ -1,13 +1,12 @@
 #pragma once
 
 #include "game/dungeons/Dungeon.h"
-#include "game/ui/buttons/UIButtonTab.h"
 #include "game/dungeons/hub/AdventureAttackPanel.h"
 #include "game/dungeons/hub/AdventureChallengePanel.h"
 #include "game/dungeons/mines/AdventureMinePanel.h"
+#include "game/ui/buttons/UIButtonTab.h"
 
 namespace Kel {
-
 
 /// The bottom menu's door to every mode, which is covered during any battle but a stage's: Panel/AdventurePanel.
 class AdventurePanel : public OBJ {

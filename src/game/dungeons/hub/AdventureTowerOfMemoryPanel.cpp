@@ -23,7 +23,8 @@ void AdventureTowerOfMemoryPanel::Refresh()
 {
     const bool isOpen = Dungeon::IsOpen(FIRST_TOWER);
     m_ButtonEnter->SetActive(isOpen);
-    m_UnlockCondition->ShowIfAny(isOpen ? "" : Localize::Get(TEXT_OPENS_AT_LEVEL, Dungeon::GetBook(FIRST_TOWER).open_lv));
+    m_UnlockCondition->ShowIfAny(isOpen ? ""
+                                        : Localize::Get(TEXT_OPENS_AT_LEVEL, Dungeon::GetBook(FIRST_TOWER).open_lv));
 }
 
 void AdventureTowerOfMemoryPanel::ClickEnter()

@@ -1,6 +1,5 @@
 #include "game/dungeons/hub/PopupDungeonEnter.h"
 
-
 namespace Kel {
 
 void PopupDungeonEnter::Open(eDungeonType _type, Action _onStart)

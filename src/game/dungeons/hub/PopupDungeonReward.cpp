@@ -1,9 +1,9 @@
 #include "game/dungeons/hub/PopupDungeonReward.h"
 
-
 namespace Kel {
 
-void PopupDungeonReward::Grant(const DungeonReport& _play, bool _success, std::string_view _title, const std::vector<ItemData>& _items)
+void PopupDungeonReward::Grant(const DungeonReport& _play, bool _success, std::string_view _title,
+                               const std::vector<ItemData>& _items)
 {
     PopupReward::Show(_play.ContentName(), _title, _items);
     _play.Result(_success, _items);

@@ -9,7 +9,8 @@ namespace Kel {
 void PopupLineReward::Grant(eDungeonType _type, int _lines, const ItemData& _reward)
 {
     Popup::Show(true, nullptr);
-    const ItemData gain(_reward.type, GameData::GetGoods(true, _reward.type, _reward.amount, ToBattleType(_type), false));
+    const ItemData gain(_reward.type,
+                        GameData::GetGoods(true, _reward.type, _reward.amount, ToBattleType(_type), false));
     const DungeonReport play{_type, 1, _lines};
     Item::Add(play.RewardLabel(), gain.type, gain.amount);
     Item::Save(true);

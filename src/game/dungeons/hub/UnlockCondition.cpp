@@ -1,6 +1,5 @@
 #include "game/dungeons/hub/UnlockCondition.h"
 
-
 namespace Kel {
 
 KEL_COMPONENT(UnlockCondition)

@@ -16,7 +16,8 @@ constexpr float CLOSED_SEC = 0.5f;
 
 } // namespace
 
-void PopupAncientLabyrinthReward::Show(bool _success, int _lv, const std::vector<ItemData>& _boxs, const std::vector<ItemData>& _drops)
+void PopupAncientLabyrinthReward::Show(bool _success, int _lv, const std::vector<ItemData>& _boxs,
+                                       const std::vector<ItemData>& _drops)
 {
     const DungeonReport play{eDungeonType::ancient_labyrinth, 1, _lv};
     SoundName = "SFX_UI_005";

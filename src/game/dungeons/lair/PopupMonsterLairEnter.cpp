@@ -1,6 +1,5 @@
 #include "game/dungeons/lair/PopupMonsterLairEnter.h"
 
-
 namespace Kel {
 
 KEL_COMPONENT(PopupMonsterLairEnter)

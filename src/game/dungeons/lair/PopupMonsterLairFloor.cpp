@@ -26,7 +26,8 @@ public:
         const int clearedArea = !isOpen ? -1 : DungeonMonsterLair::IsAreaClear(_area) ? _area : _area - 1;
         ScrollItemDungeonFloor::Set(_area, clearedArea, std::move(_onClick));
         m_TextFloor->Set(Localize::Get(TEXT_AREA, _area));
-        SetTextUnlock(isReached ? Localize::Get(TEXT_CLEAR_STAGE_BEFORE) : Localize::Get(TEXT_OPENS_AT_STAGE, DungeonMonsterLair::GetBook(first).open_stage));
+        SetTextUnlock(isReached ? Localize::Get(TEXT_CLEAR_STAGE_BEFORE)
+                                : Localize::Get(TEXT_OPENS_AT_STAGE, DungeonMonsterLair::GetBook(first).open_stage));
         m_newObj->SetActive(isReached && DungeonMonsterLair::IsReadyToReward(_area));
     }
 
@@ -42,18 +43,22 @@ KEL_COMPONENT(PopupMonsterLairFloor)
 void PopupMonsterLairFloor::Show(Action _onClose)
 {
     Popup::Show(true, std::move(_onClose));
-    const auto fill = [this](ScrollItemMonsterLairFloor& _row) { _row.Set(_row.IDX + 1, {this, &PopupMonsterLairFloor::ClickArea}); };
+    const auto fill = [this](ScrollItemMonsterLairFloor& _row) {
+        _row.Set(_row.IDX + 1, {this, &PopupMonsterLairFloor::ClickArea});
+    };
     m_UIVScroll->Set<ScrollItemMonsterLairFloor>(DungeonMonsterLair::GetAreaMax(), {this, fill});
 
     int area = 1;
-    while (area < DungeonMonsterLair::GetAreaMax() && DungeonMonsterLair::IsAreaClear(area) && DungeonMonsterLair::IsRewarded(area))
+    while (area < DungeonMonsterLair::GetAreaMax() && DungeonMonsterLair::IsAreaClear(area) &&
+           DungeonMonsterLair::IsRewarded(area))
         ++area;
     ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, area);
 }
 
 void PopupMonsterLairFloor::ClickArea(int _area)
 {
-    Popup::Make<PopupMonsterLairFloorDetail>().Show(_area, {m_UIVScroll.Get(), &UIVScroll::RefreshItems}, {this, [this] { Hide(); }});
+    Popup::Make<PopupMonsterLairFloorDetail>().Show(_area, {m_UIVScroll.Get(), &UIVScroll::RefreshItems},
+                                                    {this, [this] { Hide(); }});
 }
 
 } // namespace Kel

@@ -36,7 +36,10 @@ public:
     }
 
 private:
-    void OnLoad(const Element&) override { OnClick(".", {this, [this] { m_onClick(ID); }}); }
+    void OnLoad(const Element&) override
+    {
+        OnClick(".", {this, [this] { m_onClick(ID); }});
+    }
 
     Child<Text> m_TextName{this, "Name"};
     Child<Image> m_ImageWeapon{this, "Weapon"};
@@ -66,7 +69,9 @@ void PopupMonsterLairFloorDetail::Show(int _area, Action _onReceive, Action _onS
     m_onStart = std::move(_onStart);
 
     const std::vector<int> ids = DungeonMonsterLair::GetIDs(_area);
-    const auto fill = [this, ids](ScrollItemMonsterLairFloorDetail& _row) { _row.Set(ids.at(_row.IDX), {this, &PopupMonsterLairFloorDetail::Click}); };
+    const auto fill = [this, ids](ScrollItemMonsterLairFloorDetail& _row) {
+        _row.Set(ids.at(_row.IDX), {this, &PopupMonsterLairFloorDetail::Click});
+    };
     m_UIVScrollFixed->Set<ScrollItemMonsterLairFloorDetail>(ids.size(), {this, fill});
     m_TextTitle->Set(Localize::Get(TEXT_AREA, _area));
     m_Cost->Set(eDungeonType::monster_lair);
@@ -75,7 +80,9 @@ void PopupMonsterLairFloorDetail::Show(int _area, Action _onReceive, Action _onS
 
 void PopupMonsterLairFloorDetail::RefreshReceiveButton()
 {
-    ShowOnly(m_buttonStatus, !DungeonMonsterLair::IsAreaClear(m_area) ? 0 : DungeonMonsterLair::IsRewarded(m_area) ? 2 : 1);
+    ShowOnly(m_buttonStatus, !DungeonMonsterLair::IsAreaClear(m_area) ? 0
+                             : DungeonMonsterLair::IsRewarded(m_area) ? 2
+                                                                      : 1);
 }
 
 void PopupMonsterLairFloorDetail::ClickReceive()

@@ -1,6 +1,5 @@
 #include "game/dungeons/mines/PopupMineGetResource.h"
 
-
 namespace Kel {
 
 KEL_COMPONENT(PopupMineGetResource)

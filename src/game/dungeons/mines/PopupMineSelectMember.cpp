@@ -33,7 +33,10 @@ public:
     }
 
 private:
-    void OnLoad(const Element&) override { OnClick(".", {this, [this] { m_onClick(ID); }}); }
+    void OnLoad(const Element&) override
+    {
+        OnClick(".", {this, [this] { m_onClick(ID); }});
+    }
 
     Child<Figure> m_Figure{this, "Hero"};
     Child<Node> m_plusObj{this, "Plus"};
@@ -62,7 +65,8 @@ void PopupMineSelectMember::Show(int _type, Action _onRefresh)
     m_type = _type;
     m_onRefresh = std::move(_onRefresh);
     m_miningSlaves = Mine::GetSlaves(_type);
-    m_TextTitle->Set(Format("{0} {1}", Localize::Get(Mine::GetBook(_type).name_id), Global::GetStrLv(Mine::GetLv(_type))));
+    m_TextTitle->Set(
+        Format("{0} {1}", Localize::Get(Mine::GetBook(_type).name_id), Global::GetStrLv(Mine::GetLv(_type))));
     m_TextStage->Set(Format("{0} : {1}", Localize::Get(TEXT_BEST_STAGE), User::Instance().best_stage));
 
     std::vector<int> candidates = HeroSlave::GetOpenList();

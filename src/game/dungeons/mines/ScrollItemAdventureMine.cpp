@@ -94,7 +94,8 @@ void ScrollItemAdventureMine::RefreshMember()
     }
 
     // Whoever stands lower is in front.
-    std::stable_sort(m_SlaveObjs.begin(), m_SlaveObjs.end(), [](const Node* _a, const Node* _b) { return _a->GetPosition().y > _b->GetPosition().y; });
+    std::stable_sort(m_SlaveObjs.begin(), m_SlaveObjs.end(),
+                     [](const Node* _a, const Node* _b) { return _a->GetPosition().y > _b->GetPosition().y; });
     for (Node* slave : m_SlaveObjs)
         slave->SetAsLastSibling();
 }

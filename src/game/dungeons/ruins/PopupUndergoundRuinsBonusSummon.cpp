@@ -47,7 +47,8 @@ void PopupUndergoundRuinsBonusSummon::CheckSummon(bool _weapon)
     User::Save(true);
 
     const auto types = _weapon ? EquipDraw::GetOpenWeaponTypes() : std::vector{eEquipType::acc};
-    Popup::Make<PopupGachaEquip>().Show(PopupGachaEquip::eTitleType::ruins, types, GetRewardCount(), m_onRewarded, {this, [this] { Hide(); }});
+    Popup::Make<PopupGachaEquip>().Show(PopupGachaEquip::eTitleType::ruins, types, GetRewardCount(), m_onRewarded,
+                                        {this, [this] { Hide(); }});
     Mission::AddProgress(eMissionType::equip_summon_undergound_ruins, GetRewardCount());
     Mission::Save(true);
 }

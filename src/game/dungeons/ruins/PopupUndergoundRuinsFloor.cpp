@@ -34,7 +34,10 @@ public:
     }
 
 private:
-    void OnLoad(const Element&) override { OnClick("Enter", {this, [this] { m_onClick(ID); }}); }
+    void OnLoad(const Element&) override
+    {
+        OnClick("Enter", {this, [this] { m_onClick(ID); }});
+    }
 
     Child<Text> m_TextName{this, "Name"};
     Child<Text> m_TextDrops{this, "Detail"};
@@ -93,7 +96,8 @@ void PopupUndergoundRuinsFloor::ClickItem(int _equipType)
 void PopupUndergoundRuinsFloor::ClickSummon()
 {
     if (DungeonRuins::IsReadyToReward())
-        Popup::Make<PopupUndergoundRuinsBonusSummon>().Show({this, &PopupUndergoundRuinsFloor::RefreshRewardButton}, nullptr);
+        Popup::Make<PopupUndergoundRuinsBonusSummon>().Show({this, &PopupUndergoundRuinsFloor::RefreshRewardButton},
+                                                            nullptr);
     else if (!User::Instance().is_underground_ruins_daily_rewarded)
         Toast::Instance().Show(Localize::Get(TEXT_PLAY_MORE));
 }

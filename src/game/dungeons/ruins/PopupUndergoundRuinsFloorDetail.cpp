@@ -23,9 +23,11 @@ public:
         ScrollItemDungeonFloor::Set(_id, Dungeon::GetClearId(TYPE, ToInt(_equipType)), std::move(_onClick));
         const DungeonRuins::Book& book = DungeonRuins::GetBook(_id);
         const int most = book.monster_cnt * book.monster_cnt_per_wave * book.drop_equip_cnt.back();
-        m_TextDrop->Set(Localize::Get(TEXT_CAN_DROP + book.drop_equip_rank, Equip::GetTypeName(_equipType), book.drop_equip_star, book.drop_equip_cnt.front(), most));
+        m_TextDrop->Set(Localize::Get(TEXT_CAN_DROP + book.drop_equip_rank, Equip::GetTypeName(_equipType),
+                                      book.drop_equip_star, book.drop_equip_cnt.front(), most));
         m_TextDrop->SetTextColor(Global::GetRankColor(static_cast<eRank>(book.drop_equip_rank)));
-        m_ImageDrop->SetSprite(SpriteTable::GetEquip(Equip::GetId(_equipType, book.drop_equip_rank, book.drop_equip_star)));
+        m_ImageDrop->SetSprite(
+            SpriteTable::GetEquip(Equip::GetId(_equipType, book.drop_equip_rank, book.drop_equip_star)));
     }
 
 private:

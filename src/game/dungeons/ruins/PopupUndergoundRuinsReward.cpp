@@ -15,7 +15,8 @@ constexpr int TEXT_SPOILS_OF = 5078;
 
 void PopupUndergoundRuinsReward::Show(bool _success, eEquipType _type, int _lv, const std::vector<ItemData>& _itemDatas)
 {
-    Grant({eDungeonType::undergound_ruins, ToInt(_type), _lv}, _success, Localize::Get(TEXT_SPOILS_OF, DungeonRuins::GetName(_type)), _itemDatas);
+    Grant({eDungeonType::undergound_ruins, ToInt(_type), _lv}, _success,
+          Localize::Get(TEXT_SPOILS_OF, DungeonRuins::GetName(_type)), _itemDatas);
 }
 
 bool PopupUndergoundRuinsReward::IsPlayableLv(int _lv) const

@@ -15,7 +15,8 @@ constexpr int TEXT_RESULT_OF = 5094;
 
 std::string DescribeStep(int _type, int _lv)
 {
-    return Format("{0} (<color=#65F73CFF>{1}%</color>)", DescribeStoneTier(_lv), DungeonStoneOrigin::GetBuff(_type, _lv));
+    return Format("{0} (<color=#65F73CFF>{1}%</color>)", DescribeStoneTier(_lv),
+                  DungeonStoneOrigin::GetBuff(_type, _lv));
 }
 
 } // namespace

@@ -36,7 +36,10 @@ public:
     }
 
 private:
-    void OnLoad(const Element&) override { OnClick("Enter", {this, [this] { m_onClick(m_eDungeonType); }}); }
+    void OnLoad(const Element&) override
+    {
+        OnClick("Enter", {this, [this] { m_onClick(m_eDungeonType); }});
+    }
 
     Child<Text> m_TextName{this, "Name"};
     Child<Text> m_TextDetail{this, "Detail"};

@@ -43,7 +43,9 @@ void PopupTowerOfMemoryFloor::Show(eDungeonType _type, Action _onStart)
     m_TextTitle->Set(Dungeon::GetName(_type));
     m_Cost->Set(_type);
 
-    const auto fill = [this](ScrollItemTowerOfMemoryFloor& _row) { _row.Set(m_eDungeonType, _row.IDX + 1, {this, &PopupTowerOfMemoryFloor::ClickFloor}); };
+    const auto fill = [this](ScrollItemTowerOfMemoryFloor& _row) {
+        _row.Set(m_eDungeonType, _row.IDX + 1, {this, &PopupTowerOfMemoryFloor::ClickFloor});
+    };
     m_UIVScroll->Set<ScrollItemTowerOfMemoryFloor>(TowerOfMemory::GetMaxFloor(_type), {this, fill});
     ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, Dungeon::GetClearId(_type, 1) + 1);
 }

@@ -6,7 +6,8 @@ namespace Kel {
 
 KEL_COMPONENT(PopupTowerOfMemorySuccess)
 
-void PopupTowerOfMemorySuccess::Show(bool _success, eBattleType _battleType, int _lv, const std::vector<ItemData>& _items)
+void PopupTowerOfMemorySuccess::Show(bool _success, eBattleType _battleType, int _lv,
+                                     const std::vector<ItemData>& _items)
 {
     const eDungeonType type = ToDungeonType(_battleType);
     Grant({type, 1, _lv}, _success, Dungeon::GetName(type, 1, _lv), _items);

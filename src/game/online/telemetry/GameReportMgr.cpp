@@ -1,6 +1,7 @@
 #include "game/online/telemetry/GameReportMgr.h"
 
 #include "engine/records/Format.h"
+#include "game/battle/fighters/PlayerObj.h"
 #include "game/core/NativeUtil.h"
 #include "game/core/Settings.h"
 #include "game/data/GameData.h"
@@ -10,7 +11,6 @@
 #include "game/equipment/gear/Equip.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/telemetry/Telemetry.h"
-#include "game/battle/fighters/PlayerObj.h"
 
 namespace Kel {
 

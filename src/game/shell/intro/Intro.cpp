@@ -6,14 +6,14 @@
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/missions/Mission.h"
-#include "game/shell/intro/EventSequence.h"
-#include "game/summon/Summon.h"
-#include "game/summon/draw/PopupGachaEquip.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/shell/Loading.h"
+#include "game/shell/intro/EventSequence.h"
+#include "game/summon/Summon.h"
+#include "game/summon/draw/PopupGachaEquip.h"
 
 namespace Kel {
 

@@ -59,7 +59,8 @@ void Deal(const Icons& _icons, const std::vector<int>& _ids)
 } // namespace
 
 MenuTop::MenuTop()
-    : m_PortraitCard(this, "Portrait"), m_RankIcon(this, "Rank"), m_ScrollBuffIcons(this, "Buff"), m_CrmIconButtons(this, "Offer")
+    : m_PortraitCard(this, "Portrait"), m_RankIcon(this, "Rank"), m_ScrollBuffIcons(this, "Buff"),
+      m_CrmIconButtons(this, "Offer")
 {
 }
 
@@ -159,8 +160,9 @@ void MenuTop::ResetScrollBuffIcon()
     for (int id = 1; id <= ScrollBuff::MAX_BOOK_CNT(); ++id)
         if (ScrollBuff::GetRemainDuration(id) > 0)
             running.push_back(id);
-    std::stable_sort(running.begin(), running.end(),
-                     [](int _a, int _b) { return ScrollBuff::GetRemainDuration(_a) < ScrollBuff::GetRemainDuration(_b); });
+    std::stable_sort(running.begin(), running.end(), [](int _a, int _b) {
+        return ScrollBuff::GetRemainDuration(_a) < ScrollBuff::GetRemainDuration(_b);
+    });
     Deal(m_ScrollBuffIcons, running);
 }
 

@@ -83,7 +83,9 @@ bool GachaEquipItem::IsAnimFinish() const
 
 Sequence GachaEquipItem::ProcessWaitForAll(Cards _cards)
 {
-    const auto isDone = [](const GachaEquipItem* _card) { return _card->IsAnimFinish() && !_card->IsUpgradeProcessing; };
+    const auto isDone = [](const GachaEquipItem* _card) {
+        return _card->IsAnimFinish() && !_card->IsUpgradeProcessing;
+    };
     co_await Wait::Until([&] { return std::all_of(_cards.begin(), _cards.end(), isDone); });
 }
 

@@ -8,7 +8,6 @@
 
 namespace Kel {
 
-
 /// One card of a summon, with its entry, its rise in a boost and its multiplier: the piece <gacha-card>.
 class GachaEquipItem : public OBJ {
 public:

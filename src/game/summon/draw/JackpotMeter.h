@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/widgets/ImageCounter.h"
 #include "game/core/BigInteger.h"
 #include "game/ui/animation/AnimParticle.h"
+#include "game/ui/widgets/ImageCounter.h"
 
 namespace Kel {
 

@@ -16,7 +16,8 @@ constexpr float REVEAL_DELAY_SEC = 0.1f;
 
 } // namespace
 
-void PopupGachaEquip::Show(eTitleType _titleType, const std::vector<eEquipType>& _equipTypes, int _cnt, Action _onFinish, Action _onClose)
+void PopupGachaEquip::Show(eTitleType _titleType, const std::vector<eEquipType>& _equipTypes, int _cnt,
+                           Action _onFinish, Action _onClose)
 {
     Popup::Show(false, std::move(_onClose));
     m_TextTitle->SetTextId(_titleType == eTitleType::intro ? TEXT_FIRST_SUMMON : TEXT_FREE_SUMMON);

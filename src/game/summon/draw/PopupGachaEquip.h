@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "game/data/Kinds.h"
 #include "game/summon/CardTable.h"
 #include "game/ui/popups/Popup.h"
-#include "engine/ui/Text.h"
 
 namespace Kel {
 
@@ -16,7 +16,8 @@ public:
     bool IsClickHide = true;
 
     /// _onFinish runs when the pieces have been granted, before the reveal.
-    void Show(eTitleType _titleType, const std::vector<eEquipType>& _equipTypes, int _cnt, Action _onFinish, Action _onClose);
+    void Show(eTitleType _titleType, const std::vector<eEquipType>& _equipTypes, int _cnt, Action _onFinish,
+              Action _onClose);
     void ClickBack() override;
 
 private:

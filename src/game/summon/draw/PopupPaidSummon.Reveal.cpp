@@ -27,12 +27,15 @@ struct Announcement {
 
 /// By eEquipGachaBoostType, from boost on.
 constexpr Announcement ANNOUNCEMENTS[] = {{"SFX_UI_GOTCHA_LEVELUP", 2700029}, {"SFX_UI_GOTCHA_BOOST", 2700030},
-    {"SFX_UI_GOTCHA_BOOST", 2700031}, {"SFX_UI_GOTCHA_BOOST", 2700032}, {"SFX_UI_GOTCHA_GOLD", 2700033},
-    {"SFX_UI_GOTCHA_HELLFIRE", TEXT_HELLFIRE}, {"SFX_UI_GOTCHA_HELLFIRE", 2700034}};
+                                          {"SFX_UI_GOTCHA_BOOST", 2700031},   {"SFX_UI_GOTCHA_BOOST", 2700032},
+                                          {"SFX_UI_GOTCHA_GOLD", 2700033},    {"SFX_UI_GOTCHA_HELLFIRE", TEXT_HELLFIRE},
+                                          {"SFX_UI_GOTCHA_HELLFIRE", 2700034}};
 
 const char* GetHellfireSound(int _star)
 {
-    return _star <= 3 ? "SFX_UI_GOTCHA_HELLFIRE" : _star == 4 ? "SFX_UI_GOTCHA_HELLFIRE_8" : "SFX_UI_GOTCHA_HELLFIRE_16";
+    return _star <= 3   ? "SFX_UI_GOTCHA_HELLFIRE"
+           : _star == 4 ? "SFX_UI_GOTCHA_HELLFIRE_8"
+                        : "SFX_UI_GOTCHA_HELLFIRE_16";
 }
 
 } // namespace

@@ -35,7 +35,8 @@ void PopupPaidSummon::OnDisable()
         SetHellfireBurning(false);
 }
 
-void PopupPaidSummon::Show(eSummonGroup _summonGroup, std::vector<eEquipType> _equipTypes, int _cnt, Action _onFinish, Action _onClose)
+void PopupPaidSummon::Show(eSummonGroup _summonGroup, std::vector<eEquipType> _equipTypes, int _cnt, Action _onFinish,
+                           Action _onClose)
 {
     Popup::Show(false, std::move(_onClose));
     m_eSummonGroup = _summonGroup;
@@ -85,7 +86,8 @@ void PopupPaidSummon::SetButtonLock(bool _b)
 
 void PopupPaidSummon::RefreshSummonLvText()
 {
-    m_SummonLvGauge->SetTextLv(Format("{0} <color=#F7B520FF>({1})</color>", Localize::Get(TEXT_SUMMON_LV, Summon::GetLv(m_eSummonGroup)),
+    m_SummonLvGauge->SetTextLv(Format("{0} <color=#F7B520FF>({1})</color>",
+                                      Localize::Get(TEXT_SUMMON_LV, Summon::GetLv(m_eSummonGroup)),
                                       Localize::Get(TEXT_ODDS_LV, Summon::GetSettingLv(m_eSummonGroup))));
 }
 

@@ -20,7 +20,8 @@ public:
     bool IsClickHide = true;
 
     /// The caller has paid for the first summon. _onFinish runs whenever one has been granted, before its reveal.
-    void Show(eSummonGroup _summonGroup, std::vector<eEquipType> _equipTypes, int _cnt, Action _onFinish, Action _onClose);
+    void Show(eSummonGroup _summonGroup, std::vector<eEquipType> _equipTypes, int _cnt, Action _onFinish,
+              Action _onClose);
     void ClickGacha(int _cnt);
     void ClickBack() override;
 

@@ -2,8 +2,8 @@
 
 #include "engine/records/Format.h"
 #include "game/core/Global.h"
-#include "game/equipment/gear/EquipCard.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/equipment/gear/EquipCard.h"
 #include "game/missions/rewards/PopupReward.h"
 #include "game/summon/SummonReport.h"
 #include "game/ui/widgets/ShowOnly.h"
@@ -69,7 +69,8 @@ void PopupEquipGachaLvReward::Show(eSummonGroup _summonGroup)
 void PopupEquipGachaLvReward::InitScrollView(int _idx)
 {
     const eSummonGroup group = Offset(eSummonGroup::scythe, _idx);
-    m_UIVScroll->Set<ScrollItemEquipGachaLvReward>(Summon::GetMaxLv(group), [group](ScrollItemEquipGachaLvReward& _row) { _row.Set(group, _row.IDX + 1); });
+    m_UIVScroll->Set<ScrollItemEquipGachaLvReward>(
+        Summon::GetMaxLv(group), [group](ScrollItemEquipGachaLvReward& _row) { _row.Set(group, _row.IDX + 1); });
 
     const std::vector<bool> taken = Summon::Get(group).is_rewards;
     const auto waiting = std::find(taken.begin(), taken.end(), false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/summon/Summon.h"
 #include "engine/ui/Text.h"
+#include "game/summon/Summon.h"
 #include "game/ui/popups/Popup.h"
 
 namespace Kel {

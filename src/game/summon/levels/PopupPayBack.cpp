@@ -1,6 +1,5 @@
 #include "game/summon/levels/PopupPayBack.h"
 
-
 namespace Kel {
 
 KEL_COMPONENT(PopupPayBack)

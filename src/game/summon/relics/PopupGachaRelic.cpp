@@ -81,7 +81,8 @@ void PopupGachaRelic::OnLoad(const Element& _element)
 void PopupGachaRelic::Show(int _cnt)
 {
     Popup::Show(false, nullptr);
-    m_ButtonAgain->Set(Localize::Get(TEXT_SUMMON_CNT, Summon::MULTI_CNT), eItemType::dia, Summon::GetPriceDia(eSummonGroup::relic, Summon::MULTI_CNT));
+    m_ButtonAgain->Set(Localize::Get(TEXT_SUMMON_CNT, Summon::MULTI_CNT), eItemType::dia,
+                       Summon::GetPriceDia(eSummonGroup::relic, Summon::MULTI_CNT));
     StartSequence(ProcessUpdate(_cnt));
 }
 

@@ -4,11 +4,11 @@
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
+#include "game/online/NetworkMgr.h"
 #include "game/summon/store/StandInPurchases.h"
 #include "game/summon/store/StoreReport.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupOK.h"
-#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 

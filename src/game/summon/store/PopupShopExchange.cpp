@@ -37,7 +37,8 @@ void PopupShopExchange::Refresh()
     RefreshSouls(price, gain);
     m_Price->Set(price.type, Format("x{0}", price.amount));
     m_Gain->Set(gain.type, Format("x{0:#,#}", gain.amount));
-    m_TextExchangeCnt->Set(Localize::Get(TEXT_EXCHANGES_LEFT, Shop::GetRemainBuyCnt(ShopID), Shop::GetBuyLimitCnt(ShopID)));
+    m_TextExchangeCnt->Set(
+        Localize::Get(TEXT_EXCHANGES_LEFT, Shop::GetRemainBuyCnt(ShopID), Shop::GetBuyLimitCnt(ShopID)));
 }
 
 void PopupShopExchange::RefreshSouls(const ItemData& _price, const ItemData& _gain)

@@ -74,7 +74,8 @@ class ScrollItemShopPackage : public ScrollItemShopItem {
         }
 
         m_TextLimit->Set(DescribeLimit(book));
-        m_TextUsedCount->Set(book.buy_limit_cnt > 0 ? Format("{0}/{1}", Shop::GetRemainBuyCnt(ID), Shop::GetBuyLimitCnt(ID)) : "");
+        m_TextUsedCount->Set(
+            book.buy_limit_cnt > 0 ? Format("{0}/{1}", Shop::GetRemainBuyCnt(ID), Shop::GetBuyLimitCnt(ID)) : "");
         m_Timer->SetActive(book.saleType == eShopSaleType::conditional);
         UpdateTimer();
     }

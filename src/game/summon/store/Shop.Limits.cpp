@@ -1,8 +1,8 @@
 #include "game/summon/store/Shop.h"
 
 #include "game/equipment/treasures/Treasure.h"
-#include "game/online/ServerClock.h"
 #include "game/online/NetworkMgr.h"
+#include "game/online/ServerClock.h"
 
 namespace Kel {
 

@@ -26,7 +26,8 @@ void ShopExchangePanel::Refresh()
     for (int i = 0; i < std::ssize(ids); ++i) {
         const ItemData price = Shop::GetPrice(ids[i]);
         const std::string amount = Format("{0:#,#}", price.amount);
-        m_TextPriceCnts[i]->Set(i == 0 ? Localize::Get(TEXT_OF_EACH_SOUL, amount) : Format("{0} x{1}", Item::GetName(price.type), amount));
+        m_TextPriceCnts[i]->Set(i == 0 ? Localize::Get(TEXT_OF_EACH_SOUL, amount)
+                                       : Format("{0} x{1}", Item::GetName(price.type), amount));
         m_TextGainCnts[i]->Set(Format("x{0:#,#}", Shop::GetRewardItem(ids[i]).at(0).amount));
     }
 }

@@ -27,7 +27,9 @@ void ShopListPanel::Refresh()
 {
     const int subTab = m_UIButtonTab ? m_UIButtonTab->IDX : 0;
     const std::vector<int> ids = Shop::GetDisplayableIDs(m_shopType, subTab + 1);
-    const auto fill = [this, ids](ScrollItemShopItem& _row) { _row.Set(ids.at(_row.IDX), {this, &ShopListPanel::ClickBuy}); };
+    const auto fill = [this, ids](ScrollItemShopItem& _row) {
+        _row.Set(ids.at(_row.IDX), {this, &ShopListPanel::ClickBuy});
+    };
     m_UIVScrolls[subTab]->Set<ScrollItemShopItem>(ids.size(), {this, fill});
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "game/summon/store/Shop.h"
+#include "game/summon/store/ShopPackageFreeItem.h"
 #include "game/ui/buttons/UIButtonTab.h"
 #include "game/ui/lists/UIVScroll.h"
 #include "game/ui/panels/LivePanel.h"
-#include "game/summon/store/ShopPackageFreeItem.h"
 
 namespace Kel {
-
 
 /// A store tab that lists products, with one list for each of its sub tabs. Each keeps its scroll position.
 class ShopListPanel : public LivePanel {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "game/ui/buttons/UIButtonTab.h"
 #include "game/missions/contents/ContentsLocker.h"
-#include "game/summon/tab/ShopGachaPanel.h"
 #include "game/summon/store/ShopListPanel.h"
 #include "game/summon/tab/ShopGachaEquipPanel.h"
+#include "game/summon/tab/ShopGachaPanel.h"
+#include "game/ui/buttons/UIButtonTab.h"
 
 namespace Kel {
-
 
 /// The store, the last panel of the bottom menu: the layout Panel/ShopPanel.
 class ShopPanel : public OBJ {

@@ -26,7 +26,8 @@ void StoreReport::Traded(int _id, const std::vector<ItemData>& _items)
     GameReportMgr::ItemChangeInfos(_items, eFlowType::in, eItemChangeType::buy, Label(_id), Label(_id));
 }
 
-void StoreReport::Bought(int _id, const std::vector<ItemData>& _items, std::string_view _price, std::string_view _orderId)
+void StoreReport::Bought(int _id, const std::vector<ItemData>& _items, std::string_view _price,
+                         std::string_view _orderId)
 {
     const Shop::Book& book = Shop::GetBook(_id);
     GameReportMgr::VMoneyChangeInfos(_items, eFlowType::in, eMoneyChangeType::cash, Label(_id));
@@ -46,7 +47,8 @@ void StoreReport::Payment(const Iap::Book& _product, std::string_view _orderId)
     params["total_payment_usd"] = Format("{0}", User::TotalPaymentAmount());
     AppsFlyerMgr::SendEvent(eEVENT_TYPE::af_purchase, params);
 
-    GameReportMgr::PurchaseInfos(_orderId, _product.google_pid, _product.id, static_cast<float>(TryParseDouble(_product.price).value_or(0)));
+    GameReportMgr::PurchaseInfos(_orderId, _product.google_pid, _product.id,
+                                 static_cast<float>(TryParseDouble(_product.price).value_or(0)));
 }
 
 } // namespace Kel

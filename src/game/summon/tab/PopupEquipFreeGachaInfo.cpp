@@ -38,10 +38,12 @@ void PopupEquipFreeGachaInfo::Show(eSummonGroup _summonGroup, Action _onFinish)
         icon->SetActive(isWeapons);
     m_ringIcon->SetActive(!isWeapons);
 
-    const std::string left = Localize::Get(TEXT_LEFT_TODAY, Summon::GetRemainFreeCount(_summonGroup), Summon::GetMaxFreeCount(_summonGroup));
+    const std::string left =
+        Localize::Get(TEXT_LEFT_TODAY, Summon::GetRemainFreeCount(_summonGroup), Summon::GetMaxFreeCount(_summonGroup));
     m_TextMsg->Set(Format("{0}\n\n<color=#ffffffff>{1}</color>", Localize::Get(TEXT_EXPLANATION), left));
     m_TextType->SetTextId(isWeapons ? TEXT_OPEN_WEAPONS : TEXT_RINGS);
-    m_TextLv->Set(Summon::IsMaxFreeLv(_summonGroup) ? Localize::Get(TEXT_MAX_LV) : Global::GetStrLv(Summon::GetFreeLv(_summonGroup)));
+    m_TextLv->Set(Summon::IsMaxFreeLv(_summonGroup) ? Localize::Get(TEXT_MAX_LV)
+                                                    : Global::GetStrLv(Summon::GetFreeLv(_summonGroup)));
     m_TextGainCount->Set(Localize::Get(TEXT_ITEM_CNT, Summon::GetFreeRewardGainCount(_summonGroup)));
 }
 

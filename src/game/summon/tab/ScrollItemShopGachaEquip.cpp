@@ -28,7 +28,9 @@ std::string DescribeOdds()
     std::string text = Localize::Get(TEXT_ODDS_INTRO) + "\n\n";
     const int rows = EquipGachaTable::MAX_BOOK_CNT();
     for (int row = 1; row <= rows; ++row) {
-        const auto rank = [&](int _i) { return Format("{0:0.#####}", EquipGachaTable::GetBook(row).rank_chance.at(_i)); };
+        const auto rank = [&](int _i) {
+            return Format("{0:0.#####}", EquipGachaTable::GetBook(row).rank_chance.at(_i));
+        };
         text += Localize::Get(row == rows ? TEXT_LAST_ODDS_ROW : TEXT_ODDS_ROW, row - 1) + "\n";
         text += Localize::Get(TEXT_RANK_ODDS, rank(0), rank(1), rank(2), rank(3), rank(4), rank(5)) + "\n\n";
     }
@@ -56,7 +58,8 @@ void ScrollItemShopGachaEquip::Set(eSummonGroup _summonGroup)
 void ScrollItemShopGachaEquip::Refresh()
 {
     const auto label = [this](ShopGachaButton& _button, int _cnt) {
-        _button.Set(Localize::Get(TEXT_CAPTION_BASE + ToInt(m_eSummonGroup), _cnt), eItemType::dia, Summon::GetPriceDia(m_eSummonGroup, _cnt));
+        _button.Set(Localize::Get(TEXT_CAPTION_BASE + ToInt(m_eSummonGroup), _cnt), eItemType::dia,
+                    Summon::GetPriceDia(m_eSummonGroup, _cnt));
     };
     label(*m_ShopGachaButton1, 1);
     label(*m_ShopGachaButton11, Summon::MULTI_CNT);

@@ -56,7 +56,9 @@ void ShopGachaEquipPanel::RefreshAdsTime()
     const int64_t wait = Summon::GetRemainFreeSec(m_freeGroup);
     m_ButtonAds->SetInteractable(wait <= 0);
     m_TextAds->SetTextId(wait > 0 ? TEXT_NEXT_VIDEO : TEXT_FREE_SUMMON);
-    m_TextAdsCount->Set(wait > 0 ? Util::SecToStr(wait) : Format("({0}/{1})", Summon::GetRemainFreeCount(m_freeGroup), Summon::GetMaxFreeCount(m_freeGroup)));
+    m_TextAdsCount->Set(
+        wait > 0 ? Util::SecToStr(wait)
+                 : Format("({0}/{1})", Summon::GetRemainFreeCount(m_freeGroup), Summon::GetMaxFreeCount(m_freeGroup)));
 }
 
 void ShopGachaEquipPanel::ClickFree()
@@ -72,7 +74,8 @@ void ShopGachaWeaponPanel::Refresh()
     const eEquipType chosen = User::GetWeaponType(true);
     std::stable_partition(types.begin(), types.end(), &Equip::IsOpenEquipType);
     std::stable_partition(types.begin(), types.end(), [&](eEquipType _type) { return _type == chosen; });
-    m_UIVScrollFixed->Set<ScrollItemShopGachaEquip>(types.size(), [types](ScrollItemShopGachaEquip& _row) { _row.Set(ToSummonGroup(types.at(_row.IDX))); });
+    m_UIVScrollFixed->Set<ScrollItemShopGachaEquip>(
+        types.size(), [types](ScrollItemShopGachaEquip& _row) { _row.Set(ToSummonGroup(types.at(_row.IDX))); });
 }
 
 Node* ShopGachaWeaponPanel::GetRectTransformButtonSummon() const

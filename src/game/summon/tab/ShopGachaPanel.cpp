@@ -37,8 +37,10 @@ void GrantFreeSummon(eSummonGroup _group, Action _onFinish)
     Summon::Save(true);
 
     HideStore();
-    const auto types = _group == eSummonGroup::weapon ? EquipDraw::GetOpenWeaponTypes() : std::vector{ToEquipType(_group)};
-    Popup::Make<PopupGachaEquip>().Show(PopupGachaEquip::eTitleType::shop, types, count, std::move(_onFinish), &GachaFinish);
+    const auto types =
+        _group == eSummonGroup::weapon ? EquipDraw::GetOpenWeaponTypes() : std::vector{ToEquipType(_group)};
+    Popup::Make<PopupGachaEquip>().Show(PopupGachaEquip::eTitleType::shop, types, count, std::move(_onFinish),
+                                        &GachaFinish);
 }
 
 } // namespace
@@ -61,7 +63,8 @@ bool ShopGachaPanel::ClickFreeGacha(eSummonGroup _group, Action _onFinish)
     if (Summon::GetRemainFreeSec(_group) > 0)
         return false;
 
-    const auto placement = _group == eSummonGroup::weapon ? eRewardAdsSkipType::free_gacha_weapon : eRewardAdsSkipType::free_gacha_accessories;
+    const auto placement = _group == eSummonGroup::weapon ? eRewardAdsSkipType::free_gacha_weapon
+                                                          : eRewardAdsSkipType::free_gacha_accessories;
     User::ShowRewardVideo(placement, [_group, _onFinish] { GrantFreeSummon(_group, _onFinish); });
     return true;
 }

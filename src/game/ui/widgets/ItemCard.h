@@ -6,7 +6,6 @@
 #include "game/data/ItemData.h"
 #include "game/equipment/gear/EquipCard.h"
 #include "game/ui/widgets/GoodsCard.h"
-#include "game/character/classes/PlayerClassCard.h"
 
 namespace Kel {
 
