@@ -1,10 +1,8 @@
 #include "game/shell/Title.h"
 
 #include "engine/core/Random.h"
-#include "game/battle/hud/GameTouchMgr.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
-#include "game/core/NativeUtil.h"
 #include "game/core/Settings.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
@@ -173,7 +171,7 @@ void Title::OnLoggedIn(eLoginType _storedType, bool _isSuccess)
         if (NetworkMgr::GetLoginType() == _storedType)
             Toast::Instance().Show(Localize::Get(TEXT_WITHDRAWAL_CANCELLED));
     }
-    Then (&Title::GetUserInfo)();
+    Invoke({this, &Title::GetUserInfo}, STEP_DELAY);
 }
 
 void Title::BeginStep(Step _step, float _percent)
@@ -274,8 +272,7 @@ void Title::LoadNextSceneAsync()
 {
     m_TabToStart->SetActive(false);
     Mission::IsLock = true;
-    // pending: if (!User::IsCompleteWeaponSelectIntroScene()) { Intro::SceneID = 1; Loading::LoadSceneAsync("Intro"); }
-    Loading::LoadSceneAsync("Game");
+    Loading::LoadSceneAsync(User::IsCompleteWeaponSelectIntroScene() ? "Game" : "Intro");
 }
 
 } // namespace Kel

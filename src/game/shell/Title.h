@@ -11,6 +11,7 @@ namespace Kel {
 class Title : public WND {
 private:
     using Step = void (Title::*)();
+    static constexpr float STEP_DELAY = 1;
 
     void OnLoad(const Element& _element) override;
     void OnCreate() override;
@@ -30,7 +31,7 @@ private:
     /// Shows the step's progress, and makes it the one to run again after an error.
     void BeginStep(Step _step, float _percent);
     /// Runs the step a little later.
-    Action Then(Step _step, float _delay = 1);
+    Action Then(Step _step, float _delay = STEP_DELAY);
     void GetUserInfo();
     void GetChartList();
     void GetGameData();

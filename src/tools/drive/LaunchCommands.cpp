@@ -17,7 +17,7 @@ constexpr float MAX_ENTER_SECONDS = 300;
 constexpr float SETTLE_SECONDS = 3;
 
 /// What a player taps on the way in, the first that can be reached.
-constexpr std::array LAUNCH_CONTROLS{"PopupTerms/Accept", "Title/Guest", "Title/Start"};
+constexpr std::array LAUNCH_CONTROLS{"PopupTerms/Accept", "Title/Guest", "Title/Start", "Intro/Skip", "PopupGachaEquip/Confirm"};
 
 bool TryTap(Driver& _driver, std::string_view _path)
 {
@@ -39,6 +39,18 @@ void RegisterNickname(Driver& _driver)
     TryTap(_driver, "PopupNickName/Register");
 }
 
+/// The one popup of the game scene that the back key does not close.
+void ChooseWeapon(Driver& _driver)
+{
+    for (const eEquipType type : WEAPON_TYPES) {
+        if (TryTap(_driver, "PopupWeaponSelect/Choose" + std::to_string(ToInt(type)))) {
+            _driver.Run(1);
+            TryTap(_driver, "PopupYesNo/Yes");
+            return;
+        }
+    }
+}
+
 void TakeNextStep(Driver& _driver)
 {
     const std::vector<Popup*> popups = Popup::GetShowing();
@@ -48,6 +60,8 @@ void TakeNextStep(Driver& _driver)
 
     if (top == "PopupNickName")
         RegisterNickname(_driver);
+    else if (top == "PopupWeaponSelect")
+        ChooseWeapon(_driver);
     else if (Scene::Name() == "Game" && !top.empty())
         _driver.Back();
     else
