@@ -121,4 +121,15 @@ void User::SetWeaponType(eEquipType _weaponType)
     WeaponChanged().Raise();
 }
 
+bool User::IsCompleteWeaponSelectIntroScene()
+{
+    if (Instance().weapon_type > 0)
+        return true;
+    const auto open = std::find_if(WEAPON_TYPES.begin(), WEAPON_TYPES.end(), &Equip::IsOpenEquipType);
+    if (open == WEAPON_TYPES.end())
+        return false;
+    SetWeaponType(*open);
+    return true;
+}
+
 } // namespace Kel

@@ -80,7 +80,7 @@ public:
     float GetDefaultPosY() const;
     float GetAnchoredPosY() const { return GetNode().GetPosition().y; }
     void ShowGaugeHpMp(bool _b) { m_GaugeGroup->SetActive(_b); }
-    /// The row of passive slots, which the popup that mounts a skill borrows and gives back.
+    /// The row of passive slots, which the mounting popup borrows and gives back.
     Node* GetPassiveIconGroup() const { return m_PassiveIconGroup; }
     void AttachPassiveIconGroup();
     /// The tray that the guide points at: one that is not in use.
