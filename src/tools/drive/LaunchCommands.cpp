@@ -17,7 +17,8 @@ constexpr float MAX_ENTER_SECONDS = 300;
 constexpr float SETTLE_SECONDS = 3;
 
 /// What a player taps on the way in, the first that can be reached.
-constexpr std::array LAUNCH_CONTROLS{"PopupTerms/Accept", "Title/Guest", "Title/Start", "Intro/Skip", "PopupGachaEquip/Confirm"};
+constexpr std::array LAUNCH_CONTROLS{"PopupTerms/Accept", "Title/Guest", "Title/Start", "Intro/Skip",
+                                     "PopupGachaEquip/Confirm"};
 
 bool TryTap(Driver& _driver, std::string_view _path)
 {

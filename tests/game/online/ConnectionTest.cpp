@@ -172,12 +172,14 @@ TEST_F(ConnectionTest, AWithdrawalIsCancelledOnlyByASignInThatSucceeds)
 
 TEST_F(ConnectionTest, TheNicknamePopupFiltersAndExplainsEachRefusal)
 {
-    Admin().PublishChart("ForbiddenWord",
-                         R"([{"ko":"","en":"Villain","zh":"","ru":"","de":"","es":"","pt":"","fr":"","ja":"","th":""}])");
+    Admin().PublishChart(
+        "ForbiddenWord",
+        R"([{"ko":"","en":"Villain","zh":"","ru":"","de":"","es":"","pt":"","fr":"","ja":"","th":""}])");
     Enter("other");
     const std::string taken = User::Instance().nickname;
     Launch();
-    Do("run 1\ntap Accept\nuntil Title/Guest 9\nrun 0.1\ntap Title/Guest\nuntil Title/Start 20\nrun 1\ntap Title/Start");
+    Do("run 1\ntap Accept\nuntil Title/Guest 9\nrun 0.1\ntap Title/Guest\nuntil Title/Start 20\nrun 1\ntap "
+       "Title/Start");
 
     const auto offer = [&](const std::string& _name) {
         Do("tap PopupNickName/Name");
@@ -203,9 +205,11 @@ TEST_F(ConnectionTest, GameLogRowsReachTheOperator)
     Do("run 5");
     const std::string player = User::Instance().nickname;
     EXPECT_THAT(Admin().ReadLogs(player, "재화 로그", 100),
-                testing::Contains(HasSubstr(R"("닉네임":")" + player + R"(","재화종류":"골드","변동수량":"-60","내용":"시험")")));
-    EXPECT_THAT(Admin().ReadLogs(player, "던전 로그", 100),
-                testing::ElementsAre(HasSubstr(R"("던전명":"초월의 석상","스테이지":"7","보상":"무료 다이아","수량":"3")")));
+                testing::Contains(
+                    HasSubstr(R"("닉네임":")" + player + R"(","재화종류":"골드","변동수량":"-60","내용":"시험")")));
+    EXPECT_THAT(
+        Admin().ReadLogs(player, "던전 로그", 100),
+        testing::ElementsAre(HasSubstr(R"("던전명":"초월의 석상","스테이지":"7","보상":"무료 다이아","수량":"3")")));
 }
 
 } // namespace
