@@ -13,6 +13,8 @@
 #include "game/dungeons/stone/DungeonStoneOrigin.h"
 #include "game/equipment/treasures/Treasure.h"
 #include "game/ui/popups/Toast.h"
+#include "game/battle/Game.h"
+#include "game/shell/menus/MenuBottom.h"
 
 namespace Kel {
 
@@ -220,10 +222,10 @@ bool Dungeon::GameStart(eDungeonType _type, int _subType, int _id)
     return true;
 }
 
-void Dungeon::StartBattle([[maybe_unused]] eDungeonType _type, [[maybe_unused]] int _subType, [[maybe_unused]] int _id)
+void Dungeon::StartBattle(eDungeonType _type, int _subType, int _id)
 {
-    // pending: MenuBottom::Instance()->Click(-1);
-    // pending: Game::Instance()->StartBattle(ToBattleType(_type), _subType, _id, true);
+    MenuBottom::Instance->Click(-1);
+    Game::Instance->StartBattle(ToBattleType(_type), _subType, _id, true);
 }
 
 void Dungeon::ApplyBonuses(eDungeonType _type, std::vector<ItemData>& _items)

@@ -5,6 +5,7 @@
 #include "game/dungeons/dragon/DungeonDragon.h"
 #include "game/ui/SpriteTable.h"
 #include "game/ui/popups/PopupYesNo.h"
+#include "game/battle/skills/SkillMgr.h"
 
 namespace Kel {
 
@@ -15,10 +16,9 @@ namespace {
 constexpr int TEXT_NOTICE = 306;
 constexpr int TEXT_SEALED_SKILL_EQUIPPED = 1200051;
 
-bool IsEquipped([[maybe_unused]] int _skillId)
+bool IsEquipped(int _skillId)
 {
-    // pending: return SkillMgr::IsPassiveContains(_skillId);
-    return false;
+    return SkillMgr::Instance->IsPassiveContains(_skillId);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "game/battle/hud/GameTouchMgr.h"
 #include "game/missions/Mission.h"
 #include "game/missions/guide/Guide.h"
+#include "game/dungeons/ghost/PopupGhostTombRanking.h"
+#include "game/online/Busy.h"
 
 namespace Kel {
 
@@ -24,7 +26,8 @@ void PopupGhostTombEnter::ClickRanking()
 {
     Mission::AddProgress(eMissionType::ghost_tomb_ranking_show, 1);
     Mission::Save(true);
-    // pending: the indicator, Ranking::DownloadGhostTombRanking, then PopupGhostTombRanking
+    Busy::Begin();
+    Ranking::DownloadGhostTombRanking(Busy::Then([] { Make<PopupGhostTombRanking>().Show(); }), &Busy::End);
 }
 
 } // namespace Kel

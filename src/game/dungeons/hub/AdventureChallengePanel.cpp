@@ -1,5 +1,6 @@
 #include "game/dungeons/hub/AdventureChallengePanel.h"
 
+#include "game/character/skills/PopupPassiveSkillTraySetting.h"
 #include "game/core/Localize.h"
 #include "game/dungeons/DungeonTexts.h"
 #include "game/dungeons/dragon/PopupDragonNestEnter.h"
@@ -94,7 +95,7 @@ public:
 private:
     void OnLoad(const Element&) override
     {
-        // pending: OnClick("Skills", {this, [this] { Popup::Make<PopupPassiveSkillTraySetting>().Show(m_type); }});
+        OnClick("Skills", {this, [this] { Popup::Make<PopupPassiveSkillTraySetting>().Show(m_type); }});
         OnClick("Enter", &ScrollItemAdventureChallenge::ClickEnter);
     }
 

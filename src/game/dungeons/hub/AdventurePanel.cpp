@@ -1,5 +1,8 @@
 #include "game/dungeons/hub/AdventurePanel.h"
 
+#include "game/battle/Game.h"
+#include "game/core/Global.h"
+
 namespace Kel {
 
 KEL_COMPONENT(AdventurePanel)
@@ -12,19 +15,20 @@ void AdventurePanel::OnCreate()
 
 void AdventurePanel::OnEnable()
 {
-    // pending: Game::BattleChanged().Add({this, &AdventurePanel::RefreshBattleLock});
-    // pending: Game::Instance->SetSidePanelPosY(-Global::UIPANEL_EXPAND_POS_Y);
+    Game::BattleChanged().Add({this, &AdventurePanel::RefreshBattleLock});
+    if (Game::Instance)
+        Game::Instance->SetSidePanelPosY(-Global::UIPANEL_EXPAND_POS_Y);
     RefreshBattleLock();
 }
 
 void AdventurePanel::OnDisable()
 {
-    // pending: Game::BattleChanged().RemoveAll(this);
+    Game::BattleChanged().RemoveAll(this);
 }
 
 void AdventurePanel::RefreshBattleLock()
 {
-    // pending: m_battleLockObj->SetActive(Game::BattleType > eBattleType::stage);
+    m_battleLockObj->SetActive(Game::Instance && Game::BattleType > eBattleType::stage);
 }
 
 Node* AdventurePanel::GetRectTransformAttackEnterButton() const

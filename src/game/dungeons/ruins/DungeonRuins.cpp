@@ -7,6 +7,7 @@
 #include "game/dungeons/DungeonTexts.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/ui/popups/Toast.h"
+#include "game/battle/Game.h"
 
 #include <numeric>
 
@@ -83,7 +84,7 @@ bool DungeonRuins::GameStart(eEquipType _equipType, int _id)
 {
     if (!CheckWeapon(_equipType) || !Dungeon::GameStart(TYPE, ToInt(_equipType), _id))
         return false;
-    // pending: Game::LimitWeaponType = IsWeapon(_equipType) ? _equipType : eEquipType::none;
+    Game::LimitWeaponType = IsWeapon(_equipType) ? _equipType : eEquipType::none;
     return true;
 }
 

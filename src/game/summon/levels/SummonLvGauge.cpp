@@ -1,5 +1,6 @@
 #include "game/summon/levels/SummonLvGauge.h"
 
+#include "game/character/classes/PopupPlayerClassGachaLvReward.h"
 #include "game/core/Localize.h"
 #include "game/summon/levels/PopupEquipGachaLvReward.h"
 
@@ -66,8 +67,9 @@ void SummonLvGauge::RefreshReadyToReward()
 
 void SummonLvGauge::ClickTreasureBox()
 {
-    // pending: for eSummonGroup::player_class, Popup::Make<PopupPlayerClassGachaLvReward>().Show()
-    if (m_eSummonGroup != eSummonGroup::player_class)
+    if (m_eSummonGroup == eSummonGroup::player_class)
+        Popup::Make<PopupPlayerClassGachaLvReward>().Show();
+    else
         Popup::Make<PopupEquipGachaLvReward>().Show(m_eSummonGroup);
 }
 

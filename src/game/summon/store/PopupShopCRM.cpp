@@ -1,6 +1,7 @@
 #include "game/summon/store/PopupShopCRM.h"
 
 #include "game/core/Localize.h"
+#include "game/shell/menus/MenuBottom.h"
 
 namespace Kel {
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int TEXT_CLOSES_IN = 1510023;
 constexpr int CLOSE_SEC = 5;
+constexpr int PACKAGE_TAB = 2;
+constexpr int SPECIAL_SUB_TAB = 2;
 
 } // namespace
 
@@ -48,7 +51,7 @@ void PopupShopCRM::ClickNext()
 
 void PopupShopCRM::OpenOffers()
 {
-    // pending: MenuBottom::Instance()->OpenMenu(MenuBottom::eMenuType::shop, 2, 2, false);
+    MenuBottom::Instance->OpenMenu(MenuBottom::eMenuType::shop, PACKAGE_TAB, SPECIAL_SUB_TAB, false);
 }
 
 } // namespace Kel

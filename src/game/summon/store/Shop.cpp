@@ -56,6 +56,9 @@ void Shop::CheckBook(const Book& _book)
     for (const std::string& name : _book.gain_item_type)
         TableInfo::Expect(ParseEnum<eShopGainItemType>(name) || !ItemData::HasOwnId(FromText<eItemType>(name)),
                           "rewards that the wallet holds");
+    TableInfo::ExpectSprite(GetIconPath(_book.icon_name));
+    if (_book.saleType == eShopSaleType::conditional)
+        TableInfo::ExpectSprite(GetIconPath(_book.crm_icon_name));
     if (_book.badge_id > 0)
         TableInfo::ExpectText(_book.badge_id);
     if (_book.saleType == eShopSaleType::conditional)

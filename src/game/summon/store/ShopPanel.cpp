@@ -1,6 +1,8 @@
 #include "game/summon/store/ShopPanel.h"
 
 #include "game/missions/contents/ContentsMap.h"
+#include "game/battle/Game.h"
+#include "game/core/Global.h"
 
 namespace Kel {
 
@@ -15,7 +17,8 @@ void ShopPanel::OnCreate()
 void ShopPanel::OnEnable()
 {
     m_ExchangeLocker->Refresh();
-    // pending: Game::Instance()->SetSidePanelPosY(-Global::UIPANEL_EXPAND_POS_Y);
+    if (Game::Instance)
+        Game::Instance->SetSidePanelPosY(-Global::UIPANEL_EXPAND_POS_Y);
 }
 
 void ShopPanel::ClickTab(int _tabIdx, int _subIdx)

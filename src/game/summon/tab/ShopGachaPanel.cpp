@@ -8,6 +8,7 @@
 #include "game/summon/draw/PopupPaidSummon.h"
 #include "game/summon/store/ShopPanel.h"
 #include "game/ui/popups/Toast.h"
+#include "game/shell/menus/MenuBottom.h"
 
 namespace Kel {
 
@@ -27,7 +28,8 @@ void GachaFinish()
 {
     if (ShopPanel* store = ShopPanel::Instance())
         store->SetActive(true);
-    // pending: if MenuBottom's current menu is not the shop, MenuBottom::Instance()->Click(5)
+    if (MenuBottom* menu = MenuBottom::Instance; menu && menu->CurrMenuType != MenuBottom::eMenuType::shop)
+        menu->SelectMenu(MenuBottom::eMenuType::shop);
 }
 
 void GrantFreeSummon(eSummonGroup _group, Action _onFinish)
