@@ -1,5 +1,6 @@
 #include "game/dungeons/Dungeon.h"
 
+#include "game/battle/Game.h"
 #include "game/character/appearance/PhotoFrame.h"
 #include "game/core/Localize.h"
 #include "game/data/GameData.h"
@@ -12,9 +13,8 @@
 #include "game/dungeons/ruins/DungeonRuins.h"
 #include "game/dungeons/stone/DungeonStoneOrigin.h"
 #include "game/equipment/treasures/Treasure.h"
-#include "game/ui/popups/Toast.h"
-#include "game/battle/Game.h"
 #include "game/shell/menus/MenuBottom.h"
+#include "game/ui/popups/Toast.h"
 
 namespace Kel {
 

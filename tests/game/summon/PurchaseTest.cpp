@@ -1,6 +1,6 @@
-#include "game/online/OnlineTest.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/online/OnlineTest.h"
 #include "game/summon/store/Iap.h"
 #include "game/summon/store/Shop.h"
 #include "game/ui/popups/PopupIndicator.h"
@@ -53,7 +53,8 @@ TEST_F(PurchaseTest, TheFirstIsDoubledAndEachIsGrantedOnceEvenIfTheGameDies)
 
 TEST_F(PurchaseTest, OneThatDoesNotGoThroughGrantsNothingAndLeavesTheGameRunning)
 {
-    const std::pair<const char*, int> ways[] = {{"tap PopupTestPayment/Cancel", 1200027}, {"back", 1200027}, {"tap PopupTestPayment/Fail", 1200028}};
+    const std::pair<const char*, int> ways[] = {
+        {"tap PopupTestPayment/Cancel", 1200027}, {"back", 1200027}, {"tap PopupTestPayment/Fail", 1200028}};
     for (const auto& [answer, textId] : ways) {
         SCOPED_TRACE(answer);
         OpenSheet();

@@ -1,11 +1,11 @@
 #include "game/dungeons/dragon/PopupDragonNestEnter.h"
 
+#include "game/battle/skills/SkillMgr.h"
 #include "game/character/skills/Skill.h"
 #include "game/core/Localize.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
 #include "game/ui/SpriteTable.h"
 #include "game/ui/popups/PopupYesNo.h"
-#include "game/battle/skills/SkillMgr.h"
 
 namespace Kel {
 

@@ -1,9 +1,9 @@
 #include "game/dungeons/ghost/PopupGhostTombEnter.h"
 
 #include "game/battle/hud/GameTouchMgr.h"
+#include "game/dungeons/ghost/PopupGhostTombRanking.h"
 #include "game/missions/Mission.h"
 #include "game/missions/guide/Guide.h"
-#include "game/dungeons/ghost/PopupGhostTombRanking.h"
 #include "game/online/Busy.h"
 
 namespace Kel {

@@ -25,9 +25,11 @@ void PopupGhostTombRanking::Show()
     for (int place = 0; place < m_podium.size(); ++place) {
         m_podium[place]->SetActive(place < std::ssize(rows));
         if (place < std::ssize(rows))
-            m_podium[place]->Set(rows[place].nick, rows[place].playerinfo.costume_id, rows[place].playerinfo.mounted_weapon_id);
+            m_podium[place]->Set(rows[place].nick, rows[place].playerinfo.costume_id,
+                                 rows[place].playerinfo.mounted_weapon_id);
     }
-    m_UIVScroll->Set<ScrollItemRanking>(rows.size(), [rows](ScrollItemRanking& _row) { _row.Set(TYPE, _row.IDX + 1, rows.at(_row.IDX)); });
+    m_UIVScroll->Set<ScrollItemRanking>(
+        rows.size(), [rows](ScrollItemRanking& _row) { _row.Set(TYPE, _row.IDX + 1, rows.at(_row.IDX)); });
     m_ScrollItemRankingMine->Set(TYPE, 1, Ranking::GetMyData(TYPE));
 }
 

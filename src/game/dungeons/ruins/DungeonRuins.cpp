@@ -1,5 +1,6 @@
 #include "game/dungeons/ruins/DungeonRuins.h"
 
+#include "game/battle/Game.h"
 #include "game/core/Localize.h"
 #include "game/data/Chance.h"
 #include "game/data/User.h"
@@ -7,7 +8,6 @@
 #include "game/dungeons/DungeonTexts.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/ui/popups/Toast.h"
-#include "game/battle/Game.h"
 
 #include <numeric>
 

@@ -1,8 +1,8 @@
 #include "game/summon/store/ShopPanel.h"
 
-#include "game/missions/contents/ContentsMap.h"
 #include "game/battle/Game.h"
 #include "game/core/Global.h"
+#include "game/missions/contents/ContentsMap.h"
 
 namespace Kel {
 

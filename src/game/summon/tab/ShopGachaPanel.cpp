@@ -2,13 +2,13 @@
 
 #include "game/core/Localize.h"
 #include "game/data/User.h"
+#include "game/shell/menus/MenuBottom.h"
 #include "game/summon/SummonReport.h"
 #include "game/summon/draw/EquipDraw.h"
 #include "game/summon/draw/PopupGachaEquip.h"
 #include "game/summon/draw/PopupPaidSummon.h"
 #include "game/summon/store/ShopPanel.h"
 #include "game/ui/popups/Toast.h"
-#include "game/shell/menus/MenuBottom.h"
 
 namespace Kel {
 
