@@ -32,6 +32,8 @@ public:
     /// All that the clips know, each once.
     std::vector<std::string> GetTriggerNames() const;
 
+    /// Moves the clip on by that much, with its events.
+    void Advance(float _seconds);
     /// Empty before the first clip.
     std::string_view GetStateName() const
     {
@@ -63,7 +65,6 @@ private:
     void OnUpdate() override;
     void Begin(const Clip* _clip);
     void ConsumeTrigger();
-    void Advance(float _seconds);
     /// False when a listener has cut the clip.
     bool RaiseCues();
     void BindTargets(const Element& _element);

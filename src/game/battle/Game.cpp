@@ -23,6 +23,7 @@
 #include "game/dungeons/lair/DungeonMonsterLair.h"
 #include "game/dungeons/ruins/DungeonRuins.h"
 #include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/battle/CrewMgr.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/gear/PopupWeaponSelect.h"
 #include "game/missions/Mission.h"
@@ -149,7 +150,6 @@ Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool
     EnemyMgr::Instance->DropListeners();
     SkillMgr::Instance->SetButtonLock(true);
     SkillMgr::Instance->StopAllSequences();
-    // pending: CrewMgr::Instance->StopAllSequences();
 
     GameData::Clear();
     IsTimeover = false;
@@ -174,7 +174,7 @@ Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool
     SkillMgr::Instance->SetButtonLock(false);
     co_await Wait::Frame();
     GameReportMgr::ContentIn(GetContentName());
-    StartModeSequence();
+    StartSequence(MakeModeSequence());
 }
 
 void Game::ResetBattlefield()
@@ -191,17 +191,30 @@ void Game::ResetBattlefield()
     PlayerObj::Instance->Init();
     OnPlayerPostionChanged(0);
     PlayerObj::Instance->Run();
-    // pending: if (std::exchange(m_isCrewChanged, false)) CrewMgr::Instance->Change();
-    // CrewMgr::Instance->ReadyToBattle();
+    if (std::exchange(m_isCrewChanged, false))
+        CrewMgr::Instance->Change();
+    CrewMgr::Instance->ReadyToBattle();
 }
 
-void Game::StartModeSequence()
+Sequence Game::MakeModeSequence()
 {
-    if (BattleType == eBattleType::stage)
-        StartSequence(ProcessBattleStage());
-    else if (BattleType == eBattleType::stage_boss)
-        StartSequence(ProcessBattleStageBoss());
-    // pending: the sequences of the other modes
+    using enum eBattleType;
+    static const std::map<eBattleType, Sequence (Game::*)()> MODES = {
+        {stage, &Game::ProcessBattleStage},
+        {stage_boss, &Game::ProcessBattleStageBoss},
+        {promotion, &Game::ProcessBattlePromotion},
+        {training, &Game::ProcessBattleTraining},
+        {crew, &Game::ProcessBattleCrew},
+        {ancient_labyrinth, &Game::ProcessBattleAncient},
+        {monster_lair, &Game::ProcessBattleMonsterLair},
+        {undergound_ruins, &Game::ProcessBattleRuins},
+        {dragon_nest, &Game::ProcessBattleDragon},
+        {ghost_tomb, &Game::ProcessBattleGhostTomb},
+        {stone_origin, &Game::ProcessBattleStoneOrigin},
+        {hero_attack, &Game::ProcessBattleHeroAttack},
+    };
+    const bool isTower = BattleType >= monarch_memory && BattleType <= gun_memory;
+    return isTower ? ProcessBattleTowerOfMemory() : (this->*MODES.at(BattleType))();
 }
 
 void Game::StopBattle(bool _timeover)
@@ -213,7 +226,7 @@ void Game::StopBattle(bool _timeover)
         return;
     PlayerObj::Instance->SetIdle();
     PlayerAvatarMgr::Instance->SetIdle();
-    // pending: CrewMgr::Instance->SetIdle();
+    CrewMgr::Instance->SetIdle();
     EnemyMgr::Instance->SetIdle();
     SkillMgr::Instance->StopAllSequences();
 }
@@ -237,9 +250,12 @@ void Game::ReportExit() const
 
 void Game::ReportResult(bool _isVictory, float _limitTime) const
 {
-    GameReportMgr::ContentActInfos(BattleType, BattleSubType, BattleLevel,
-                                   _isVictory ? eResultType::success : eResultType::fail,
-                                   std::rint(UIBattleTop::Instance->GetPlayTime(_limitTime)));
+    ReportResult(_isVictory ? eResultType::success : eResultType::fail, _limitTime);
+}
+
+void Game::ReportResult(eResultType _result, float _limitTime) const
+{
+    GameReportMgr::ContentActInfos(BattleType, BattleSubType, BattleLevel, _result, std::rint(UIBattleTop::Instance->GetPlayTime(_limitTime)));
 }
 
 std::string Game::GetBackgroundName()

@@ -2,6 +2,7 @@
 
 #include "engine/records/OrderedMap.h"
 #include "engine/scene/Camera.h"
+#include "game/battle/BossLines.h"
 #include "game/battle/view/BgMgr.h"
 #include "game/core/Timer.h"
 #include "game/core/WND.h"
@@ -9,6 +10,12 @@
 #include "game/ui/animation/AnimState.h"
 
 namespace Kel {
+
+enum class eMissionType : uint8_t;
+enum class eResultType : uint8_t;
+struct BossBook;
+struct MonsterData;
+struct WaveBook;
 
 /// The controller of the game scene. There is always a battle: each is a sequence on this object, and starting one
 /// stops whatever ran before. Every mode but the stage battle ends by returning to it.
@@ -54,6 +61,8 @@ public:
     void CheckSelectWeapon();
     void CheckShopPopupWeaponSelect();
     void ClickBack() override;
+    /// Starts the training attempt over; with _resetSkill the mana and the skills too.
+    void ResetBattleTraining(bool _resetSkill);
 
     // The scene's duties (Game.Duties.cpp)
 
@@ -86,7 +95,7 @@ private:
     // The steps that all battles share (Game.cpp)
     Sequence ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool _fadeOut);
     void ResetBattlefield();
-    void StartModeSequence();
+    Sequence MakeModeSequence();
     /// The first step of every end.
     void StopBattle(bool _timeover);
     /// Shows defeat (0) or victory (1), and with _stage returns to the stage battle. _onResult, which opens the mode's
@@ -94,6 +103,7 @@ private:
     Sequence ProcessBattleResult(int _resultType, bool _stage, Action _onResult = nullptr);
     void ReportExit() const;
     void ReportResult(bool _isVictory, float _limitTime) const;
+    void ReportResult(eResultType _result, float _limitTime) const;
     static std::string GetBackgroundName();
 
     // Game.Stage.cpp
@@ -101,6 +111,52 @@ private:
     Sequence ProcessStageClear();
     void OpenStageTreasure();
     Sequence ProcessBattleStageBoss();
+
+    // What the timed modes share (Game.Waves.cpp). Rows are passed by pointer, and live as long as their tables.
+    /// Starts a clock afresh, and gives what it has to call when it runs out.
+    Action ArmTimeUp();
+    bool IsFightLost() const;
+    Sequence ProcessUntilFightEnds();
+    /// Wave after wave, until the row's kills are made or the fight is lost.
+    Sequence ProcessWaves(const WaveBook* _book);
+    void SpawnBosses(const std::vector<MonsterData>& _bosses, int _count);
+    Sequence ProcessBossOrWaves(const WaveBook* _book);
+    Sequence ProcessWavesThenBoss(const WaveBook* _waves, const BossBook* _boss);
+    /// Stops the battle and reports it. True for a victory.
+    bool JudgeFight(float _limitTime);
+    /// Plays the result and returns to the stage battle. The callback must not read the battle's statics.
+    void Conclude(bool _isVictory, Action _onResult = nullptr);
+    static void CountMission(eMissionType _type);
+
+    // Game.Dungeons.cpp
+    Sequence ProcessBattleRuins();
+    Sequence ProcessBattleAncient();
+    Sequence ProcessBattleMonsterLair();
+    Sequence ProcessBattleHeroAttack();
+    Sequence ProcessBattleTowerOfMemory();
+
+    // The bosses that cannot die (Game.Guardians.cpp)
+    void SpawnGuardian(const MonsterData& _data, float _limitTime, Callback<void(const BigInteger&)> _onDamage);
+    void StopGuardianFight();
+    Sequence ProcessBattleDragon();
+    bool IsDragonBeaten() const;
+    void OnDragonDamaged(const BigInteger& _damage);
+    Sequence ProcessBattleGhostTomb();
+    Sequence ProcessIncAtkGhostTombEnemy(float _seconds);
+    void OnGhostDamaged(const BigInteger& _damage);
+    /// Raises BattleLevel with every level that is broken.
+    Sequence ProcessBattleStoneOrigin();
+    void SpawnStone();
+    void OnStoneDamaged(const BigInteger& _damage);
+    void RefreshGuageBattleStoneOrigin() const;
+
+    // Game.Trials.cpp
+    Sequence ProcessBattlePromotion();
+    Sequence ProcessBattleCrew();
+    void WinFamiliar(int _id);
+    Sequence ProcessBattleTraining();
+    void SpawnDummy();
+    Sequence ProcessCheckWeaponChange();
 
     // Game.Duties.cpp
     void UpdateTimer();
@@ -133,6 +189,9 @@ private:
     Action m_onResult;
     bool m_isTimeUp = false;
     bool m_isCrewChanged = false;
+    int m_killCnt = 0;
+    BossLines m_lines;
+    BigInteger m_totalDmgTraining;
 
     /// Once the time away has been counted, every tick stamps the time.
     bool m_isCheckOffline = false;

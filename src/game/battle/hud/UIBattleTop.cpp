@@ -238,8 +238,10 @@ void UIBattleTop::ClickPlayExit()
 
 void UIBattleTop::ClickResetTraining()
 {
-    // pending: yes is Game::Instance->ResetBattleTraining(true)
-    Popup::Make<PopupYesNo>().Show(true, Localize::Get(TEXT_RESET_TRAINING), nullptr);
+    Popup::Make<PopupYesNo>().Show(true, Localize::Get(TEXT_RESET_TRAINING), [] {
+        if (Game::BattleType == eBattleType::training)
+            Game::Instance->ResetBattleTraining(true);
+    });
 }
 
 } // namespace Kel

@@ -9,7 +9,7 @@
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
-#include "game/online/ServerClock.h"
+#include "game/online/NetworkMgr.h"
 #include "game/summon/store/Shop.h"
 
 namespace Kel {
@@ -93,9 +93,8 @@ void ScrollItemScrollBuff::RefreshButtons()
     if (offer != eOffer::wait)
         return;
     const bool isSpentForToday = ScrollBuff::GetRemainDailyCnt(ID) <= 0;
-    m_TextWait->Set(Util::SecToStr(isSpentForToday
-                                       ? Util::GetRemainSec(ServerClock::UtcTime(), ServerClock::Today().AddDays(1))
-                                       : std::lrint(ScrollBuff::GetRemainDuration(ID))));
+    m_TextWait->Set(Util::SecToStr(isSpentForToday ? NetworkMgr::GetRemainTimeTomorrow()
+                                                   : std::lrint(ScrollBuff::GetRemainDuration(ID))));
 }
 
 void ScrollItemScrollBuff::ClickFree()

@@ -1,5 +1,6 @@
 #include "game/equipment/crew/CrewPanel.h"
 
+#include "game/battle/Game.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
 #include "game/equipment/crew/Crew.h"
@@ -32,14 +33,14 @@ void CrewPanel::OnEnable()
     RefreshBattleLock();
     Crew::Changed().Add({this, &CrewPanel::Refresh});
     Localize::Changed().Add({this, &CrewPanel::Refresh});
-    // pending: Game::BattleChanged().Add({this, &CrewPanel::RefreshBattleLock});
+    Game::BattleChanged().Add({this, &CrewPanel::RefreshBattleLock});
 }
 
 void CrewPanel::OnDisable()
 {
     Crew::Changed().RemoveAll(this);
     Localize::Changed().RemoveAll(this);
-    // pending: Game::BattleChanged().RemoveAll(this);
+    Game::BattleChanged().RemoveAll(this);
 }
 
 Node* CrewPanel::GetRectTransformButtonCrewGuide() const
@@ -56,7 +57,7 @@ void CrewPanel::Refresh()
 
 void CrewPanel::RefreshBattleLock()
 {
-    // pending: m_battleLock->SetActive(Game::BattleType() > eBattleType::stage);
+    m_battleLock->SetActive(Game::BattleType > eBattleType::stage);
     // The battle that has just ended may have won a familiar.
     Refresh();
 }

@@ -3,6 +3,7 @@
 #include "engine/records/Format.h"
 #include "game/equipment/gear/EquipLvupPrice.h"
 #include "game/equipment/treasures/Treasure.h"
+#include "game/online/NetworkMgr.h"
 
 namespace Kel {
 
@@ -22,13 +23,13 @@ void AddGroup(StatSums& _sums, const Equip::StatGroup& _group)
 }
 
 /// For the game log.
-// pending: std::string DescribeMerge(int _id, int64_t _count)
-// pending: {
-// pending:     if (Equip::IsLast(_id))
-// pending:         return Format("룬 {0}개 획득", _count);
-// pending:     const Equip::Book& result = Equip::GetBook(_id + 1);
-// pending:     return Format("{0} {1}성 {2}개 획득", NetworkMgr::GetRankNameKo(static_cast<eRank>(result.rank)),
-// result.star, _count); pending: }
+std::string DescribeMerge(int _id, int64_t _count)
+{
+    if (Equip::IsLast(_id))
+        return Format("룬 {0}개 획득", _count);
+    const Equip::Book& result = Equip::GetBook(_id + 1);
+    return Format("{0} {1}성 {2}개 획득", NetworkMgr::GetRankNameKo(static_cast<eRank>(result.rank)), result.star, _count);
+}
 
 } // namespace
 
@@ -106,7 +107,7 @@ bool Equip::Merge(int _id, int64_t _mergeCnt, Rewards& _rewards)
         _rewards[eItemType::rune] += _mergeCnt;
     else
         AddCount(_id + 1, _mergeCnt);
-    // pending:     NetworkMgr::InsertLogEquip(_id, DescribeMerge(_id, _mergeCnt), "합성", eItemType::none, spent);
+    NetworkMgr::InsertLogEquip(_id, DescribeMerge(_id, _mergeCnt), "합성", eItemType::none, spent);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/equipment/gear/EquipReinforcePanel.h"
 
+#include "game/battle/fighters/PlayerObj.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/data/Item.h"
@@ -8,6 +9,8 @@
 #include "game/equipment/gear/Equip.h"
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -36,20 +39,18 @@ void ShowStats(StatDisplayer& _line, const Equip::StatGroup& _group, int _maxLv)
     _line.Set(names, value);
 }
 
-// pending: void LogLvup(int _id, int _levels, const BigInteger& _stones)
-// pending: {
-// pending:     const BigInteger left = Item::Get(eItemType::growth_stone);
-// pending:     NetworkMgr::InsertLogGoods(Format("{0} 강화", NetworkMgr::GetEquipNameKo(_id)), eItemType::growth_stone,
-// pending:                                left + _stones, left);
-// pending:     NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone,
-// _stones);
+void LogLvup(int _id, int _levels, const BigInteger& _stones)
+{
+    const BigInteger left = Item::Get(eItemType::growth_stone);
+    NetworkMgr::InsertLogGoods(Format("{0} 강화", NetworkMgr::GetEquipNameKo(_id)), eItemType::growth_stone,
+                               left + _stones, left);
+    NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone, _stones);
 
-// pending:     const std::string code = Format("Equip_{0}", _id);
-// pending:     const int lv = Equip::GetLv(_id);
-// pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out,
-// eMoneyChangeType::upgrade, code); pending:     GameReportMgr::ResourceChangeInfos(eObjectType::item, code,
-// std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone,
-// _stones); pending: }
+    const std::string code = Format("Equip_{0}", _id);
+    const int lv = Equip::GetLv(_id);
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out, eMoneyChangeType::upgrade, code);
+    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
+}
 
 } // namespace
 
@@ -116,8 +117,7 @@ void EquipReinforcePanel::ClickLvup()
     ++m_AddLv;
     m_TotalStone += price;
     Equip::AddLv(id, 1);
-    Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup,
-                         1);
+    Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup, 1);
     Mission::AddProgress(eMissionType::equip_lvup, 1);
 
     Refresh(id);
@@ -134,7 +134,7 @@ void EquipReinforcePanel::ClickLvupFinish()
     Item::Save(true);
     Equip::Save(true);
     Mission::Save(true);
-    // pending:     LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
+    LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
 }
 
 void EquipReinforcePanel::ClickMount()
@@ -150,7 +150,8 @@ void EquipReinforcePanel::ClickMount()
     OnMount(previous, id);
     Util::PlayLimitSFX("SFX_UI_equip");
 
-    // pending: if (IsWeapon(type)) the hero's PlayerObj::WeaponMounted(id);
+    if (IsWeapon(type) && PlayerObj::Instance)
+        PlayerObj::Instance->WeaponMounted(id);
     Mission::AddProgress(IsWeapon(type) ? eMissionType::weapon_mounted : eMissionType::accessories_mounted, 1);
     Mission::Save(true);
 }

@@ -3,6 +3,7 @@
 #include "game/character/classes/PlayerClass.h"
 #include "game/missions/Mission.h"
 #include "game/missions/rewards/PopupReward.h"
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/ui/popups/Popup.h"
 
 namespace Kel {
@@ -43,8 +44,8 @@ void MergeRun::Finish()
     Mission::AddProgress(GetMission(), m_total);
     Mission::Save(true);
     GrantRewards();
-    // pending:     if (!m_sources.empty())
-    // pending:         GameReportMgr::ItemChangeInfos(GetItemType(), m_sources, m_results, eItemChangeType::make);
+    if (!m_sources.empty())
+        GameReportMgr::ItemChangeInfos(GetItemType(), m_sources, m_results, eItemChangeType::make);
 }
 
 std::vector<int> MergeRun::GetChain(const Ranks& _ranks) const
@@ -85,7 +86,7 @@ void MergeRun::GrantRewards()
     if (items.empty())
         return;
     Popup::Make<PopupReward>().Show("장비 합성", items);
-    // pending:     GameReportMgr::VMoneyChangeInfos(items, eFlowType::in, eMoneyChangeType::make, "Fuse_Equipment");
+    GameReportMgr::VMoneyChangeInfos(items, eFlowType::in, eMoneyChangeType::make, "Fuse_Equipment");
 }
 
 } // namespace Kel

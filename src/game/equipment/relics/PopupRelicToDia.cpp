@@ -3,6 +3,7 @@
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/data/Item.h"
+#include "game/online/telemetry/GameReportMgr.h"
 
 namespace Kel {
 
@@ -20,8 +21,7 @@ void PopupRelicToDia::Show(const BigInteger& _total, int _rate, Action _onClose)
     const ItemData reward(eItemType::dia, _total * _rate);
     Item::Add("마도구 최대보유", reward.type, reward.amount);
     Item::Save(true);
-    // pending:     GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::other,
-    // "MagicToolMaxLvReward");
+    GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::other, "MagicToolMaxLvReward");
 
     m_ScrollItemReward->Set(reward);
     m_ScrollItemReward->SetActive(false);

@@ -6,6 +6,7 @@
 #include "game/equipment/relics/Relic.h"
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -19,12 +20,11 @@ constexpr int TEXT_CHANCE = 3020;
 constexpr int TEXT_NO_PIECE = 3021;
 constexpr int TEXT_FAILED = 3022;
 
-// pending: void ReportAttempt(int _id, int _lvBefore, bool _isSuccess)
-// pending: {
-// pending:     const std::string code = Format("MagicTools_{0}", _id);
-// pending:     GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code,
-// eChangeActType::level, _lvBefore, Relic::GetLv(_id), _isSuccess ? eResultType::success : eResultType::fail, code, 1);
-// pending: }
+void ReportAttempt(int _id, int _lvBefore, bool _isSuccess)
+{
+    const std::string code = Format("MagicTools_{0}", _id);
+    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, _lvBefore, Relic::GetLv(_id), _isSuccess ? eResultType::success : eResultType::fail, code, 1);
+}
 
 } // namespace
 
@@ -62,7 +62,7 @@ void ScrollItemRelic::ClickLvup()
     }
 
     Relic::AddCount(ID, -1);
-    // pending:     const int lvBefore = Relic::GetLv(ID);
+    const int lvBefore = Relic::GetLv(ID);
     const bool isSuccess = Util::IsChance(Relic::GetLvupChance(ID));
     if (isSuccess) {
         Relic::AddLv(ID, 1);
@@ -73,7 +73,7 @@ void ScrollItemRelic::ClickLvup()
         Toast::Instance().Show(Localize::Get(TEXT_FAILED));
         Util::PlayLimitSFX("SFX_UI_009");
     }
-    // pending:     ReportAttempt(ID, lvBefore, isSuccess);
+    ReportAttempt(ID, lvBefore, isSuccess);
 
     Relic::Save(true);
     Mission::AddProgress(eMissionType::relic_lvup_try, 1);

@@ -7,6 +7,7 @@
 #include "game/data/Item.h"
 #include "game/data/Stat.h"
 #include "game/equipment/runes/Rune.h"
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/PopupPermissionUseGoods.h"
 #include "game/ui/popups/Toast.h"
@@ -62,8 +63,7 @@ void EquipRunePanel::Refresh()
     const Rune::Book& book = Rune::GetBook(id);
     m_TextPrice->Set(Format("x{0}", book.lvup_need_cnt));
     m_TextCurr->Set(Format("{0} : <color=#14FF08FF>{1}</color>", Localize::Get(book.name_id), Rune::GetDesc(id)));
-    m_TextNext->Set(
-        Format("{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
+    m_TextNext->Set(Format("{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
 
     const bool isMax = Rune::IsMaxLv(id);
     m_arrow->SetActive(!isMax);
@@ -86,8 +86,7 @@ void EquipRunePanel::ClickLvup()
     Rune::Save(true);
     Refresh();
     Util::PlayLimitSFX("SFX_UI_ability_levelup");
-    // pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::rune, book.lvup_need_cnt), eFlowType::out,
-    // eMoneyChangeType::upgrade, Format("Rune_{0}", id));
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::rune, book.lvup_need_cnt), eFlowType::out, eMoneyChangeType::upgrade, Format("Rune_{0}", id));
 }
 
 void EquipRunePanel::ClickReset()
@@ -97,8 +96,7 @@ void EquipRunePanel::ClickReset()
         return;
     }
     Popup::Make<PopupPermissionUseGoods>().Show(LOG_RESET, Localize::Get(TEXT_RESET), Localize::Get(TEXT_CONFIRM_RESET),
-                                                Localize::Get(TEXT_RESET), eItemType::dia, GetResetPrice(),
-                                                {this, &EquipRunePanel::OnReset});
+        Localize::Get(TEXT_RESET), eItemType::dia, GetResetPrice(), {this, &EquipRunePanel::OnReset});
 }
 
 void EquipRunePanel::OnReset()
@@ -110,8 +108,7 @@ void EquipRunePanel::OnReset()
     Rune::Save(true);
     Refresh();
     Util::PlayLimitSFX("SFX_UI_024");
-    // pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, GetResetPrice()), refund,
-    // eMoneyChangeType::other, "RuneReset");
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, GetResetPrice()), refund, eMoneyChangeType::other, "RuneReset");
 }
 
 } // namespace Kel

@@ -4,6 +4,7 @@
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/sets/EquipSet.h"
 #include "game/missions/rewards/PopupReward.h"
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/ui/popups/Popup.h"
 
 namespace Kel {
@@ -49,8 +50,7 @@ void ScrollItemEquipSet::ClickReward()
     const std::vector<ItemData> reward{ItemData(eItemType::dia, EquipSet::GetBook(ID).reward_dia)};
     Popup::Make<PopupReward>().Show("장비세트 보상", reward);
     Refresh();
-    // pending:     GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::mission_reward,
-    // Format("Equipment_Set_{0}_Reward", ID));
+    GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::mission_reward, Format("Equipment_Set_{0}_Reward", ID));
 }
 
 } // namespace Kel

@@ -5,6 +5,7 @@
 #include "game/equipment/treasures/Treasure.h"
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
+#include "game/online/telemetry/GameReportMgr.h"
 
 namespace Kel {
 
@@ -46,8 +47,7 @@ void ScrollItemTreasure::ClickBuy()
     Refresh();
     Util::PlayLimitAnimParticle(*m_AnimParticleLvup);
     Util::PlayLimitSFX("SFX_UI_028");
-    // pending:     GameReportMgr::VMoneyChangeInfos(ItemData(book.priceItemType, book.price), eFlowType::out,
-    // eMoneyChangeType::buy, "Purchase_Incantation");
+    GameReportMgr::VMoneyChangeInfos(ItemData(book.priceItemType, book.price), eFlowType::out, eMoneyChangeType::buy, "Purchase_Incantation");
 }
 
 } // namespace Kel

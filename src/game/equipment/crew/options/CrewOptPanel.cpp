@@ -7,6 +7,8 @@
 #include "game/equipment/crew/options/CrewOpt.h"
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/telemetry/GameReportMgr.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/PopupInfo.h"
 #include "game/ui/popups/PopupOK.h"
@@ -93,9 +95,8 @@ void CrewOptPanel::ClickChangeFinish()
     Mission::Save(true);
 
     const BigInteger left = Item::Get(eItemType::chip);
-    // pending:     NetworkMgr::InsertLogGoods("사역마 보너스 옵션 활성화", eItemType::chip, left + spent, left);
-    // pending:     GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::chip, spent), eFlowType::out,
-    // eMoneyChangeType::upgrade, "Activate_Familiar_Bonus");
+    NetworkMgr::InsertLogGoods("사역마 보너스 옵션 활성화", eItemType::chip, left + spent, left);
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::chip, spent), eFlowType::out, eMoneyChangeType::upgrade, "Activate_Familiar_Bonus");
 }
 
 void CrewOptPanel::ClickInfo()

@@ -1,5 +1,6 @@
 #include "game/equipment/crew/roster/PopupCrewBattleInfo.h"
 
+#include "game/battle/Game.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
 #include "game/equipment/crew/BattleCrew.h"
@@ -44,8 +45,8 @@ void PopupCrewBattleInfo::ClickNext()
         return;
     }
     Confirm(m_onBattle);
-    // pending: Game::LimitWeaponType() = weapon;
-    // pending: Game::Instance->StartBattle(eBattleType::crew, 1, book.battle_id, true);
+    Game::LimitWeaponType = weapon;
+    Game::Instance->StartBattle(eBattleType::crew, 1, book.battle_id, true);
 }
 
 } // namespace Kel

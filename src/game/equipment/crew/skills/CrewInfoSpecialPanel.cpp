@@ -9,6 +9,7 @@
 #include "game/equipment/crew/skills/CrewSpecialMove.h"
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
+#include "game/online/telemetry/GameReportMgr.h"
 
 namespace Kel {
 
@@ -58,8 +59,7 @@ void CrewInfoSpecialPanel::ClickLvup()
 
     Refresh();
     Util::PlayLimitSFX("SFX_UI_ability_levelup");
-    // pending:     GameReportMgr::VMoneyChangeInfos(price, eFlowType::out, eMoneyChangeType::upgrade,
-    // "Upgrade_Familiar_Contribution");
+    GameReportMgr::VMoneyChangeInfos(price, eFlowType::out, eMoneyChangeType::upgrade, "Upgrade_Familiar_Contribution");
 }
 
 } // namespace Kel

@@ -10,6 +10,7 @@
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
 #include "game/missions/guide/Guide.h"
+#include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -24,13 +25,14 @@ constexpr int TEXT_MAX_LEVEL = 4014;
 constexpr int ONBOARDING_DIFFICULTY = 1;
 constexpr int ONBOARDING_ORDER = 75;
 
-// pending: void TrackOnboarding(int _crewType)
-// pending: {
-// pending:     if (!Guide::IsCleared(ONBOARDING_DIFFICULTY, ONBOARDING_ORDER) ||
-// AppsFlyerMgr::IsEventSended(eEVENT_TYPE::onboarding_25)) pending:         return; pending:     AppsFlyerMgr::Params
-// params = AppsFlyerMgr::GetPlayerParam({eEVENT_PARAM::atk, eEVENT_PARAM::hp}); pending:     params["familiar_type"] =
-// ToName(static_cast<eEquipType>(_crewType)); pending:     AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_25,
-// params); pending: }
+void TrackOnboarding(int _crewType)
+{
+    if (!Guide::IsCleared(ONBOARDING_DIFFICULTY, ONBOARDING_ORDER) || AppsFlyerMgr::IsEventSended(eEVENT_TYPE::onboarding_25))
+        return;
+    AppsFlyerMgr::Params params = AppsFlyerMgr::GetPlayerParam({eEVENT_PARAM::atk, eEVENT_PARAM::hp});
+    params["familiar_type"] = ToName(static_cast<eEquipType>(_crewType));
+    AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_25, params);
+}
 
 } // namespace
 
@@ -82,7 +84,7 @@ void ScrollItemCrewPassiveSkill::ClickLvup()
     CrewPassiveSkill::Save(true);
     Mission::AddProgress(eMissionType::familiar_passive_skill_lvup, 1);
     Mission::Save(true);
-    // pending:     TrackOnboarding(PopupCrewInfo::CREW_TYPE);
+    TrackOnboarding(PopupCrewInfo::CREW_TYPE);
 
     Refresh();
     Util::PlayLimitAnimParticle(*m_AnimParticleLvup);
