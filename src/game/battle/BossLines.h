@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/core/BigInteger.h"
 
 namespace Kel {
