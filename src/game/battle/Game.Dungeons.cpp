@@ -67,13 +67,16 @@ void TakeTicket(const DungeonReport& _play)
 void ReportGains(const DungeonReport& _play, const Items& _items)
 {
     _play.Gained(_items);
-    GameReportMgr::ItemChangeInfos(_items, eFlowType::in, eItemChangeType::stage_action, _play.ContentName(), _play.ContentName());
+    GameReportMgr::ItemChangeInfos(_items, eFlowType::in, eItemChangeType::stage_action, _play.ContentName(),
+                                   _play.ContentName());
 }
 
 void FavourWeapon(const DungeonMonsterLair::Book& _book)
 {
     for (const eEquipType weapon : WEAPON_TYPES)
-        GameData::WeaponIncDmgExtra()[weapon] = ToInt(weapon) == static_cast<int>(_book.weapon_type) ? Stat::ConvertStatValue(_book.weapon_inc_dmg) : -Stat::ConvertStatValue(_book.weapon_dec_dmg);
+        GameData::WeaponIncDmgExtra()[weapon] = ToInt(weapon) == static_cast<int>(_book.weapon_type)
+                                                    ? Stat::ConvertStatValue(_book.weapon_inc_dmg)
+                                                    : -Stat::ConvertStatValue(_book.weapon_dec_dmg);
 }
 
 void CaptureHero(const std::string& _name)

@@ -183,7 +183,8 @@ void Game::OnStoneDamaged(const BigInteger& _damage)
 
 void Game::RefreshGuageBattleStoneOrigin() const
 {
-    UIBattleTop::Instance->UIGaugeBossHp->SetText(Format("{0} {1:N2}%", Localize::Get(TEXT_TIER, BattleLevel - 1), 100 - m_lines.GetShareLeft()));
+    UIBattleTop::Instance->UIGaugeBossHp->SetText(
+        Format("{0} {1:N2}%", Localize::Get(TEXT_TIER, BattleLevel - 1), 100 - m_lines.GetShareLeft()));
 }
 
 } // namespace Kel

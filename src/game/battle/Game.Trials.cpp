@@ -38,7 +38,8 @@ void TrackPromotion()
 {
     using enum eEVENT_PARAM;
     if (Guide::IsCleared(1, PROMOTION_GUIDE_ORDER))
-        AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_18, AppsFlyerMgr::GetPlayerParam({atk, hp, equipped_passive_skill_list}));
+        AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_18,
+                                       AppsFlyerMgr::GetPlayerParam({atk, hp, equipped_passive_skill_list}));
     User::CheckTrackingPromotion();
 }
 
@@ -49,7 +50,8 @@ void ShowPromotion(int _rank, Action _onClose)
         return Format("\n{0} <color=#56F64AFF>x{1}</color>", Stat::GetName(_stat), _factor);
     };
     const std::string message = Localize::Get(TEXT_PROMOTED_DETAIL) + "\n" + line(eStatType::atk, book.multiply_atk) +
-                                line(eStatType::hp, book.multiply_hp) + line(eStatType::inc_hp_recovery, book.multiply_hp);
+                                line(eStatType::hp, book.multiply_hp) +
+                                line(eStatType::inc_hp_recovery, book.multiply_hp);
     Popup::Make<PopupOK>().Show(Localize::Get(TEXT_PROMOTED), message, std::move(_onClose));
 }
 
@@ -154,10 +156,10 @@ void Game::SpawnDummy()
     m_totalDmgTraining = 0;
     dummy.IsZombie = true;
     dummy.DmgCallback = {this, [this, dummy = Ref(&dummy)](const BigInteger& _damage) {
-        dummy->Hp = 1;
-        m_totalDmgTraining += _damage;
-        UIBattleTop::Instance->SetTrainigScore(m_totalDmgTraining);
-    }};
+                             dummy->Hp = 1;
+                             m_totalDmgTraining += _damage;
+                             UIBattleTop::Instance->SetTrainigScore(m_totalDmgTraining);
+                         }};
 }
 
 void Game::ResetBattleTraining(bool _resetSkill)

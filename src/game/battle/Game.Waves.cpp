@@ -30,9 +30,10 @@ Sequence Game::ProcessWaves(const WaveBook* _book)
 {
     m_killCnt = 0;
     EnemyMgr::Instance->DeadListener = {this, [this, goal = _book->monster_cnt] {
-        ++m_killCnt;
-        UIBattleTop::Instance->SetBossHp(static_cast<float>(goal - m_killCnt) / goal);
-    }};
+                                            ++m_killCnt;
+                                            UIBattleTop::Instance->SetBossHp(static_cast<float>(goal - m_killCnt) /
+                                                                             goal);
+                                        }};
     do {
         EnemyMgr::Instance->Spawn(false, _book->GetMonsterDatas(), _book->monster_cnt_per_wave, GetMonsterSpawnPos());
         co_await ProcessUntilFightEnds();
@@ -41,7 +42,8 @@ Sequence Game::ProcessWaves(const WaveBook* _book)
 
 void Game::SpawnBosses(const std::vector<MonsterData>& _bosses, int _count)
 {
-    EnemyMgr::Instance->Spawn(true, _bosses, _count, GetMonsterSpawnPos(), {UIBattleTop::Instance.Get(), &UIBattleTop::SetBossHp});
+    EnemyMgr::Instance->Spawn(true, _bosses, _count, GetMonsterSpawnPos(),
+                              {UIBattleTop::Instance.Get(), &UIBattleTop::SetBossHp});
 }
 
 Sequence Game::ProcessBossOrWaves(const WaveBook* _book)

@@ -255,7 +255,8 @@ void Game::ReportResult(bool _isVictory, float _limitTime) const
 
 void Game::ReportResult(eResultType _result, float _limitTime) const
 {
-    GameReportMgr::ContentActInfos(BattleType, BattleSubType, BattleLevel, _result, std::rint(UIBattleTop::Instance->GetPlayTime(_limitTime)));
+    GameReportMgr::ContentActInfos(BattleType, BattleSubType, BattleLevel, _result,
+                                   std::rint(UIBattleTop::Instance->GetPlayTime(_limitTime)));
 }
 
 std::string Game::GetBackgroundName()

@@ -28,7 +28,8 @@ std::string DescribeMerge(int _id, int64_t _count)
     if (Equip::IsLast(_id))
         return Format("룬 {0}개 획득", _count);
     const Equip::Book& result = Equip::GetBook(_id + 1);
-    return Format("{0} {1}성 {2}개 획득", NetworkMgr::GetRankNameKo(static_cast<eRank>(result.rank)), result.star, _count);
+    return Format("{0} {1}성 {2}개 획득", NetworkMgr::GetRankNameKo(static_cast<eRank>(result.rank)), result.star,
+                  _count);
 }
 
 } // namespace

@@ -48,8 +48,10 @@ void LogLvup(int _id, int _levels, const BigInteger& _stones)
 
     const std::string code = Format("Equip_{0}", _id);
     const int lv = Equip::GetLv(_id);
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out, eMoneyChangeType::upgrade, code);
-    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out,
+                                     eMoneyChangeType::upgrade, code);
+    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level,
+                                       lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
 }
 
 } // namespace
@@ -117,7 +119,8 @@ void EquipReinforcePanel::ClickLvup()
     ++m_AddLv;
     m_TotalStone += price;
     Equip::AddLv(id, 1);
-    Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup, 1);
+    Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup,
+                         1);
     Mission::AddProgress(eMissionType::equip_lvup, 1);
 
     Refresh(id);

@@ -23,7 +23,9 @@ constexpr int TEXT_FAILED = 3022;
 void ReportAttempt(int _id, int _lvBefore, bool _isSuccess)
 {
     const std::string code = Format("MagicTools_{0}", _id);
-    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level, _lvBefore, Relic::GetLv(_id), _isSuccess ? eResultType::success : eResultType::fail, code, 1);
+    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level,
+                                       _lvBefore, Relic::GetLv(_id),
+                                       _isSuccess ? eResultType::success : eResultType::fail, code, 1);
 }
 
 } // namespace

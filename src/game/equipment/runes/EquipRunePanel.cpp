@@ -63,7 +63,8 @@ void EquipRunePanel::Refresh()
     const Rune::Book& book = Rune::GetBook(id);
     m_TextPrice->Set(Format("x{0}", book.lvup_need_cnt));
     m_TextCurr->Set(Format("{0} : <color=#14FF08FF>{1}</color>", Localize::Get(book.name_id), Rune::GetDesc(id)));
-    m_TextNext->Set(Format("{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
+    m_TextNext->Set(
+        Format("{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
 
     const bool isMax = Rune::IsMaxLv(id);
     m_arrow->SetActive(!isMax);
@@ -86,7 +87,8 @@ void EquipRunePanel::ClickLvup()
     Rune::Save(true);
     Refresh();
     Util::PlayLimitSFX("SFX_UI_ability_levelup");
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::rune, book.lvup_need_cnt), eFlowType::out, eMoneyChangeType::upgrade, Format("Rune_{0}", id));
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::rune, book.lvup_need_cnt), eFlowType::out,
+                                     eMoneyChangeType::upgrade, Format("Rune_{0}", id));
 }
 
 void EquipRunePanel::ClickReset()
@@ -96,7 +98,8 @@ void EquipRunePanel::ClickReset()
         return;
     }
     Popup::Make<PopupPermissionUseGoods>().Show(LOG_RESET, Localize::Get(TEXT_RESET), Localize::Get(TEXT_CONFIRM_RESET),
-        Localize::Get(TEXT_RESET), eItemType::dia, GetResetPrice(), {this, &EquipRunePanel::OnReset});
+                                                Localize::Get(TEXT_RESET), eItemType::dia, GetResetPrice(),
+                                                {this, &EquipRunePanel::OnReset});
 }
 
 void EquipRunePanel::OnReset()
@@ -108,7 +111,8 @@ void EquipRunePanel::OnReset()
     Rune::Save(true);
     Refresh();
     Util::PlayLimitSFX("SFX_UI_024");
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, GetResetPrice()), refund, eMoneyChangeType::other, "RuneReset");
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::dia, GetResetPrice()), refund, eMoneyChangeType::other,
+                                     "RuneReset");
 }
 
 } // namespace Kel

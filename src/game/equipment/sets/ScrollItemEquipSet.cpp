@@ -50,7 +50,8 @@ void ScrollItemEquipSet::ClickReward()
     const std::vector<ItemData> reward{ItemData(eItemType::dia, EquipSet::GetBook(ID).reward_dia)};
     Popup::Make<PopupReward>().Show("장비세트 보상", reward);
     Refresh();
-    GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::mission_reward, Format("Equipment_Set_{0}_Reward", ID));
+    GameReportMgr::VMoneyChangeInfos(reward, eFlowType::in, eMoneyChangeType::mission_reward,
+                                     Format("Equipment_Set_{0}_Reward", ID));
 }
 
 } // namespace Kel

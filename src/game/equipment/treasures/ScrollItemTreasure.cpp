@@ -47,7 +47,8 @@ void ScrollItemTreasure::ClickBuy()
     Refresh();
     Util::PlayLimitAnimParticle(*m_AnimParticleLvup);
     Util::PlayLimitSFX("SFX_UI_028");
-    GameReportMgr::VMoneyChangeInfos(ItemData(book.priceItemType, book.price), eFlowType::out, eMoneyChangeType::buy, "Purchase_Incantation");
+    GameReportMgr::VMoneyChangeInfos(ItemData(book.priceItemType, book.price), eFlowType::out, eMoneyChangeType::buy,
+                                     "Purchase_Incantation");
 }
 
 } // namespace Kel

@@ -83,7 +83,8 @@ void CrewObj::OnReadyToPlaySkillEffect(std::string_view _effect)
     const CrewSpecialMove::Book& book = CrewSpecialMove::GetBook(SkillID);
     const PlayerObj& hero = *PlayerObj::Instance;
     std::vector<EnemyObj*> slips;
-    const std::vector<EnemyObj*> targets = EnemyMgr::Instance->GetLiveEnemyInArea(book.enemy_cnt, hero.GetHitMin().x, hero.GetHitMax().x + book.range_value, slips);
+    const std::vector<EnemyObj*> targets = EnemyMgr::Instance->GetLiveEnemyInArea(
+        book.enemy_cnt, hero.GetHitMin().x, hero.GetHitMax().x + book.range_value, slips);
     m_EnemyObjTargets.assign(targets.begin(), targets.end());
 
     for (const EnemyObj* target : targets)
@@ -101,7 +102,8 @@ void CrewObj::OnAnimAttack(int _percentage)
     for (EnemyObj* target : m_EnemyObjTargets) {
         if (!target || !target->IsActive() || !target->IsLive())
             continue;
-        const auto [type, damage] = target->RollSkillDmg(_percentage, CrewSpecialMove::GetValue(SkillID), GameData::GetIncSkillDmg(weapon, 0));
+        const auto [type, damage] =
+            target->RollSkillDmg(_percentage, CrewSpecialMove::GetValue(SkillID), GameData::GetIncSkillDmg(weapon, 0));
         target->AddDmg(NO_SKILL, true, type, eDmgColorType::pink, damage, hero.GetAnimParticleHit(1), false, false);
     }
 }

@@ -96,7 +96,8 @@ void CrewOptPanel::ClickChangeFinish()
 
     const BigInteger left = Item::Get(eItemType::chip);
     NetworkMgr::InsertLogGoods("사역마 보너스 옵션 활성화", eItemType::chip, left + spent, left);
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::chip, spent), eFlowType::out, eMoneyChangeType::upgrade, "Activate_Familiar_Bonus");
+    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::chip, spent), eFlowType::out, eMoneyChangeType::upgrade,
+                                     "Activate_Familiar_Bonus");
 }
 
 void CrewOptPanel::ClickInfo()

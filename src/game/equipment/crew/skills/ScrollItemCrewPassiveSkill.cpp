@@ -27,7 +27,8 @@ constexpr int ONBOARDING_ORDER = 75;
 
 void TrackOnboarding(int _crewType)
 {
-    if (!Guide::IsCleared(ONBOARDING_DIFFICULTY, ONBOARDING_ORDER) || AppsFlyerMgr::IsEventSended(eEVENT_TYPE::onboarding_25))
+    if (!Guide::IsCleared(ONBOARDING_DIFFICULTY, ONBOARDING_ORDER) ||
+        AppsFlyerMgr::IsEventSended(eEVENT_TYPE::onboarding_25))
         return;
     AppsFlyerMgr::Params params = AppsFlyerMgr::GetPlayerParam({eEVENT_PARAM::atk, eEVENT_PARAM::hp});
     params["familiar_type"] = ToName(static_cast<eEquipType>(_crewType));
