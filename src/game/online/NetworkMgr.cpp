@@ -205,6 +205,8 @@ void NetworkMgr::SaveToLocal()
     // Behind the indicator a logout may be deleting the very keys that this would write.
     if (!IsGameScene() || m_isOtherDeviceLoginDetected || PopupIndicator::IsShowing())
         return;
+    // An absence that the game has not counted yet would be lost under the new stamp; in play this adds nothing.
+    User::CheckOfflineMinute();
     User::Instance().offline_ticks = UtcTime().Ticks;
     Cloud::SaveToLocal();
 }

@@ -17,6 +17,7 @@ class MissionsTest : public GameTest {
 protected:
     MissionsTest()
     {
+        Mission::IsLock = false;
         UseTable<Guide>("id,order,difficulty,mission_type,goal,reward_item_type,reward_item_amount,is_prev_add\n"
                         "12,2,1,kill_monster,5,dia,20,0\n"
                         "11,1,1,kill_monster,3,gold,10,0\n"

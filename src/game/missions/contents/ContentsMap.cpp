@@ -1,6 +1,7 @@
 #include "game/missions/contents/ContentsMap.h"
 
 #include "engine/scene/Scene.h"
+#include "game/battle/skills/SkillMgr.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
@@ -26,7 +27,8 @@ bool IsGuideMet(int _id)
 
 void SwitchOnAutoSkill()
 {
-    // pending: if (SkillMgr::Instance) SkillMgr::Instance->SetAutoSkill(true);
+    if (SkillMgr::Instance)
+        SkillMgr::Instance->SetAutoSkill(true);
 }
 
 void AnnounceAutoSkill()

@@ -2,6 +2,8 @@
 
 #include "engine/records/Format.h"
 #include "game/battle/hud/GameTouchMgr.h"
+#include "game/battle/hud/UIBattleTop.h"
+#include "game/battle/skills/SkillMgr.h"
 #include "game/core/Localize.h"
 #include "game/data/DataMgr.h"
 #include "game/data/User.h"
@@ -9,6 +11,8 @@
 #include "game/missions/rewards/MissionReward.h"
 #include "game/online/chat/ChatPanel.h"
 #include "game/online/telemetry/GameReportMgr.h"
+#include "game/shell/menus/MenuBottom.h"
+#include "game/shell/menus/MenuTop.h"
 
 namespace Kel {
 
@@ -19,19 +23,41 @@ namespace {
 /// The guide as the log collector knows it.
 constexpr std::string_view TRACK_NAME = "DemonSupply";
 
-void OpenPopup([[maybe_unused]] std::string_view _popupType)
+void OpenPopup(std::string_view _popupType)
 {
-    // pending: "quest" MenuTop::ClickQuest, "option" MenuTop::ClickOption, "battle_pass" MenuTop::ClickBattlePass
+    if (_popupType == "quest")
+        MenuTop::Instance->ClickQuest();
+    else if (_popupType == "option")
+        MenuTop::Instance->ClickOption();
+    else if (_popupType == "battle_pass")
+        MenuTop::Instance->ClickBattlePass();
 }
 
-void OpenMenu([[maybe_unused]] const Guide::Book& _step)
+void OpenMenu(const Guide::Book& _step)
 {
-    // pending: MenuBottom::OpenMenu(menu_type, menu_sub_tab, menu_sub_extra_tab, true); an unknown menu logs one line
+    // In the order of MenuBottom::eMenuType.
+    constexpr std::array<std::string_view, 7> MENUS{"none", "character", "skill", "equip", "crew", "adventure", "shop"};
+    const auto menu = std::find(MENUS.begin(), MENUS.end(), _step.menu_type);
+    if (menu == MENUS.end())
+        return Log::Warning(Format("Guide step {0} names the unknown menu {1}", _step.id, _step.menu_type));
+    MenuBottom::Instance->OpenMenu(static_cast<MenuBottom::eMenuType>(menu - MENUS.begin()), _step.menu_sub_tab,
+                                   _step.menu_sub_extra_tab, true);
 }
 
-void PointAtBattleControl([[maybe_unused]] eMissionType _type)
+/// Null for a mission that no control of the battle screen does.
+Node* FindBattleControl(eMissionType _type)
 {
-    // pending: GameTouchMgr::ShowGuideNoti on UIBattleTop's boss button, SkillMgr's other tray, MenuTop's scroll buff
+    switch (_type) {
+    case eMissionType::stage_reached:
+    case eMissionType::stage_boss_clear:
+        return UIBattleTop::Instance->m_ButtonBossChallenge;
+    case eMissionType::passive_skill_tray_changed:
+        return &SkillMgr::Instance->GetRectTransformButtonTrayGuide();
+    case eMissionType::scroll_buff_show_ads:
+        return MenuTop::Instance->RectTransformButtonScrollBuff;
+    default:
+        return nullptr;
+    }
 }
 
 void LeadTo(const Guide::Book& _step)
@@ -43,7 +69,7 @@ void LeadTo(const Guide::Book& _step)
     if (ChatPanel::IsOpenMaximum())
         return;
     if (_step.menu_type.empty())
-        PointAtBattleControl(_step.missionType);
+        GameTouchMgr::Instance().ShowGuideNoti(FindBattleControl(_step.missionType));
     else
         OpenMenu(_step);
 }

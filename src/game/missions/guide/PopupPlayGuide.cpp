@@ -3,6 +3,7 @@
 #include "engine/records/Format.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
+#include "game/shell/menus/MenuBottom.h"
 
 namespace Kel {
 
@@ -12,6 +13,17 @@ namespace {
 
 constexpr int TEXT_CLOSES_IN = 1510023;
 constexpr int CLOSE_SECONDS = 10;
+
+struct Shortcut {
+    MenuBottom::eMenuType menu;
+    int mainTab = 1;
+    int subTab = 1;
+};
+
+using enum MenuBottom::eMenuType;
+/// In the order of the buttons.
+constexpr std::array<Shortcut, 8> SHORTCUTS{
+    {{character}, {character, 2}, {skill}, {equip}, {character, 3}, {crew}, {equip}, {shop, 1, 3}}};
 
 } // namespace
 
@@ -54,9 +66,10 @@ void PopupPlayGuide::RefreshCloseText(int _sec)
     m_TextCloseInfo->Set(Localize::Get(TEXT_CLOSES_IN, _sec));
 }
 
-void PopupPlayGuide::ClickMove([[maybe_unused]] int _idx)
+void PopupPlayGuide::ClickMove(int _idx)
 {
-    // pending: MenuBottom::OpenMenu(SHORTCUTS[_idx]..., false);
+    const Shortcut& shortcut = SHORTCUTS.at(_idx);
+    MenuBottom::Instance->OpenMenu(shortcut.menu, shortcut.mainTab, shortcut.subTab, false);
     Hide();
 }
 

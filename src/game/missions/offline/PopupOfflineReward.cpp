@@ -1,6 +1,7 @@
 #include "game/missions/offline/PopupOfflineReward.h"
 
 #include "engine/records/Format.h"
+#include "game/battle/drops/UIRewardEffMgr.h"
 #include "game/battle/tables/Stage.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
@@ -17,6 +18,8 @@ constexpr int TEXT_AWAY_FOR = 9;
 constexpr int TEXT_HOURS_MINUTES = 45;
 constexpr int MINUTES_PER_HOUR = 60;
 constexpr float CLOSE_DELAY = 0.1f;
+constexpr int FLYING_ICON_CNT = 10;
+constexpr Vec2 FLIGHT_OFFSET{0, -50 / PIXELS_PER_UNIT};
 
 } // namespace
 
@@ -51,7 +54,11 @@ void PopupOfflineReward::ClickNext()
 
 Sequence PopupOfflineReward::ProcessClose()
 {
-    // pending: UIRewardEffMgr::ShowCoin and ShowExp, 10 each, from 50 below the first two cells to Game's gold icon and
+    if (UIRewardEffMgr* flights = UIRewardEffMgr::Instance) {
+        const std::vector<UIScrollItem*> cells = m_UIVScrollFixed->GetItems();
+        flights->ShowCoin(cells.at(0)->GetNode().GetWorldPosition() + FLIGHT_OFFSET, FLYING_ICON_CNT);
+        flights->ShowExp(cells.at(1)->GetNode().GetWorldPosition() + FLIGHT_OFFSET, FLYING_ICON_CNT);
+    }
     // portrait
     co_await Wait::Seconds(CLOSE_DELAY);
     Confirm(m_onOK);

@@ -1,10 +1,12 @@
 #include "game/online/chat/ChatPanel.h"
 
+#include "game/battle/skills/SkillMgr.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
 #include "game/online/chat/PopupChatBlockList.h"
 #include "game/online/notices/PopupNotice.h"
 #include "game/online/profiles/Untrusted.h"
+#include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/PopupOK.h"
 #include "game/ui/popups/Toast.h"
 
@@ -41,9 +43,15 @@ void ChatPanel::OnCreate()
 {
     Instance = this;
     SetLastMsg({});
-    // pending: SkillMgr::PosChanged.Add({this, &ChatPanel::OnSkillBarMoved});
     m_UIButtonTab->Set(0);
     m_UIButtonTab->SetOnClick({this, &ChatPanel::ClickTab});
+}
+
+void ChatPanel::OnStart()
+{
+    if (SkillMgr::Instance)
+        SkillMgr::Instance->PosChanged.Add({this, &ChatPanel::OnSkillBarMoved});
+    SetPosBySkillMgrPanel();
 }
 
 void ChatPanel::ShowErrorPopup(std::string_view _msg)
@@ -110,7 +118,8 @@ void ChatPanel::SetExpandPanel(bool _b)
     m_isExpandPanel = _b;
     if (_b)
         m_RectTransformRoot->SetOffsetMax({0, -Global::UIPANEL_EXPAND_POS_Y});
-    // pending: else if (SkillMgr::Instance) SkillMgr::Instance->SetExpandPanel(false);
+    else if (SkillMgr::Instance)
+        SkillMgr::Instance->SetExpandPanel(false);
     ExpandPanelListener(_b);
 }
 
@@ -123,8 +132,8 @@ void ChatPanel::OnSkillBarMoved(int _position)
 
 void ChatPanel::SetPosBySkillMgrPanel()
 {
-    // pending: if (SkillMgr::Instance) m_RectTransformRoot->SetOffsetMax({0, the skill bar's y +
-    // m_groupBar->GetHeight()});
+    if (SkillMgr::Instance)
+        m_RectTransformRoot->SetOffsetMax({0, SkillMgr::Instance->GetAnchoredPosY() + m_groupBar->GetHeight()});
 }
 
 void ChatPanel::ClickOpenPanel()
@@ -142,7 +151,8 @@ void ChatPanel::ClickClose()
 {
     m_IndicatorSequence.Stop();
     SetOpen(false);
-    // pending: with a menu of MenuBottom open SetPosBySkillMgrPanel(), else MenuBottom::Click(-1)
+    if (MenuBottom::Instance)
+        MenuBottom::Instance->RefreshLayout();
 }
 
 void ChatPanel::ClickTab(int)

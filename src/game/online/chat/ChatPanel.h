@@ -35,6 +35,9 @@ public:
 private:
     void OnLoad(const Element& _element) override;
     void OnCreate() override;
+    void OnStart() override;
+    /// Closed, it has no say in where the skill bar stands.
+    void OnEnable() override {}
 
     std::string_view GetGroupName() const;
     ChatScrollRect& GetList() const { return *m_ChatScrollRects[m_UIButtonTab->IDX]; }

@@ -1,0 +1,96 @@
+#include "game/online/SocialTest.h"
+#include "game/online/chat/ChatPanel.h"
+
+namespace Kel {
+
+class ChatTest : public SocialTest {
+protected:
+    void OpenPanel()
+    {
+        m_panel = &Build(R"(<canvas><include layout="Panel/ChatPanel"/></canvas>)");
+        RunFor(2);
+        Tap(m_panel->Get("Bar"));
+        RunFor(2);
+    }
+
+    void Type(std::string_view _text)
+    {
+        Tap(m_panel->Get("Input"));
+        Input::Text(_text);
+        Tap(m_panel->Get("Send"));
+    }
+
+    std::vector<std::string> Bubbles()
+    {
+        RunFor(2);
+        std::vector<std::string> texts;
+        for (Node* line : m_panel->FindAll("Page1/Line"))
+            texts.push_back(line->Get("Message").As<Text>().Get());
+        return texts;
+    }
+
+    Ref<Node> m_panel;
+};
+
+TEST_F(ChatTest, LinesComeInOrderWithoutMarkupAndOnlyThirtyStay)
+{
+    Stranger other(*this, "Other");
+    other.Say("안녕하세요");
+    other.Say("<b>สวัสดี</b>");
+    OpenPanel();
+    Type("hi /there");
+    Type("too soon");
+    EXPECT_THAT(Bubbles(), testing::ElementsAre("안녕하세요", "bสวัสดีb", "hi there"));
+
+    for (int line = 0; line < 28; ++line)
+        other.Say(std::to_string(line));
+    const std::vector<std::string> bubbles = Bubbles();
+    ASSERT_EQ(bubbles.size(), 30u);
+    EXPECT_EQ(bubbles.front(), "bสวัสดีb");
+}
+
+TEST_F(ChatTest, ASendersCardShowsWhatIsSoundOfTheProfileAndBlocks)
+{
+    Stranger other(*this, "Other");
+    other.Score("RankingStage", 3, "{}");
+    other.Ask(Calls::InsertRow(NetworkMgr::PUBLIC_PLAYER_INFO_TABLE_NAME,
+                               {{"data", R"({"lv":42,"promotion_id":999,"equips":[{"id":101,"lv":3},{"id":7777}]})"}}));
+    OpenPanel();
+    other.Say("first");
+    RunFor(3);
+
+    Tap(m_panel->Get("Line/Sender"));
+    EXPECT_EQ(Top().GetNode().Get("Name").As<Text>().Get(), "Lv.42/ Rank 1/ Other");
+    EXPECT_TRUE(Top().GetNode().Get("Equip1").IsActiveSelf());
+    EXPECT_FALSE(Top().GetNode().Get("Equip2").IsActiveSelf());
+    TapTop("Block");
+    other.Say("unheard");
+    EXPECT_EQ(Bubbles().size(), 1u);
+
+    Tap(m_panel->Get("Blocked"));
+    TapTop("Row1/Unblock");
+    EXPECT_FALSE(Popup::IsShowing());
+    other.Say("again");
+    EXPECT_THAT(Bubbles(), testing::ElementsAre("first", "again"));
+}
+
+TEST_F(ChatTest, ItComesBackAfterAPause)
+{
+    OpenPanel();
+    Scene::SetPaused(true);
+    EXPECT_FALSE(ChatMgr::Instance->ChatJoind());
+    Stranger(*this, "Other").Say("meanwhile");
+    Scene::SetPaused(false);
+    EXPECT_THAT(Bubbles(), testing::ElementsAre("meanwhile"));
+}
+
+TEST_F(ChatTest, AClosedChatIsToldOfAndClosesThePanel)
+{
+    Operate().SetChatOpen(false);
+    OpenPanel();
+    RunFor(60);
+    TapTop("OK");
+    EXPECT_FALSE(ChatPanel::IsOpenMaximum());
+}
+
+} // namespace Kel

@@ -1,0 +1,73 @@
+#include "game/online/SocialTest.h"
+#include "game/online/ranking/PopupRanking.h"
+
+namespace Kel {
+
+class RankingTest : public SocialTest {
+protected:
+    static void Offer(int _stage)
+    {
+        Ranking::UploadData(true, eRankingType::stage, _stage, {});
+        RunFor(1);
+    }
+    static std::string HeldScore()
+    {
+        return Ranking::GetTempData(eRankingType::stage).value_or(Ranking::TempData{}).score;
+    }
+    static std::string Label(std::string_view _path) { return Top().GetNode().Get(_path).As<Text>().Get(); }
+};
+
+TEST_F(RankingTest, OthersShowInOrderWhateverTheySentAboutThemselves)
+{
+    Stranger(*this, "Broken").Score("RankingStage", 30, "{not json");
+    Stranger(*this, "Liar")
+        .Score("RankingStage", 10,
+               R"({"lv":-5,"portrait_id":999,"photo_frame_id":-1,"costume_id":777,"mounted_weapon_id":601})");
+    Offer(20);
+
+    PopupRanking::CheckShow();
+    RunFor(2);
+    EXPECT_EQ(Label("Winner1/Nickname"), "Broken");
+    EXPECT_EQ(Label("Page1/Row2/Nickname"), "Me");
+    EXPECT_EQ(Label("Winner3/Nickname"), "Liar");
+    EXPECT_EQ(Label("Mine/Score"), "Stage 20");
+    TapTop("Tab3");
+    EXPECT_FALSE(Top().GetNode().Get("Winner1").IsActiveSelf());
+    EXPECT_TRUE(Top().GetNode().Get("Mine/Status1").IsActiveSelf());
+}
+
+TEST_F(RankingTest, TheBestFailedScoreIsHeldUntilItHasBeenSent)
+{
+    Clock::PassRealTime(10.5 * 3600);
+    Offer(9);
+    Offer(7);
+    EXPECT_EQ(HeldScore(), "9");
+
+    Clock::PassRealTime(3600);
+    RunFor(1);
+    Offer(8);
+    EXPECT_EQ(HeldScore(), "9");
+
+    Ranking::DownloadRankingDataAll(nullptr, nullptr);
+    RunFor(2);
+    EXPECT_EQ(HeldScore(), "");
+    EXPECT_EQ(Ranking::GetMyData(eRankingType::stage).score, 9);
+    Ranking::Clear();
+    EXPECT_EQ(Ranking::GetMyData(eRankingType::stage).score, 0);
+}
+
+TEST_F(RankingTest, ADownloadIsUsedForTenMinutes)
+{
+    const auto countRanked = [] {
+        Ranking::DownloadGhostTombRanking(nullptr, nullptr);
+        RunFor(1);
+        return Ranking::GetData(eRankingType::ghost_tomb).size();
+    };
+    EXPECT_EQ(countRanked(), 0u);
+    Stranger(*this, "Late").Score("RankingGhostTomb", 5, "{}");
+    EXPECT_EQ(countRanked(), 0u);
+    Clock::PassRealTime(Ranking::UPDATE_SEC);
+    EXPECT_EQ(countRanked(), 1u);
+}
+
+} // namespace Kel
