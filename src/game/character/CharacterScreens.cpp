@@ -1,9 +1,11 @@
 #include "game/character/CharacterScreens.h"
 
 #include "engine/core/Theme.h"
+#include "game/battle/Game.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
 #include "game/missions/contents/ContentsLocker.h"
+#include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -52,8 +54,7 @@ void RefreshLockers(const Node& _root)
 
 eBattleType GetRunningBattle()
 {
-    // pending: return Game::Instance ? Game::BattleType : eBattleType::none;
-    return eBattleType::none;
+    return Game::Instance ? Game::BattleType : eBattleType::none;
 }
 
 bool RequireStageBattle()
@@ -69,10 +70,10 @@ void ToastNotInThisBattle()
     ToastText(TEXT_NOT_IN_THIS_BATTLE);
 }
 
-void StartBattleFromMenu(eBattleType /*_battleType*/, int /*_lv*/)
+void StartBattleFromMenu(eBattleType _battleType, int _lv)
 {
-    // pending: MenuBottom::Instance->Click(-1);
-    // pending: Game::Instance->StartBattle(_battleType, 1, _lv, true);
+    MenuBottom::Instance->Click(-1);
+    Game::Instance->StartBattle(_battleType, 1, _lv, true);
 }
 
 } // namespace Kel

@@ -12,11 +12,10 @@ namespace {
 
 constexpr int TEXT_SUMMON = 1016;
 
-void SetOffer(Node& _button, int _cnt)
+void SetOffer(ShopGachaButton& _button, int _cnt)
 {
-    // pending: ShopGachaButton::Set
-    _button.Get("Label").As<Text>().Set(Localize::Get(TEXT_SUMMON, _cnt));
-    _button.Get("Price").As<GoodsCounter>().Set(eItemType::dia, Summon::GetPriceDia(eSummonGroup::player_class, _cnt));
+    _button.Set(Localize::Get(TEXT_SUMMON, _cnt), eItemType::dia,
+                Summon::GetPriceDia(eSummonGroup::player_class, _cnt));
 }
 
 } // namespace
@@ -30,7 +29,7 @@ void ClassSummonBar::OnLoad(const Element&)
 
 void ClassSummonBar::OnCreate()
 {
-    // pending: m_SummonLvGauge->Set(eSummonGroup::player_class);
+    m_SummonLvGauge->Set(eSummonGroup::player_class);
     if (m_ShopGachaButton1)
         SetOffer(*m_ShopGachaButton1, 1);
     SetOffer(*m_ShopGachaButton11, Summon::MULTI_CNT);

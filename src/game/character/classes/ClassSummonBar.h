@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/ui/widgets/GoodsCounter.h"
+#include "game/summon/ShopGachaButton.h"
+#include "game/summon/levels/SummonLvGauge.h"
 
 namespace Kel {
 
@@ -20,10 +21,10 @@ private:
     void OnCreate() override;
     void ClickSummon(int _cnt);
 
-    // pending: Child<SummonLvGauge> m_SummonLvGauge{this, "SummonLevel"};
+    Child<SummonLvGauge> m_SummonLvGauge{this, "SummonLevel"};
     Child<Node> m_buttonGroup{this, "Buttons"};
-    Child<Node> m_ShopGachaButton1{this, "One", OPTIONAL};
-    Child<Node> m_ShopGachaButton11{this, "Eleven"};
+    Child<ShopGachaButton> m_ShopGachaButton1{this, "One", OPTIONAL};
+    Child<ShopGachaButton> m_ShopGachaButton11{this, "Eleven"};
     Child<Text> m_TextBonus{this, "Bonus"};
 };
 

@@ -9,6 +9,7 @@
 #include "game/data/User.h"
 #include "game/missions/Mission.h"
 #include "game/missions/passes/LvPass.h"
+#include "game/online/ranking/Ranking.h"
 #include "game/online/ranking/RankingExtraData.h"
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/summon/store/Shop.h"
@@ -97,7 +98,7 @@ void CharacterExpPanel::ClickLvupFinish()
 void CharacterExpPanel::ReportLevels()
 {
     const int lv = User::GetLv();
-    // pending: Ranking::UploadData(true, eRankingType::player_lv, lv, the extra data of the weapon in hand);
+    Ranking::UploadData(true, eRankingType::player_lv, lv, User::GetRankingExtraData(User::GetWeaponType(true)));
     User::CheckTrackingLv();
     GameReportMgr::SetAccountLevel(lv);
     GameReportMgr::ResourceChangeInfos(eObjectType::account, REPORT_NAME, "1", REPORT_NAME, eChangeActType::level,

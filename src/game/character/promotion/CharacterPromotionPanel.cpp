@@ -1,5 +1,6 @@
 #include "game/character/promotion/CharacterPromotionPanel.h"
 
+#include "game/battle/Game.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/character/promotion/ScrollItemCharacterPromotion.h"
@@ -20,7 +21,7 @@ void CharacterPromotionPanel::OnEnable()
 {
     PlayerPromotion::OpenListener().Add({this, &CharacterPromotionPanel::Refresh});
     Localize::Changed().Add({this, &CharacterPromotionPanel::Refresh});
-    // pending: Game::BattleChanged().Add({this, &CharacterPromotionPanel::RefreshBattleLock});
+    Game::BattleChanged().Add({this, &CharacterPromotionPanel::RefreshBattleLock});
     Refresh();
     RefreshBattleLock();
 }
@@ -29,7 +30,7 @@ void CharacterPromotionPanel::OnDisable()
 {
     PlayerPromotion::OpenListener().RemoveAll(this);
     Localize::Changed().RemoveAll(this);
-    // pending: Game::BattleChanged().RemoveAll(this);
+    Game::BattleChanged().RemoveAll(this);
 }
 
 void CharacterPromotionPanel::Refresh()

@@ -1,6 +1,7 @@
 #include "game/character/skills/PopupSkillMountSelect.h"
 
 #include "engine/ui/Input.h"
+#include "game/battle/skills/SkillMgr.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
@@ -34,7 +35,7 @@ void PopupSkillMountSelect::Show(int _skillId, Callback<void(int)> _onMount, Act
     m_onMount = std::move(_onMount);
     m_SkillIcon->Set(_skillId);
 
-    // pending: m_RectTransformIconGroup = SkillMgr::Instance->GetPassiveIconGroup();
+    m_RectTransformIconGroup = SkillMgr::Instance->GetPassiveIconGroup();
     m_RectTransformIconGroup->SetParent(m_panel, true);
     m_RectTransformHighlight->SetSize(m_RectTransformIconGroup->GetSize());
     m_RectTransformHighlight->SetWorldPosition(m_RectTransformIconGroup->GetWorldRect().Center());
@@ -72,8 +73,8 @@ int PopupSkillMountSelect::FindSlotAtPointer() const
 
 void PopupSkillMountSelect::ReturnIconGroup()
 {
-    // pending: if (std::exchange(m_RectTransformIconGroup, nullptr) && SkillMgr::Instance)
-    // SkillMgr::Instance->AttachPassiveIconGroup();
+    if (std::exchange(m_RectTransformIconGroup, nullptr) && SkillMgr::Instance)
+        SkillMgr::Instance->AttachPassiveIconGroup();
 }
 
 } // namespace Kel

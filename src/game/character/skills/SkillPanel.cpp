@@ -1,5 +1,7 @@
 #include "game/character/skills/SkillPanel.h"
 
+#include "game/battle/Game.h"
+#include "game/battle/skills/SkillMgr.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/skills/PopupSkillDetail.h"
 #include "game/character/skills/PopupSkillList.h"
@@ -48,7 +50,7 @@ void SkillPanel::OnEnable()
     for (Event<int>* event : {&Skill::Opened(), &Skill::LvChanged()})
         event->Add({this, [this](int) { Refresh(); }});
     SkillMastery::ProgressListener() = {this, &SkillPanel::RefreshSkillMastery};
-    // pending: Game::BattleChanged().Add({this, &SkillPanel::RefreshBattleLock});
+    Game::BattleChanged().Add({this, &SkillPanel::RefreshBattleLock});
     Refresh();
     RefreshBattleLock();
 }
@@ -60,7 +62,7 @@ void SkillPanel::OnDisable()
     for (Event<int>* event : {&Skill::Opened(), &Skill::LvChanged()})
         event->RemoveAll(this);
     SkillMastery::ProgressListener() = nullptr;
-    // pending: Game::BattleChanged().RemoveAll(this);
+    Game::BattleChanged().RemoveAll(this);
 }
 
 void SkillPanel::InitPassiveScrollView()
@@ -129,8 +131,8 @@ void SkillPanel::ClickActiveSkill(int _id)
 
 void SkillPanel::ClickPassiveSkill(int _id)
 {
-    const auto mount = [this, _id](int /*_slot*/) {
-        // pending: SkillMgr::Instance->SetPassiveSkill(_slot, _id);
+    const auto mount = [this, _id](int _slot) {
+        SkillMgr::Instance->SetPassiveSkill(_slot, _id);
         m_UIVScrollPassive->RefreshItems();
     };
     Popup::Make<PopupSkillDetail>().Show(_id, {this, mount});

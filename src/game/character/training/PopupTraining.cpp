@@ -4,9 +4,11 @@
 #include "game/character/CharacterScreens.h"
 #include "game/character/training/PlayerTraining.h"
 #include "game/character/training/PopupTrainingHistory.h"
+#include "game/character/training/PopupTrainingRanking.h"
 #include "game/character/training/ScrollItemTraining.h"
 #include "game/missions/guide/Guide.h"
-#include "game/ui/popups/PopupIndicator.h"
+#include "game/online/Busy.h"
+#include "game/online/ranking/Ranking.h"
 
 namespace Kel {
 
@@ -57,7 +59,8 @@ void PopupTraining::ClickHistory()
 
 void PopupTraining::ClickRanking()
 {
-    // pending: Ranking::DownloadTrainingRanking behind the indicator, then PopupTrainingRanking
+    Busy::Begin();
+    Ranking::DownloadTrainingRanking(Busy::Then([] { Make<PopupTrainingRanking>().Show(); }), &Busy::End);
 }
 
 } // namespace Kel

@@ -7,8 +7,9 @@
 #include "game/data/User.h"
 #include "game/missions/Mission.h"
 #include "game/missions/guide/Guide.h"
+#include "game/online/Busy.h"
+#include "game/online/ranking/Ranking.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
-#include "game/ui/popups/PopupIndicator.h"
 
 namespace Kel {
 
@@ -33,16 +34,16 @@ void CountRegistration(eEquipType _weaponType)
 
 void Upload(eEquipType _weaponType, Action _onRegistered)
 {
-    const auto hideIndicator = [] { PopupIndicator::Instance().Hide(); };
-    [[maybe_unused]] const auto onSuccess = [=] {
-        hideIndicator();
+    const auto onSuccess = [=] {
         CountRegistration(_weaponType);
         _onRegistered();
         ToastText(TEXT_REGISTERED);
         Util::PlaySFX(SFX_PURCHASE);
     };
     const PlayerTraining::Record best = PlayerTraining::GetBestRecord(_weaponType);
-    // pending: Ranking::UploadData of best behind the indicator, with onSuccess and hideIndicator
+    Busy::Begin();
+    Ranking::UploadData(false, Offset(eRankingType::training_scythe, ToInt(_weaponType) - 1), best.score,
+                        best.playerinfo, Busy::Then(onSuccess), &Busy::End);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/records/Format.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/ui/SpriteTable.h"
+#include "game/ui/widgets/CardFrame.h"
 
 namespace Kel {
 
@@ -10,8 +11,6 @@ KEL_COMPONENT(EquipCard)
 
 namespace {
 
-/// The ornaments of the top rank reach beyond the card: by 20 at its usual size.
-constexpr float ULTIMATE_FRAME_SCALE = 160.0f / 140;
 constexpr Color DIMMED = Color::FromHex(0x554a70);
 
 } // namespace
@@ -23,8 +22,7 @@ void EquipCard::Set(int _id, int _lv)
     const auto rank = static_cast<eRank>(book.rank);
     m_ImageFrameBg->SetSprite(SpriteTable::GetCardBg(rank));
     m_ImageIcon->SetSprite(SpriteTable::GetEquip(_id));
-    m_ImageFrame->SetSprite(SpriteTable::GetCardFrame(rank));
-    m_ImageFrame->GetNode().SetScale(rank == eRank::ultimate ? ULTIMATE_FRAME_SCALE : 1);
+    SetCardFrame(*m_ImageFrame, rank);
     m_GradeStar->Set(book.rank, book.star);
     SetLv(_lv);
 }

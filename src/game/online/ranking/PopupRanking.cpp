@@ -2,6 +2,7 @@
 
 #include "game/online/Busy.h"
 #include "game/online/ranking/PopupRankingRewardInfo.h"
+#include "game/online/ranking/RankingBoard.h"
 
 namespace Kel {
 
@@ -29,19 +30,8 @@ void PopupRanking::Show()
 void PopupRanking::InitScrollView(int _idx)
 {
     const eRankingType type = Offset(eRankingType::stage, _idx);
-    const std::vector<Ranking::Data> rows = Ranking::GetData(type);
-    const int count = static_cast<int>(rows.size());
-
-    for (int place = 0; place < m_UIRankingPlayerCharacterObjTop3.size(); ++place) {
-        UIRankingPlayerCharacterObj& figure = *m_UIRankingPlayerCharacterObjTop3[place];
-        figure.SetActive(place < count);
-        if (place < count)
-            figure.Set(rows[place].nick, rows[place].playerinfo.costume_id, rows[place].playerinfo.mounted_weapon_id);
-    }
-    m_UIVScrolls[_idx]->Set<ScrollItemRanking>(
-        count, [=](ScrollItemRanking& _row) { _row.Set(type, _row.IDX + 1, rows.at(_row.IDX)); });
+    ShowRanking(type, m_UIRankingPlayerCharacterObjTop3, *m_UIVScrolls[_idx], *m_ScrollItemRankingMine);
     m_RewardBox->SetActive(type == eRankingType::ghost_tomb);
-    m_ScrollItemRankingMine->Set(type, 1, Ranking::GetMyData(type));
 }
 
 void PopupRanking::ClickRewardInfo()
