@@ -26,6 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int DRAG_STEPS = 12;
+/// The pointer rests before it lets go, so that the content stops where it was put.
+constexpr float DRAG_REST_SECONDS = 0.25f;
+
 struct Entry {
     std::string_view usage;
     Driver::Command command;
@@ -167,6 +171,18 @@ void Driver::Hold(Vec2 _point, float _seconds)
     Input::Press(_point);
     Run(std::max(_seconds, Clock::STEP));
     Input::Release(_point);
+    Step();
+}
+
+void Driver::Drag(Vec2 _from, Vec2 _to)
+{
+    Input::Press(_from);
+    for (int step = 1; step <= DRAG_STEPS; ++step) {
+        Input::Move(Lerp(_from, _to, static_cast<float>(step) / DRAG_STEPS));
+        Step();
+    }
+    Run(DRAG_REST_SECONDS);
+    Input::Release(_to);
     Step();
 }
 

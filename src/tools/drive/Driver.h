@@ -55,6 +55,7 @@ public:
     void Hold(Vec2 _point, float _seconds);
     /// Presses, releases a frame later, and lets that frame end.
     void Tap(Vec2 _point) { Hold(_point, 0); }
+    void Drag(Vec2 _from, Vec2 _to);
     void Back();
 
     /// The time of each step since the last call, in microseconds.

@@ -11,10 +11,6 @@ namespace Kel {
 
 namespace {
 
-constexpr int DRAG_STEPS = 12;
-/// The pointer rests before it lets go, so that the content stops where it was put.
-constexpr float DRAG_REST_SECONDS = 0.25f;
-
 /// A path, or X and Y as in a screenshot.
 Vec2 TakePoint(CommandArguments& _arguments)
 {
@@ -34,14 +30,7 @@ void Drag(Driver& _driver, CommandArguments& _arguments, Json&)
 {
     const Vec2 from = TakePoint(_arguments);
     const Vec2 to = from + Vec2{_arguments.TakeNumber(), -_arguments.TakeNumber()};
-    Input::Press(from);
-    for (int step = 1; step <= DRAG_STEPS; ++step) {
-        Input::Move(Lerp(from, to, static_cast<float>(step) / DRAG_STEPS));
-        _driver.Step();
-    }
-    _driver.Run(DRAG_REST_SECONDS);
-    Input::Release(to);
-    _driver.Step();
+    _driver.Drag(from, to);
 }
 
 void Hold(Driver& _driver, CommandArguments& _arguments, Json&)

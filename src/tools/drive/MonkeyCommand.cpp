@@ -1,0 +1,107 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Control.h"
+#include "game/ui/popups/Popup.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/ScreenReader.h"
+
+#include <random>
+#include <set>
+
+namespace Kel {
+
+namespace {
+
+/// Out of a hundred moves; the rest are taps on controls.
+constexpr int BACK_KEYS = 8;
+constexpr int DRAGS = 8;
+constexpr int HOLDS = 4;
+constexpr int BLIND_TAPS = 10;
+
+constexpr float MAX_HOLD_SECONDS = 1.5f;
+constexpr float MAX_PAUSE_SECONDS = 0.4f;
+
+/// These end the game or the account, and the run with it.
+constexpr std::array FORBIDDEN_POPUPS{"PopupExit", "PopupAccount", "PopupWithdrawAccount"};
+
+/// Has a generator of its own, so that the game's luck does not depend on how it chooses.
+class Monkey {
+public:
+    Monkey(Driver& _driver, uint32_t _seed) : m_driver(_driver), m_generator(_seed) {}
+
+    void Move()
+    {
+        int roll = static_cast<int>(Between(0, 100));
+        if (IsInDanger() || (roll -= BACK_KEYS) < 0)
+            m_driver.Back();
+        else if ((roll -= DRAGS) < 0)
+            Drag();
+        else if ((roll -= HOLDS) < 0)
+            Hold();
+        else
+            m_driver.Tap(roll < BLIND_TAPS ? PickPoint() : PickControl());
+        m_driver.Run(Between(0, MAX_PAUSE_SECONDS));
+    }
+
+private:
+    static bool IsInDanger()
+    {
+        return std::ranges::any_of(Popup::GetShowing(), [](const Popup* _popup) {
+            return std::ranges::count(FORBIDDEN_POPUPS, _popup->ClassName()) > 0;
+        });
+    }
+
+    void Drag()
+    {
+        const Vec2 from = PickControl();
+        m_driver.Drag(from, PickPoint());
+    }
+
+    void Hold()
+    {
+        const Vec2 point = PickControl();
+        m_driver.Hold(point, Between(0, MAX_HOLD_SECONDS));
+    }
+
+    float Between(float _min, float _max) { return std::uniform_real_distribution(_min, _max)(m_generator); }
+    Vec2 PickPoint() { return {Between(0, Screen::Size().x), Between(0, Screen::Size().y)}; }
+
+    Vec2 PickControl()
+    {
+        std::vector<ScreenReader::Entry> entries = ScreenReader().GetEntries();
+        std::ranges::shuffle(entries, m_generator);
+        for (const ScreenReader::Entry& entry : entries)
+            if (entry.node->GetComponent<Control>())
+                if (const std::optional<Vec2> point = ScreenReader::FindTouchPoint(*entry.node))
+                    return *point;
+        return PickPoint();
+    }
+
+    Driver& m_driver;
+    std::mt19937 m_generator;
+};
+
+void RunMonkey(Driver& _driver, CommandArguments& _arguments, Json& _answer)
+{
+    const int moves = static_cast<int>(_arguments.TakeNumber());
+    Monkey monkey(_driver, _arguments.IsEmpty() ? 1 : static_cast<uint32_t>(_arguments.TakeNumber()));
+    std::set<std::string> seen;
+    for (int move = 0; move < moves && !Scene::IsQuitting(); ++move) {
+        monkey.Move();
+        for (const Popup* popup : Popup::GetShowing())
+            seen.insert(popup->ClassName());
+    }
+    if (Scene::IsQuitting())
+        throw std::runtime_error("the game has quit");
+
+    Json popups = Json::Array();
+    for (const std::string& name : seen)
+        popups.Add(name);
+    _answer.Set("popups_seen", popups);
+}
+
+const bool IS_REGISTERED = Driver::Register("monkey MOVES [SEED]", &RunMonkey);
+
+} // namespace
+
+} // namespace Kel

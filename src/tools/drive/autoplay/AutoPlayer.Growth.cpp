@@ -1,0 +1,256 @@
+#include "tools/drive/autoplay/AutoPlayer.h"
+
+#include "engine/records/Format.h"
+#include "game/character/growth/PlayerAbility.h"
+#include "game/character/growth/WeaponMastery.h"
+#include "game/character/skills/Skill.h"
+#include "game/character/skills/SkillSlot.h"
+#include "game/character/skills/SkillTray.h"
+#include "game/data/Item.h"
+#include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/equipment/relics/Relic.h"
+#include "game/missions/guide/Guide.h"
+#include "game/summon/Summon.h"
+
+namespace Kel {
+
+namespace {
+
+using eMenu = Hand::eMenu;
+
+/// Of one button on one visit.
+constexpr int MAX_TAPS = 40;
+/// Kept for the summons that the guide will ask for.
+constexpr int DIA_RESERVE = 300;
+
+struct Ability {
+    int id;
+    eMissionType mission;
+    /// It is bought while it costs no more than attack divided by this.
+    int thrift;
+};
+constexpr Ability ABILITIES[] = {{1, eMissionType::atk_lv_reached, 1},
+                                 {2, eMissionType::hp_lv_reached, 3},
+                                 {3, eMissionType::hp_recovery_lv_reached, 12},
+                                 {4, eMissionType::critical_lv_reached, 20},
+                                 {5, eMissionType::critical_chance_lvup, 20}};
+
+/// The one that the guide asks for, or else the best bargain.
+int ChooseAbility()
+{
+    const auto weigh = [](const Ability& _ability) {
+        const bool isAsked = _ability.mission == Guide::GetCurrMissionType() && !Guide::IsCleared(Guide::GetCurrID());
+        return PlayerAbility::GetLvupGold(_ability.id, 1) * (isAsked ? 0 : _ability.thrift);
+    };
+    return std::min_element(std::begin(ABILITIES), std::end(ABILITIES), [&](const Ability& _a, const Ability& _b) {
+               return weigh(_a) < weigh(_b);
+           })->id;
+}
+
+bool CanBuyAbility(int _id)
+{
+    return Item::Get(eItemType::gold) >= PlayerAbility::GetLvupGold(_id, PlayerAbility::GetNextAddLv(_id));
+}
+
+bool CanLevelUp()
+{
+    return !User::IsMaxLv() && Item::Get(eItemType::exp) >= User::GetLvupNeedExp(User::GetLv());
+}
+
+bool CanRaiseSkill(int _id)
+{
+    int weapon = 0;
+    int cnt = 0;
+    if (!Skill::IsOpen(_id) || Skill::IsComplete(_id))
+        return false;
+    Skill::GetLvupNeedWeapon(_id, weapon, cnt);
+    return Equip::GetCount(weapon) >= cnt && Item::Get(eItemType::ruby) >= Skill::GetLvupNeedOpal(_id);
+}
+
+/// As the skill menu lists them.
+std::vector<int> GetListedPassives()
+{
+    std::vector<int> ids = Skill::GetPassiveSkills();
+    std::ranges::stable_sort(ids, {}, [](int _id) { return Skill::GetBook(_id).open_lv; });
+    return ids;
+}
+
+eEquipType WeaponInHand()
+{
+    return User::GetWeaponType(false);
+}
+
+int FindBestOwned(eEquipType _type)
+{
+    int best = 0;
+    for (const int id : Equip::GetListIds(_type))
+        best = Equip::IsOpen(id) ? id : best;
+    return best;
+}
+
+bool CanMerge(eEquipType _type)
+{
+    return std::ranges::any_of(Equip::GetListIds(_type), [](int _id) { return Equip::GetEnableMergeCount(_id) > 0; });
+}
+
+bool CanRaiseEquip(int _id)
+{
+    return !Equip::IsMaxLv(_id) && Item::Get(eItemType::growth_stone) >= Equip::GetLvupGrowthStone(_id);
+}
+
+bool CanRaiseMastery(eEquipType _type)
+{
+    return !WeaponMastery::IsMaxLv(_type) &&
+           WeaponMastery::GetExp(_type) >= WeaponMastery::GetNeedExp(_type, WeaponMastery::GetLv(_type));
+}
+
+} // namespace
+
+void AutoPlayer::LevelUp()
+{
+    if (CanLevelUp() && m_hand.OpenMenu(eMenu::character))
+        for (int taps = 0; taps < MAX_TAPS && CanLevelUp() && m_hand.Tap("Account/LevelUp"); ++taps)
+            m_hand.ClosePopups();
+    SpendStatPoints();
+}
+
+void AutoPlayer::SpendStatPoints()
+{
+    constexpr int STRENGTH_ROW = 0;
+    constexpr int HEALTH_ROW = 1;
+    if (Item::Get(eItemType::stat_point) <= 0 || !OpenPage(eMenu::character, 1))
+        return;
+    for (int taps = 0; taps < MAX_TAPS && Item::Get(eItemType::stat_point) > 0; ++taps)
+        m_hand.TapInRow("Growths", taps % 3 == 2 ? HEALTH_ROW : STRENGTH_ROW, "Lvup");
+}
+
+void AutoPlayer::BuyAbilities()
+{
+    if (!CanBuyAbility(ChooseAbility()) || !OpenPage(eMenu::character, 0))
+        return;
+    for (int taps = 0; taps < MAX_TAPS && CanBuyAbility(ChooseAbility()); ++taps)
+        m_hand.TapInRow("Abilities", ChooseAbility() - 1, "Lvup");
+}
+
+void AutoPlayer::LearnSkills()
+{
+    if (Skill::IsReadyToOpenPassive() && m_hand.OpenMenu(eMenu::skill) && m_hand.Tap("Panels/Learn"))
+        m_hand.Tap("PopupSkillList/ClaimAll");
+
+    const eEquipType weapon = WeaponInHand();
+    const int tray = SkillTray::GetUsedTray(eBattleType::stage, weapon, false);
+    const std::vector<int> passives = GetListedPassives();
+    for (int slot = 1; slot <= SkillSlot::MAX_SLOT_CNT; ++slot) {
+        if (!SkillSlot::IsOpen(slot) || SkillSlot::GetSkill(weapon, tray, slot) > 0)
+            continue;
+        const auto spare = std::ranges::find_if(
+            passives, [&](int _id) { return Skill::IsOpen(_id) && !SkillSlot::IsPassiveMounted(_id, weapon, tray); });
+        if (spare != passives.end())
+            MountPassive(static_cast<int>(spare - passives.begin()), slot);
+    }
+}
+
+void AutoPlayer::MountPassive(int _row, int _slot)
+{
+    if (m_hand.OpenMenu(eMenu::skill) && m_hand.TapInRow("Panels/Passives", _row) && m_hand.Tap("PopupSkillDetail/Mount"))
+        m_hand.TapOver("PopupSkillMountSelect", "Passive", _slot - 1);
+}
+
+void AutoPlayer::RaiseSkill()
+{
+    const std::vector<int> skills = Skill::GetActiveSkills(WeaponInHand());
+    const auto skill = std::ranges::find_if(skills, &CanRaiseSkill);
+    if (skill == skills.end())
+        return SummonEquipment(WeaponInHand());
+    if (!m_hand.OpenMenu(eMenu::skill) || !m_hand.Tap(Format("Panels/Active{0}", skill - skills.begin() + 1)))
+        return;
+    while (CanRaiseSkill(*skill) && !Guide::IsCleared(Guide::GetCurrID()))
+        if (!m_hand.Tap("PopupSkillDetail/Step1") && !m_hand.Tap("PopupSkillDetail/Step2"))
+            return;
+}
+
+void AutoPlayer::SpendDiamonds()
+{
+    const int price = Summon::GetPriceDia(eSummonGroup::accessories, Summon::MULTI_CNT);
+    for (int taps = 0; taps < MAX_TAPS && Item::Get(eItemType::dia) >= price + DIA_RESERVE; ++taps)
+        SummonEquipment(++m_summonCnt % 3 == 0 ? eEquipType::acc : WeaponInHand());
+}
+
+void AutoPlayer::SummonEquipment(eEquipType _type)
+{
+    const bool isWeapon = IsWeapon(_type);
+    if (Item::Get(eItemType::dia) < Summon::GetPriceDia(eSummonGroup::accessories, Summon::MULTI_CNT) ||
+        !OpenPage(eMenu::shop, 0) || !m_hand.TapTab("SummonTabs", isWeapon ? 0 : 1))
+        return;
+    if (isWeapon)
+        m_hand.TapInRow("Groups", ToInt(_type) - 1, "Summon11");
+    else
+        m_hand.Tap("RingRow/Summon11");
+}
+
+void AutoPlayer::SummonRelic()
+{
+    if (OpenPage(eMenu::shop, 0) && m_hand.TapTab("SummonTabs", 2))
+        m_hand.Tap("Relic1");
+}
+
+void AutoPlayer::SummonClass()
+{
+    if (OpenPage(eMenu::character, 4) && m_hand.Tap("PopupPlayerClass/Summon"))
+        m_hand.Tap("PopupPlayerClassGacha/One");
+}
+
+void AutoPlayer::TendEquipment()
+{
+    // The weapon has first call on the growth stones, unless the guide wants them for an accessory.
+    if (Guide::GetCurrMissionType() != eMissionType::accessories_lvup)
+        TendEquipment(WeaponInHand());
+    TendEquipment(eEquipType::acc);
+}
+
+void AutoPlayer::TendEquipment(eEquipType _type)
+{
+    const bool isWeapon = IsWeapon(_type);
+    const auto needsVisit = [_type] {
+        const int best = FindBestOwned(_type);
+        return best > 0 && (!Equip::IsMounted(best) || CanRaiseEquip(best));
+    };
+    const bool hasWork = needsVisit() || CanMerge(_type) || (isWeapon && CanRaiseMastery(_type));
+    if (!hasWork || !OpenPage(eMenu::equip, isWeapon ? 0 : 1))
+        return;
+
+    if (isWeapon)
+        m_hand.TapTab("EquipPanel/Types", ToInt(_type) - 1);
+    for (int taps = 0; taps < MAX_TAPS && isWeapon && CanRaiseMastery(_type); ++taps)
+        m_hand.Tap("MasteryLvup");
+    if (CanMerge(_type) && m_hand.Tap("EquipPanel/MergeAll"))
+        m_hand.Tap("PopupMerge/MergeAll");
+    m_hand.ClosePopups();
+
+    const int best = FindBestOwned(_type);
+    const std::string list = isWeapon ? Format("Weapons/List{0}", ToInt(_type)) : "Accessories/List";
+    if (!needsVisit() || !m_hand.TapInRow(list, Equip::GetOrder(best) - 1, "Open"))
+        return;
+    m_hand.TapTab("PopupEquip/Tabs", 0);
+    m_hand.Tap("PopupEquip/Mount");
+    for (int taps = 0; taps < MAX_TAPS && CanRaiseEquip(best); ++taps)
+        m_hand.Tap("PopupEquip/Lvup");
+}
+
+void AutoPlayer::RaiseRelics()
+{
+    if (!OpenPage(eMenu::equip, 2))
+        return;
+    for (int id = 1; id <= Relic::MAX_BOOK_CNT(); ++id)
+        if (Relic::GetCount(id) > 0)
+            m_hand.TapInRow("RelicList", id - 1, "Lvup");
+}
+
+void AutoPlayer::RaiseFamiliar()
+{
+    if (m_hand.OpenMenu(eMenu::crew) && m_hand.Tap(Format("Crew{0}", ToInt(WeaponInHand()))))
+        m_hand.Tap("PopupCrewInfo/Passive1/Lvup");
+}
+
+} // namespace Kel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/data/Kinds.h"
+#include "game/missions/eMissionType.h"
+#include "tools/drive/autoplay/Hand.h"
+
+#include <map>
+
+namespace Kel {
+
+/// A diligent player who pays nothing. It reads the game's state to decide, but acts through its hand alone.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(Driver& _driver) : m_hand(_driver) {}
+
+    /// Finishes what it has begun, so it may run a little over. Leaves no popup or menu open.
+    void Play(float _seconds);
+
+private:
+    using Chore = void (AutoPlayer::*)();
+    struct Routine {
+        Chore chore;
+        float everySeconds;
+    };
+    static const std::vector<Routine> ROUTINES;
+
+    // The guide and the rewards (AutoPlayer.cpp)
+    void FollowGuide();
+    /// What the guide asks for and the routines would not do, or not soon.
+    void RunErrand(eMissionType _mission);
+    void ClaimRewards();
+    void ClaimOnEveryTab(std::string_view _button, std::string_view _popup, int _tabCnt);
+    void ClaimUnlocks();
+    void ReadScrolls();
+
+    // AutoPlayer.Growth.cpp
+    void LevelUp();
+    void SpendStatPoints();
+    void BuyAbilities();
+    void LearnSkills();
+    void MountPassive(int _row, int _slot);
+    void RaiseSkill();
+    void SpendDiamonds();
+    void SummonEquipment(eEquipType _type);
+    void SummonRelic();
+    void SummonClass();
+    void TendEquipment();
+    void TendEquipment(eEquipType _type);
+    void RaiseRelics();
+    void RaiseFamiliar();
+
+    // AutoPlayer.Battles.cpp
+    static bool IsFarming();
+    void CastSkills();
+    void ChallengeBoss();
+    void ChallengePromotion();
+    void ChallengeFamiliar();
+    void Train();
+    void AmbushHero();
+    void WorkMine();
+    void EnterLabyrinth();
+
+    bool OpenPage(Hand::eMenu _menu, int _tab);
+
+    Hand m_hand;
+    /// When each routine is next due, by its index.
+    std::map<size_t, double> m_dueTimes;
+    int m_guideStep = 0;
+    double m_errandDueTime = 0;
+    int m_summonCnt = 0;
+};
+
+} // namespace Kel
