@@ -1,5 +1,6 @@
 #include "tools/drive/autoplay/Hand.h"
 
+#include "engine/records/Enum.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/HitTest.h"
 #include "game/shell/menus/MenuBottom.h"
