@@ -76,8 +76,8 @@ void AutoPlayer::WorkMine()
 
 void AutoPlayer::EnterLabyrinth()
 {
-    if (OpenPage(eMenu::adventure, 2) && m_hand.Tap("Dungeon1/Enter") && m_hand.Tap("PopupAncientLabyrinthFloor/Enter") &&
-        m_hand.Tap("PopupAncientLabyrinthEnter/Enter"))
+    if (OpenPage(eMenu::adventure, 2) && m_hand.Tap("Dungeon1/Enter") &&
+        m_hand.Tap("PopupAncientLabyrinthFloor/Enter") && m_hand.Tap("PopupAncientLabyrinthEnter/Enter"))
         m_hand.Wait(START_SECONDS);
 }
 

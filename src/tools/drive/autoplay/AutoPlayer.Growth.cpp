@@ -43,9 +43,9 @@ int ChooseAbility()
         const bool isAsked = _ability.mission == Guide::GetCurrMissionType() && !Guide::IsCleared(Guide::GetCurrID());
         return PlayerAbility::GetLvupGold(_ability.id, 1) * (isAsked ? 0 : _ability.thrift);
     };
-    return std::min_element(std::begin(ABILITIES), std::end(ABILITIES), [&](const Ability& _a, const Ability& _b) {
-               return weigh(_a) < weigh(_b);
-           })->id;
+    return std::min_element(std::begin(ABILITIES), std::end(ABILITIES),
+                            [&](const Ability& _a, const Ability& _b) { return weigh(_a) < weigh(_b); })
+        ->id;
 }
 
 bool CanBuyAbility(int _id)
@@ -153,7 +153,8 @@ void AutoPlayer::LearnSkills()
 
 void AutoPlayer::MountPassive(int _row, int _slot)
 {
-    if (m_hand.OpenMenu(eMenu::skill) && m_hand.TapInRow("Panels/Passives", _row) && m_hand.Tap("PopupSkillDetail/Mount"))
+    if (m_hand.OpenMenu(eMenu::skill) && m_hand.TapInRow("Panels/Passives", _row) &&
+        m_hand.Tap("PopupSkillDetail/Mount"))
         m_hand.TapOver("PopupSkillMountSelect", "Passive", _slot - 1);
 }
 

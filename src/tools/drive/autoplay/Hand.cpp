@@ -131,7 +131,8 @@ void Hand::ClosePopups(std::string_view _downTo)
 {
     const double deadline = Clock::RealTime() + MAX_POPUP_SECONDS;
     while (Popup::IsShowing() || PopupIndicator::IsShowing()) {
-        const std::string top = PopupIndicator::IsShowing() ? "PopupIndicator" : Popup::GetShowing().back()->ClassName();
+        const std::string top =
+            PopupIndicator::IsShowing() ? "PopupIndicator" : Popup::GetShowing().back()->ClassName();
         if (top == _downTo)
             return;
         if (Clock::RealTime() > deadline)
