@@ -37,11 +37,13 @@ void PlayOneOf(std::string_view _group, std::string_view _format)
     Util::PlayLimitSFX(_group, Format(_format, Math::GetRand(1, SOUND_VARIATIONS)));
 }
 
-/// The giants are drawn at their full size already. Other spawn scales count for less, so that all stay on the screen.
+/// Giants are drawn large already, and the spawn scale counts for less than it says, so that all stay on the screen.
 float GetFigureScale(std::string_view _rig, float _spawnScale)
 {
-    constexpr int GIANT = 3;
-    return std::sqrt(_spawnScale / EnemyMgr::BASE_SCALE / (Monster::GetSize(_rig) >= GIANT ? 2 : 1));
+    constexpr float COMMON_SCALE = 0.85f;
+    constexpr float GIANT_SCALE = 0.54f;
+    const bool isGiant = Monster::GetSize(_rig) >= MonsterData::BOSS_SIZE;
+    return (isGiant ? GIANT_SCALE : COMMON_SCALE) * std::sqrt(_spawnScale / EnemyMgr::BASE_SCALE);
 }
 
 } // namespace
