@@ -1,4 +1,5 @@
 #include "game/GameTest.h"
+#include "game/battle/Game.h"
 #include "game/data/Balance.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
@@ -31,6 +32,7 @@ class EquipmentScreensTest : public GameTest {
 protected:
     EquipmentScreensTest()
     {
+        Game::BattleType = eBattleType::stage;
         User::SetWeaponType(eEquipType::scythe);
         User::Instance().lv = User::GetMaxLv();
         Equip::SetOpenEquipType(eEquipType::scythe);
@@ -50,6 +52,7 @@ protected:
     /// Holds a button until it repeats, and closes the popup under the finger.
     void CloseWhileHolding(std::string_view _button)
     {
+        ASSERT_TRUE(Popup::IsShowing());
         Popup& popup = *Popup::GetShowing().back();
         Input::Press(CenterOf(popup.GetNode().Get(_button)));
         RunFor(0.55f);
