@@ -1,0 +1,218 @@
+#include "game/online/cloud/Cloud.h"
+
+#include "game/data/Item.h"
+#include "game/data/User.h"
+#include "game/online/OnlineTest.h"
+#include "game/online/account/PopupAccount.h"
+#include "game/online/account/ProviderMgr.h"
+#include "game/shell/PopupExit.h"
+
+namespace Kel {
+
+namespace {
+
+namespace Op = Protocol::Op;
+
+class CloudTest : public OnlineTest {
+protected:
+    /// Nothing in the first minutes of play pays this currency, so it shows which copy of the wallet is in use.
+    static int Progress() { return Item::Get(eItemType::dragon_dust).ToInt(); }
+    static void SetProgress(int _amount, bool _upload)
+    {
+        Item::Set("", eItemType::dragon_dust, _amount);
+        Item::Save(_upload);
+    }
+
+    /// Returns the provider's key.
+    std::string Link(const std::string& _key = {})
+    {
+        Popup::Make<PopupAccount>().Show(nullptr, nullptr);
+        Do("run 1\ntap PopupAccount/Google\nrun 1\ntap Key\ntype " + _key + "\ntap SignIn\nrun 1");
+        return NetworkMgr::GetToken(eLoginType::Google);
+    }
+    void EnterWithKey(const std::string& _device, const std::string& _key)
+    {
+        Launch(_device);
+        Do("run 1\ntap Accept\nuntil Title/Google 9\nrun 1\ntap Title/Google\nrun 1\ntap Key\ntype " + _key +
+           "\ntap SignIn\nenter");
+    }
+
+    void SetServerRow(const char* _cells)
+    {
+        m_server.Service.GetDatabase().Execute(
+            "UPDATE game_rows SET cells = ?, updated_at = updated_at + 100000 WHERE table_name = 'Item'", _cells);
+    }
+};
+
+TEST_F(CloudTest, TheServerKnowsEverySavingSystem)
+{
+    EXPECT_THAT(Cloud::GetBooks(), testing::UnorderedElementsAreArray(SaveBook::All()));
+}
+
+TEST_F(CloudTest, WhatWasSavedAfterTheLastUploadSurvivesACrash)
+{
+    Enter();
+    SetProgress(1, true);
+    Do("run 2");
+    SetProgress(2, false);
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 2);
+
+    // The upload reaches the server after a newer save, and so gets the later time.
+    SetProgress(3, true);
+    m_server.IsHolding = true;
+    Do("run 2");
+    SetProgress(4, false);
+    Network().PauseSendQueue();
+    Do("run 1");
+    m_server.IsHolding = false;
+    Do("run 0.5");
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 4);
+}
+
+TEST_F(CloudTest, ADamagedOrDeletedDeviceCopyComesBackFromTheServer)
+{
+    Enter();
+    SetProgress(7, true);
+    Do("run 2");
+    for (const char* damage : {"", "not an envelope"}) {
+        Item::Save(false);
+        DeviceStore::SetString(Item::SAVE_KEY(), damage);
+        Crash();
+        Enter();
+        EXPECT_EQ(Progress(), 7) << damage;
+    }
+
+    Crash();
+    std::filesystem::remove(m_homes / "first/device.sqlite");
+    Enter();
+    EXPECT_EQ(Progress(), 7) << "the whole store";
+}
+
+TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
+{
+    Enter();
+    SetProgress(7, false);
+    Crash();
+    SetServerRow(R"({"data":"{broken"})");
+    Enter();
+    EXPECT_EQ(Progress(), 7);
+
+    DeviceStore::DeleteKey(Item::SAVE_KEY());
+    Crash();
+    SetServerRow(R"({"data":"{broken"})");
+    Launch();
+    Do("until PopupOK 20");
+    EXPECT_THAT(TopPopupText(), testing::HasSubstr("UnreadableData"));
+}
+
+TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)
+{
+    Enter();
+    const std::string key = Link();
+    EXPECT_EQ(NetworkMgr::GetLoginUserID(eLoginType::Guest), "");
+    SetProgress(1, true);
+    Do("run 2");
+
+    // The first device stays in the background while the second plays, and stamps its tables when it is closed.
+    const int64_t later = DateTime::UtcNow().AddDays(1).Ticks;
+    DeviceStore::SetString(Cloud::GetSaveTicksKey(Item::SAVE_KEY()), std::to_string(later));
+    EnterWithKey("second", key);
+    EXPECT_EQ(Progress(), 1);
+    SetProgress(2, true);
+    Do("run 2");
+
+    Enter("first");
+    EXPECT_EQ(Progress(), 2);
+}
+
+TEST_F(CloudTest, ADirectUploadTakesThePlaceOfQueuedOnes)
+{
+    Enter();
+    Network().PauseSendQueue();
+    SetProgress(1, true);
+    Cloud::UploadGameDataForWaiting();
+    SetProgress(2, false);
+
+    const int before = m_server.Count(Op::UPDATE_ROWS);
+    Cloud::UploadGameData([] { Network().ResumeSendQueue(); }, nullptr);
+    Do("run 0.5");
+    EXPECT_EQ(m_server.Count(Op::UPDATE_ROWS) - before, 5);
+    Cloud::DeleteAllSaveTicks();
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 2);
+}
+
+TEST_F(CloudTest, TheExitDialogQuitsOnlyAfterItsUpload)
+{
+    Enter();
+    Popup::Make<PopupExit>().Show();
+    m_server.Fail(Op::UPDATE_ROWS, 500);
+    Do("tap PopupExit/Yes\nrun 1");
+    EXPECT_THAT(TopPopupText(), Says(1200065));
+    Do("back\nrun 0.1");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    Do("tap PopupExit/Yes\nrun 1");
+    EXPECT_TRUE(Scene::IsQuitting());
+}
+
+TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
+{
+    Enter();
+    Link();
+    SetProgress(5, false);
+    Network().Logout();
+    Do("until Title/Google 9");
+    EXPECT_EQ(Progress(), 0);
+    EXPECT_EQ(NetworkMgr::GetLoginType(), eLoginType::none);
+
+    Do("run 1\ntap Title/Google\nrun 1\ntap SignIn\nenter");
+    EXPECT_EQ(Progress(), 5);
+    const int before = m_server.Count(Op::UPDATE_ROWS);
+    SetProgress(6, true);
+    Do("run 2");
+    EXPECT_GT(m_server.Count(Op::UPDATE_ROWS), before) << "the queue runs again";
+}
+
+TEST_F(CloudTest, ALinkConflictLetsTheGuestStayOrSwitch)
+{
+    Enter();
+    const std::string key = Link();
+    SetProgress(9, true);
+    Do("run 2");
+
+    Enter("second");
+    Link(key);
+    EXPECT_THAT(TopPopupText(), Says(1200059));
+    Do("tap PopupYesNo/No\nrun 2\nback\nrun 1");
+    EXPECT_EQ(NetworkMgr::GetLoginType(), eLoginType::Guest);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    Link(key);
+    Do("tap PopupYesNo/Yes\nuntil Title/Start 20\nenter");
+    EXPECT_EQ(Progress(), 9);
+}
+
+TEST_F(CloudTest, LeavingAProvidersAccountKeepsTheKeyToAGuests)
+{
+    Enter();
+    SetProgress(3, true);
+    Do("run 2");
+    m_server.Fail(Op::GUEST_SIGN_IN, 500);
+    Launch();
+    Do("until PopupOK 9\nback\nrun 1\ntap Title/Google\nrun 1\ntap SignIn\nenter");
+    EXPECT_EQ(Progress(), 0);
+
+    Network().Logout();
+    Do("until Title/Guest 9\nenter");
+    EXPECT_EQ(Progress(), 3);
+}
+
+} // namespace
+
+} // namespace Kel

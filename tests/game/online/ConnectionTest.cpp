@@ -1,0 +1,217 @@
+#include "game/data/Item.h"
+#include "game/data/User.h"
+#include "game/online/OnlineTest.h"
+#include "game/online/account/PopupWithdrawAccount.h"
+#include "game/online/cloud/Cloud.h"
+#include "game/ui/popups/PopupIndicator.h"
+
+namespace Kel {
+
+namespace {
+
+namespace Op = Protocol::Op;
+using testing::HasSubstr;
+
+using ConnectionTest = OnlineTest;
+
+TEST_F(ConnectionTest, EachFailedStepOfTheTitleRunsAgainWhenItsPopupIsClosed)
+{
+    Admin().PublishChart("ReservationGift", R"([{"key":1,"item_type":"dia","item_amount":"5"}])");
+    m_server.Fail(Op::INITIALIZE, 500, "", "", 2);
+    m_server.Fail(Op::SERVER_TIME, 500, "", "", 4);
+    for (const std::string_view operation : {Op::LATEST_VERSION, Op::USER_INFO, Op::READ_CHART, Op::READ_ROWS})
+        m_server.Fail(operation, 500);
+    m_server.Fail(Op::READ_CHART, 418);
+    // These two pass without a popup.
+    m_server.Fail(Op::LIST_CHARTS, 401, "BadUnauthorizedException", "bad accessToken");
+    m_server.Fail(Op::SET_COUNTRY, 418);
+
+    Launch();
+    Do("run 1\ntap Accept");
+    const auto closeErrors = [&](int _count) {
+        for (int error = 0; error < _count; ++error)
+            Do("until PopupOK 9\nback\nrun 0.02");
+    };
+    closeErrors(3);
+    Do("until Title/Guest 9\nrun 0.1\ntap Title/Guest");
+    closeErrors(4);
+    Do("until Title/Start 9");
+    EXPECT_EQ(NetworkMgr::GetChartJsonData(eNetChartType::ReservationGift).Items().size(), 1u);
+
+    const int downloads = m_server.Count(Op::READ_CHART);
+    Enter();
+    EXPECT_EQ(m_server.Count(Op::READ_CHART), downloads) << "the chart is on the device";
+}
+
+TEST_F(ConnectionTest, OnlyASmallerVersionIsOutdated)
+{
+    Launch();
+    Do("run 1\ntap Accept\nuntil Title/Guest 9");
+    for (const auto& [latest, isOptional, passes] : std::vector<std::tuple<const char*, bool, bool>>{
+             {"1", false, true}, {"0.99.99", false, true}, {"99.0", true, true}, {"1.0.0.1", false, false}}) {
+        bool hasPassed = false;
+        Admin().SetLatestVersion(latest, isOptional);
+        Network().CheckApplicationVersion([&] { hasPassed = true; });
+        Do("run 1");
+        EXPECT_EQ(hasPassed, passes) << latest;
+    }
+    Do("tap Yes\nrun 1\naway 5\nrun 1");
+    EXPECT_THAT(TopPopupText(), Says(24));
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    Do("tap No");
+    EXPECT_TRUE(Scene::IsQuitting());
+}
+
+TEST_F(ConnectionTest, ThePolicySortsFailures)
+{
+    struct Case {
+        BackendResult result;
+        bool isSilent;
+        /// 0 for no popup, -1 for not handled.
+        int textId;
+    };
+    const Case cases[] = {
+        {{"", "", ""}, false, 1200065},
+        {{"502", "", ""}, true, 0},
+        {{"408", "ECONNABORTED", "timeout error"}, false, 1200065},
+        {{"503", "ETIMEDOUT", "Response timeout"}, false, 1200065},
+        {{"503", "Service Temporarily Unavailable", "503 Service Temporarily Unavailable"}, false, -1},
+        {{"429", "TooManyRequestsException", ""}, true, 0},
+        {{"429", "TooManyRequestsException", ""}, false, 1200053},
+        {{"429", "ProvisionThroughputUpdatingException", "ProvisionThroughputUpdatingException"}, false, 1200065},
+        {{"401", "BadUnauthorizedException", "bad signature"}, true, 1200053},
+        {{"401", "BadUnauthorizedException", "maintenance"}, true, 1200152},
+        {{"404", "NotFoundException", ""}, false, -1},
+    };
+    for (const auto& [result, isSilent, textId] : cases) {
+        SCOPED_TRACE(NetworkMgr::GetErrorMsg(result));
+        Restart();
+        EXPECT_EQ(Network().CheckCommonError(result, isSilent), textId >= 0);
+        Step(3);
+        if (textId > 0)
+            EXPECT_THAT(TopPopupText(), Says(textId));
+        else
+            EXPECT_EQ(TopPopupText(), "");
+        EXPECT_EQ(Network().IsFuncLock(), result.IsTooManyRequestError());
+    }
+}
+
+TEST_F(ConnectionTest, AnOpenErrorPopupDelaysTheClockAndFatalNewsButLosesNeither)
+{
+    Enter();
+    Network().ShowErrorPopup("first");
+    m_server.Fail(Op::SERVER_TIME, 500, "", "", 4);
+    Network().InitTime();
+    Do("run 1\naway 5\nrun 1");
+    EXPECT_EQ(Clock::TimeScale(), 0) << "a resume ends only its own pause";
+    Do("back\nrun 1");
+    EXPECT_TRUE(Network().isServerTimeUpdate());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    Network().ShowErrorPopup("second");
+    Network().ShowErrorPopupExit("fatal");
+    EXPECT_THAT(TopPopupText(), HasSubstr("second"));
+    Do("back\nrun 1");
+    EXPECT_THAT(TopPopupText(), HasSubstr("fatal"));
+}
+
+TEST_F(ConnectionTest, MaintenanceEndsTheRunEvenAfterAnEarlierError)
+{
+    Enter();
+    Network().ShowErrorPopup("earlier");
+    Do("back\nrun 0.1");
+    Admin().SetMaintenance(true, "Back at ten");
+    Item::Save(true);
+    Do("run 2");
+    EXPECT_THAT(TopPopupText(), HasSubstr("Back at ten"));
+    Do("back");
+    EXPECT_TRUE(Scene::IsQuitting());
+}
+
+TEST_F(ConnectionTest, RefusedRequestsShareOneRenewalAndALongAbsenceEndsInOne)
+{
+    Enter();
+    m_server.Fail(Op::IS_TOKEN_ALIVE, 401, "BadUnauthorizedException", "bad accessToken", 5);
+    int answers = 0;
+    for (int count = 0; count < 5; ++count)
+        Network().IsAccessTokenAlive([&] { ++answers; });
+    Do("run 1");
+    EXPECT_EQ(answers, 5);
+    EXPECT_EQ(m_server.Count(Op::REFRESH_TOKEN), 1);
+
+    Do("away 200000\nrun 1");
+    EXPECT_EQ(m_server.Count(Op::REFRESH_TOKEN), 2);
+    EXPECT_FALSE(PopupIndicator::IsShowing());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(ConnectionTest, AWithdrawalIsCancelledOnlyByASignInThatSucceeds)
+{
+    const auto withdraw = [&] {
+        Popup::Make<PopupWithdrawAccount>().Show();
+        Do("run 1\ntap Agree\ntap PopupWithdrawAccount/Confirm\nrun 1");
+        EXPECT_THAT(TopPopupText(), Says(1200146));
+    };
+    Enter();
+    const std::string account = NetworkMgr::GamerId();
+    withdraw();
+
+    m_server.Fail(Op::GUEST_SIGN_IN, 500);
+    Launch();
+    Do("until PopupWithdrawAccountCancel 9\nrun 0.1\ntidy\ntap Yes\nuntil PopupOK 2");
+    EXPECT_TRUE(NetworkMgr::IsWithdrawAccount());
+    Do("back\nenter");
+    EXPECT_FALSE(NetworkMgr::IsWithdrawAccount());
+    EXPECT_EQ(NetworkMgr::GamerId(), account);
+
+    withdraw();
+    Clock::PassRealTime(7 * 86400 + 1);
+    Enter();
+    EXPECT_NE(NetworkMgr::GamerId(), account);
+}
+
+TEST_F(ConnectionTest, TheNicknamePopupFiltersAndExplainsEachRefusal)
+{
+    Admin().PublishChart(
+        "ForbiddenWord",
+        R"([{"ko":"","en":"Villain","zh":"","ru":"","de":"","es":"","pt":"","fr":"","ja":"","th":""}])");
+    Enter("other");
+    const std::string taken = User::Instance().nickname;
+    Launch();
+    Do("run 1\ntap Accept\nuntil Title/Guest 9\nrun 0.1\ntap Title/Guest\nuntil Title/Start 20\nrun 1\ntap "
+       "Title/Start");
+
+    const auto offer = [&](const std::string& _name) {
+        Do("tap PopupNickName/Name");
+        for (int letter = 0; letter < 12; ++letter)
+            Input::Key(eKey::backspace);
+        Do("type " + _name + "\ntap Register\nrun 0.6");
+    };
+    for (const auto& [name, textId] : {std::pair<std::string, int>{"a!", 308}, {"MrVillain", 1200119}, {taken, 307}}) {
+        offer(name);
+        EXPECT_THAT(TopPopupText(), Says(textId)) << name;
+        Do("back\nrun 0.1");
+    }
+    offer("<b>켈 e\u0301!");
+    EXPECT_EQ(NetworkMgr::GetUserNickname(), "b켈\u00e9");
+    EXPECT_EQ(Scene::Name(), "Loading");
+}
+
+TEST_F(ConnectionTest, GameLogRowsReachTheOperator)
+{
+    Enter();
+    NetworkMgr::InsertLogGoods("시험", eItemType::gold, 100, 40);
+    NetworkMgr::InsertLogDungeon(true, eBattleType::stone_origin, 2, 7, {{eItemType::dia, 1}, {eItemType::dia, 2}});
+    Do("run 5");
+    const std::string player = User::Instance().nickname;
+    EXPECT_THAT(Admin().ReadLogs(player, "재화 로그", 100),
+                testing::Contains(
+                    HasSubstr(R"("닉네임":")" + player + R"(","재화종류":"골드","변동수량":"-60","내용":"시험")")));
+    EXPECT_THAT(
+        Admin().ReadLogs(player, "던전 로그", 100),
+        testing::ElementsAre(HasSubstr(R"("던전명":"초월의 석상","스테이지":"7","보상":"무료 다이아","수량":"3")")));
+}
+
+} // namespace
+
+} // namespace Kel
