@@ -15,7 +15,7 @@ protected:
     PurchaseTest()
     {
         Enter();
-        Do("tap Menu6\nrun 0.5\ntap StoreTabs/Tab3\nrun 0.5");
+        Do("tap Menu#6/Touch\nrun 0.5\ntap StoreTabs/Tab3\nrun 0.5");
         m_diaBefore = Item::Get(eItemType::dia);
     }
 
