@@ -1,4 +1,3 @@
-#include "game/online/OnlineTest.h"
 #include "game/battle/Game.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
@@ -12,6 +11,7 @@
 #include "game/dungeons/ruins/DungeonRuins.h"
 #include "game/dungeons/stone/DungeonStoneOrigin.h"
 #include "game/dungeons/towers/TowerOfMemory.h"
+#include "game/online/OnlineTest.h"
 #include "game/shell/menus/MenuBottom.h"
 
 namespace Kel {
@@ -36,14 +36,36 @@ void PrintTo(const Mode& _mode, std::ostream* _out)
 }
 
 const Mode MODES[] = {
-    {ancient_labyrinth, {"AdventureTabs/Tab3", "Dungeon1/Enter", "Floors/Row1/Enter", "PopupAncientLabyrinthEnter/Enter"}, "PopupAncientLabyrinthReward", eItemType::growth_stone},
-    {monster_lair, {"AdventureTabs/Tab3", "Dungeon2/Enter", "Floors/Row1/Enter", "Stages/Row1", "PopupMonsterLairEnter/Enter"}, "PopupMonsterLairReward", eItemType::exp},
-    {undergound_ruins, {"AdventureTabs/Tab3", "Dungeon3/Enter", "Floors/Row1/Enter", "PopupUndergoundRuinsFloorDetail/Row1/Enter", "PopupUndergoundRuinsEnter/Enter"}, "PopupUndergoundRuinsReward", eItemType::gun_soul},
-    {dragon_nest, {"AdventureTabs/Tab3", "Dungeon4/Enter", "PopupDragonNestEnter/Enter"}, "PopupDragonNestReward", eItemType::dragon_dust},
-    {ghost_tomb, {"AdventureTabs/Tab3", "Dungeon5/Enter", "PopupGhostTombEnter/Enter"}, "PopupGhostTombReward", eItemType::growth_stone},
-    {stone_origin, {"AdventureTabs/Tab3", "Dungeon6/Enter", "Stone1/Enter", "PopupStoneOriginEnter/Enter"}, "PopupStoneOriginResult", eItemType::none},
+    {ancient_labyrinth,
+     {"AdventureTabs/Tab3", "Dungeon1/Enter", "Floors/Row1/Enter", "PopupAncientLabyrinthEnter/Enter"},
+     "PopupAncientLabyrinthReward",
+     eItemType::growth_stone},
+    {monster_lair,
+     {"AdventureTabs/Tab3", "Dungeon2/Enter", "Floors/Row1/Enter", "Stages/Row1", "PopupMonsterLairEnter/Enter"},
+     "PopupMonsterLairReward",
+     eItemType::exp},
+    {undergound_ruins,
+     {"AdventureTabs/Tab3", "Dungeon3/Enter", "Floors/Row1/Enter", "PopupUndergoundRuinsFloorDetail/Row1/Enter",
+      "PopupUndergoundRuinsEnter/Enter"},
+     "PopupUndergoundRuinsReward",
+     eItemType::gun_soul},
+    {dragon_nest,
+     {"AdventureTabs/Tab3", "Dungeon4/Enter", "PopupDragonNestEnter/Enter"},
+     "PopupDragonNestReward",
+     eItemType::dragon_dust},
+    {ghost_tomb,
+     {"AdventureTabs/Tab3", "Dungeon5/Enter", "PopupGhostTombEnter/Enter"},
+     "PopupGhostTombReward",
+     eItemType::growth_stone},
+    {stone_origin,
+     {"AdventureTabs/Tab3", "Dungeon6/Enter", "Stone1/Enter", "PopupStoneOriginEnter/Enter"},
+     "PopupStoneOriginResult",
+     eItemType::none},
     {hero_attack, {"Area1/Enter", "PopupHeroAttack/Play2"}, "PopupHeroAttackSuccess", eItemType::ruby},
-    {monarch_memory, {"AdventureTabs/Tab4", "Towers/Enter", "Floors/Row1/Enter", "PopupTowerOfMemoryFloor/Row1/Enter"}, "PopupTowerOfMemorySuccess", eItemType::ruby}};
+    {monarch_memory,
+     {"AdventureTabs/Tab4", "Towers/Enter", "Floors/Row1/Enter", "PopupTowerOfMemoryFloor/Row1/Enter"},
+     "PopupTowerOfMemorySuccess",
+     eItemType::ruby}};
 
 /// Every mode by taps, in the real battle, for a player with one ticket and no free plays.
 class ModeJourneyTest : public OnlineTest, public testing::WithParamInterface<Mode> {
@@ -54,15 +76,19 @@ protected:
     /// One row serves every mode: each table reads its own columns.
     void UseEnemies(std::string_view _hp)
     {
-        const std::string table = Format(
-            "id,area,order,area_id,order_id,name_id,area_name_id,area_desc_id,battle_time,monster_type,monster_type_1,monster_cnt,"
-            "monster_cnt_per_wave,atk,atk_delay,atk_cnt,hp,goal,hp_inc_threshold,hp_inc_max_cnt,atk_inc_delay_sec,boss_type,"
-            "boss_atk,boss_hp,boss_atk_delay,weapon_type,drop_equip_rank,drop_equip_star,drop_equip_cnt,reward_slave,reward_atk,"
-            "drop_growth_stone_chance,drop_growth_stone,drop_exp,weapon_soul_cnt,dragon_dust_per_line,growth_stone_per_line,"
-            "reward_opal,reward_ruby\n"
-            "1,1,1,1,1,5301,5301,5301,20,hero_01,stone_1,1,1,1,60,1,{0},{0},900,2,60,boss_01,1,{0},60,1,1,1,1,hero_01,5,100,"
-            "{1},{1},{1},{1},{1},{1},{1}",
-            _hp, REWARD);
+        const std::string table = Format("id,area,order,area_id,order_id,name_id,area_name_id,area_desc_id,battle_time,"
+                                         "monster_type,monster_type_1,monster_cnt,"
+                                         "monster_cnt_per_wave,atk,atk_delay,atk_cnt,hp,goal,hp_inc_threshold,hp_inc_"
+                                         "max_cnt,atk_inc_delay_sec,boss_type,"
+                                         "boss_atk,boss_hp,boss_atk_delay,weapon_type,drop_equip_rank,drop_equip_star,"
+                                         "drop_equip_cnt,reward_slave,reward_atk,"
+                                         "drop_growth_stone_chance,drop_growth_stone,drop_exp,weapon_soul_cnt,dragon_"
+                                         "dust_per_line,growth_stone_per_line,"
+                                         "reward_opal,reward_ruby\n"
+                                         "1,1,1,1,1,5301,5301,5301,20,hero_01,stone_1,1,1,1,60,1,{0},{0},900,2,60,boss_"
+                                         "01,1,{0},60,1,1,1,1,hero_01,5,100,"
+                                         "{1},{1},{1},{1},{1},{1},{1}",
+                                         _hp, REWARD);
         UseTable<DungeonAncient>(table);
         UseTable<DungeonMonsterLair>(table);
         UseTable<DungeonRuins>(table);
@@ -102,7 +128,8 @@ protected:
         const Mode& mode = GetParam();
         EXPECT_EQ(Item::Get(eItemType::dungeon_ticket), _isWon || mode.IsPaidOnEntry() ? 0 : 1);
         EXPECT_EQ(Dungeon::GetClearId(mode.type, 1) > 0, _isWon);
-        EXPECT_EQ(mode.type == stone_origin ? DungeonStoneOrigin::GetValue(1) > 0 : Item::Get(mode.reward) >= REWARD, _isWon);
+        EXPECT_EQ(mode.type == stone_origin ? DungeonStoneOrigin::GetValue(1) > 0 : Item::Get(mode.reward) >= REWARD,
+                  _isWon);
         EXPECT_EQ(HeroSlave::IsOpen("hero_01"), _isWon && mode.type == hero_attack);
     }
 
@@ -134,7 +161,8 @@ TEST_P(ModeJourneyTest, LeftEarly)
     ExpectOutcome(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, ModeJourneyTest, testing::ValuesIn(MODES), [](const auto& _case) { return std::string(ToName(_case.param.type)); });
+INSTANTIATE_TEST_SUITE_P(Each, ModeJourneyTest, testing::ValuesIn(MODES),
+                         [](const auto& _case) { return std::string(ToName(_case.param.type)); });
 
 } // namespace
 
