@@ -7,6 +7,7 @@
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
+#include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/data/User.h"
 #include "game/missions/Mission.h"
@@ -26,6 +27,11 @@ eEquipType WeaponInHand()
     return User::GetWeaponType(true);
 }
 
+void RefreshName(const SkillObj& _passive)
+{
+    _passive.GetNode().Get("SkillName").As<Text>().Set(_passive.ID > 0 ? Skill::GetName(_passive.ID) : "");
+}
+
 } // namespace
 
 void SkillMgr::OnLoad(const Element&)
@@ -40,6 +46,8 @@ void SkillMgr::OnCreate()
 {
     SetLimitWeapon(eEquipType::none);
     m_UIButtonToggleAuto->Set(User::Instance().is_auto_skill, {this, &SkillMgr::ClickAuto});
+    for (SkillObj* passive : m_SkillObjPassives)
+        Localize::Changed().Add({passive, [passive] { RefreshName(*passive); }});
     Skill::Opened().Add({this, &SkillMgr::ActiveSkillOpen});
     Skill::LvChanged().Add({this, &SkillMgr::OnLvChanged});
     SkillSlot::SlotOpened().Add({this, &SkillMgr::RefreshPassiveEmpty});
@@ -191,6 +199,7 @@ void SkillMgr::ResetPassiveSkill(int _slot, int _skill)
     skill.GetButton().Set(_slot, _skill, nullptr);
     skill.GetButton().SetFill(skill.GetActivateType() == SkillObj::eActivateType::immediately ? 1 : 0);
     skill.GetButton().SetLock(IsLockPassiveSkill(_skill));
+    RefreshName(skill);
     RefreshPassiveEmpty(_slot);
 }
 

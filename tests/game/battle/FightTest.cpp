@@ -1,0 +1,187 @@
+#include "game/battle/Game.h"
+#include "game/battle/fighters/EnemyMgr.h"
+#include "game/battle/fighters/PlayerAvatarObj.h"
+#include "game/battle/fighters/PlayerObj.h"
+#include "game/battle/skills/SkillMgr.h"
+#include "game/battle/tables/MonsterSkill.h"
+#include "game/character/skills/Skill.h"
+#include "game/character/skills/SkillSlot.h"
+#include "game/data/GameData.h"
+#include "game/data/Item.h"
+#include "game/data/User.h"
+#include "game/online/OnlineTest.h"
+
+namespace Kel {
+namespace {
+
+class FightTest : public OnlineTest {
+protected:
+    FightTest() { Enter(); }
+
+    static PlayerObj& Hero() { return *PlayerObj::Instance; }
+
+    /// Steps until it holds, and says whether it came to that.
+    bool Within(float _seconds, const std::function<bool()>& _condition)
+    {
+        for (int frames = static_cast<int>(_seconds * 60); frames > 0 && !_condition(); --frames)
+            Do("run 0.016");
+        return _condition();
+    }
+
+    /// Leaves the hero whole, and alone with a monster that outlasts the test.
+    EnemyObj& Duel(MonsterData _monster = {})
+    {
+        Game::Instance->StartBattle(eBattleType::stage, 1, 1);
+        Do("run 1");
+        Game::Instance->StopAllSequences();
+        EnemyMgr::Instance->Clear();
+        _monster.res_name = "mob_02";
+        _monster.hp = BigInteger(1'000'000'000) * 1'000'000;
+        _monster.atk_delay_min = _monster.atk_delay_max = 0.2f;
+        _monster.atk_cnt_min = _monster.atk_cnt_max = 1;
+        return EnemyMgr::Instance->Spawn(true, _monster, Hero().GetHitMax().x + 0.5f, EnemyMgr::BASE_SCALE);
+    }
+
+    static void Mount(int _passive)
+    {
+        Skill::SetOpen(_passive, true);
+        SkillSlot::SetOpen(1, true);
+        SkillMgr::Instance->SetPassiveSkill(1, _passive);
+    }
+
+    static void Hurt(int _percent)
+    {
+        Hero().AddDmg(eDmgType::normal, GameData::GetHp() * _percent / 100, EffectMgr::GetBase(1));
+    }
+};
+
+TEST_F(FightTest, EveryActiveSkillCostsItsManaAndHurtsOrLasts)
+{
+    for (const eEquipType weapon : WEAPON_TYPES) {
+        User::SetWeaponType(weapon);
+        Hero().Change(weapon, false);
+        int slot = 0;
+        for (const int skill : Skill::GetActiveSkills(weapon)) {
+            SCOPED_TRACE(skill);
+            ++slot;
+            Skill::SetOpen(skill, true);
+            EnemyObj& monster = Duel();
+            ASSERT_TRUE(Within(3, [] { return Hero().CheckTarget(); }));
+            SkillMgr::Instance->GetNode().GetComponentsInChildren<SkillButton>().at(slot - 1)->SetFill(1);
+            const BigInteger mana = Hero().Mp;
+            const BigInteger before = monster.Hp;
+
+            ASSERT_TRUE(SkillMgr::Instance->ApplyActiveSkill(slot, false));
+            EXPECT_EQ(mana - Hero().Mp, Skill::GetBook(skill).need_mp);
+            EXPECT_FALSE(SkillMgr::Instance->ApplyActiveSkill(slot, false));
+            if (slot == PlayerObj::SLASH_SLOT) {
+                const BigInteger plain = monster.Hp;
+                Hero().ApplyActive4(monster);
+                EXPECT_LT(monster.Hp, plain);
+            } else if (slot == PlayerObj::AVATAR_SLOT) {
+                // With the hero at rest, only the avatar can land a hit.
+                Within(2, [] {
+                    return Hero().CurrStatus == CharacterObj::eStatus::atk && Scene::Find<PlayerAvatarObj>();
+                });
+                Hero().SetIdle();
+                const BigInteger alone = monster.Hp;
+                EXPECT_TRUE(Within(6, [&] { return monster.Hp < alone; }));
+            } else if (Skill::GetBook(skill).enemy_cnt >= 0) {
+                EXPECT_TRUE(Within(2, [&] { return monster.Hp < before; }));
+                EXPECT_GT(before - monster.Hp, GameData::GetAtk(0) / GameData::BASE_UNIT);
+            }
+        }
+    }
+}
+
+TEST_F(FightTest, MonsterSkillsTakeEffect)
+{
+    UseTable<MonsterSkill>(
+        "id,type,inc_atk,knockback,stun_time,invincibility_time,accuracy_chance,instance_death_chance,stealth_time\n"
+        "1,power,2000,0,0,0,100,0,0\n2,knockback,0,1,0,0,100,0,0\n3,stun,0,0,1,0,100,0,0\n"
+        "4,invincible,0,0,0,2,100,0,0\n5,dodge,0,0,0,0,100,0,2\n6,death,0,0,0,0,100,100,0\n");
+    const std::function<bool(EnemyObj&)> effects[] = {
+        [](EnemyObj&) { return GameData::GetHp() - Hero().Hp > 20; },
+        [](EnemyObj&) { return Hero().IsActivateCC(eCCType::knockback); },
+        [](EnemyObj&) { return Hero().IsActivateCC(eCCType::stun); },
+        [](EnemyObj& _caster) { return _caster.IsActivateCC(eCCType::shield); },
+        [](EnemyObj& _caster) { return _caster.IsActivateCC(eCCType::stealth); },
+        [](EnemyObj&) { return !Hero().IsLive(); }};
+    for (int skill = 1; skill <= std::ssize(effects); ++skill) {
+        EnemyObj& caster = Duel({.atk = 1, .skill_id = {skill}, .skill_cool = 1});
+        EXPECT_FALSE(effects[skill - 1](caster)) << skill;
+        EXPECT_TRUE(Within(4, [&] { return effects[skill - 1](caster); })) << skill;
+    }
+}
+
+TEST_F(FightTest, PassivesStartOnTheirConditions)
+{
+    struct Case {
+        int skill;
+        eStatType stat;
+        std::function<void()> cause;
+    };
+    const Case cases[] = {{2008, eStatType::inc_atk_spd, [this] { Do("run 15"); }},
+                          {2016, eStatType::inc_atk, [] { Hurt(12); }},
+                          {2018, eStatType::inc_dmg, [] { SkillMgr::Instance->ChangeFinish(); }},
+                          {2020, eStatType::critical, [] { SkillMgr::Instance->AddConditionMissDodge(); }},
+                          {2023, eStatType::inc_dmg, [] { SkillMgr::Instance->AddConditionHitByBoss(); }}};
+    for (const Case& passive : cases) {
+        Duel();
+        Mount(passive.skill);
+        const BigInteger before = GameData::GetStatValue(passive.stat);
+        passive.cause();
+        EXPECT_GT(GameData::GetStatValue(passive.stat), before) << passive.skill;
+    }
+}
+
+TEST_F(FightTest, ARevivalWorksOnceAndAShieldEndsWithItsSkill)
+{
+    Duel();
+    Mount(2033);
+    Hurt(100);
+    EXPECT_TRUE(Within(4, [] { return Hero().IsLive() && Hero().Hp > 0; }));
+    Hurt(100);
+    Do("run 4");
+    EXPECT_FALSE(Hero().IsLive());
+
+    Duel();
+    Mount(2024);
+    Hurt(1);
+    EXPECT_TRUE(Hero().IsNoDamage);
+    Mount(2001);
+    EXPECT_FALSE(Hero().IsNoDamage);
+}
+
+TEST_F(FightTest, ABossThatIsTooStrongSendsTheHeroBackToTheStage)
+{
+    User::SetBestStage(60);
+    User::SetStage(60);
+    Do("tap Hud/Boss");
+    EXPECT_EQ(Game::BattleType, eBattleType::stage_boss);
+    EXPECT_TRUE(Within(60, [] { return Game::BattleType == eBattleType::stage; }));
+    EXPECT_EQ(User::Instance().best_stage, 60);
+    EXPECT_FALSE(User::Instance().is_auto_next_stage_boss);
+}
+
+TEST_F(FightTest, AStartAtAnyMomentOfAnotherBattleLeavesNothingBehind)
+{
+    User::SetBestStage(60);
+    User::Instance().is_auto_skill = true;
+    for (float seconds = 0.02f; seconds < 9; seconds += 0.37f) {
+        SCOPED_TRACE(seconds);
+        Game::Instance->StartBattle(eBattleType::stage_boss, 1, 60);
+        Do(Format("run {0:0.##}", seconds));
+        Game::Instance->StartBattle(eBattleType::stage, 1, 1);
+        Do("run 1\nabsent LockAll\nabsent Interface/Fade\nabsent WeaponsBusy");
+        EXPECT_TRUE(Hero().IsLive());
+        EXPECT_FALSE(Hero().IsDisabledByCC() || Game::IsTimeover);
+
+        const BigInteger gold = Item::Get(eItemType::gold);
+        EXPECT_TRUE(Within(15, [&] { return Item::Get(eItemType::gold) > gold; }));
+        EXPECT_EQ(Game::BattleType, eBattleType::stage);
+    }
+}
+
+} // namespace
+} // namespace Kel
