@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Kel {
+
+/// One measurement of kel-bench. Each registers itself with KEL_BENCHMARK.
+struct Benchmark {
+    std::string description;
+    /// Gives the figures, which are printed as one line of JSON.
+    std::string (*run)();
+    /// Its options, each a positive number that holds its default.
+    std::map<std::string, int*> options;
+
+    static std::map<std::string, Benchmark>& All();
+};
+
+/// The processor time of this thread that a piece of work takes.
+double MeasureMilliseconds(const std::function<void()>& _work);
+
+#define KEL_BENCHMARK(name, function, description, ...)                                                                \
+    static const bool IS_BENCHMARK_##function =                                                                        \
+        Benchmark::All().emplace(name, Benchmark{description, &function, __VA_ARGS__}).second;
+
+} // namespace Kel
