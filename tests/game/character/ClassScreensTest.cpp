@@ -2,7 +2,6 @@
 #include "game/character/classes/PlayerClass.h"
 #include "game/character/classes/PopupGachaPlayerClass.h"
 #include "game/character/classes/PopupPlayerClass.h"
-#include "game/character/classes/PopupPlayerClassGachaLvReward.h"
 #include "game/summon/Summon.h"
 
 namespace Kel {
@@ -68,7 +67,7 @@ TEST_F(ClassScreensTest, ASummonIsSavedBeforeItsRevealWhichCannotBeLeft)
     Do("tap PopupGachaPlayerClass/Close");
     EXPECT_EQ(CountCopies(), cards);
 
-    Open<PopupPlayerClassGachaLvReward>();
+    Do("tap Rewards");
     Do("tidy");
     Do("tap Levels/Row2");
     Do("tap Levels/Row1");

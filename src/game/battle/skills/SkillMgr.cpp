@@ -3,6 +3,7 @@
 #include "game/battle/Game.h"
 #include "game/battle/fighters/EnemyObj.h"
 #include "game/battle/fighters/PlayerObj.h"
+#include "game/character/skills/PassiveSkillTrayTab.h"
 #include "game/character/skills/PopupSkillSlotOpenConfirm.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
@@ -188,6 +189,7 @@ void SkillMgr::ResetPassiveSkills()
     EnemyObj::IsPoison = false;
     EnemyObj::IsLockAtk = false;
     Game::TimerThreshold = 1;
+    m_PassiveSkillTrayTab->GetNode().As<PassiveSkillTrayTab>().SetWeaponType(WeaponInHand());
     for (int slot = 1; slot <= m_SkillObjPassives.size(); ++slot)
         ResetPassiveSkill(slot, SkillSlot::GetSkill(WeaponInHand(), GetUsedTray(), slot));
 }

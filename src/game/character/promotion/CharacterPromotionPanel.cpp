@@ -15,6 +15,7 @@ using Row = ScrollItemCharacterPromotion;
 void CharacterPromotionPanel::OnCreate()
 {
     m_UIVScrollFixed->Set<Row>(PlayerPromotion::MAX_BOOK_CNT(), [](Row& _row) { _row.Set(_row.IDX + 1); });
+    ResetContentsPos();
 }
 
 void CharacterPromotionPanel::OnEnable()

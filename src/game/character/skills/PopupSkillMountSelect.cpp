@@ -1,10 +1,10 @@
 #include "game/character/skills/PopupSkillMountSelect.h"
 
+#include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/Localize.h"
-#include "game/core/Util.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -66,7 +66,7 @@ int PopupSkillMountSelect::FindSlotAtPointer() const
 {
     const std::vector<Node*>& icons = m_RectTransformIconGroup->GetChildren();
     for (int i = 0; i < std::min<int>(std::ssize(icons), SkillSlot::MAX_SLOT_CNT); ++i)
-        if (Util::GetScreenRect(*icons[i]).Contains(Input::PointerPosition()))
+        if (icons[i]->GetWorldRect().Contains(Screen::ScreenToWorldPoint(Input::PointerPosition())))
             return i + 1;
     return 0;
 }
