@@ -35,6 +35,8 @@ struct CommonOptions {
         addSetting("--terms-url", settings.termsUrl, "KEL_TERMS_URL", "The terms of service");
         addSetting("--privacy-url", settings.privacyUrl, "KEL_PRIVACY_URL", "The privacy policy");
         addSetting("--support-mail", settings.supportMail, "KEL_SUPPORT_MAIL", "The address for support");
+        addSetting("--sheets-url", settings.spreadsheetHost, "KEL_SHEETS_URL",
+                   "Where the spreadsheet tool fetches from");
         addSetting("--app-id", settings.clientAppId, "KEL_APP_ID", "The application id that the server expects");
         addSetting("--app-key", settings.signatureKey, "KEL_APP_KEY", "The key that goes with it");
         addSetting("--ads-key", settings.adsKey, "KEL_ADS_KEY", "The key for the ad network");

@@ -106,7 +106,13 @@ bool FigureLibrary::HasEffect(std::string_view _name)
 
 std::vector<std::string> FigureLibrary::ListRigs()
 {
-    return ListNames("rig");
+    // A base without art is only a pattern for others, and cannot be shown.
+    const Named<Element>& rigs = GetSources("rig");
+    std::vector<std::string> names = ListNames("rig");
+    for (const auto& [name, rig] : rigs)
+        if (const auto base = rigs.find(rig.GetString("base")); base != rigs.end() && !base->second.Has("art"))
+            std::erase(names, base->first);
+    return names;
 }
 
 std::vector<std::string> FigureLibrary::ListEffects()

@@ -11,7 +11,7 @@ namespace Kel {
 
 namespace {
 
-constexpr float LONGEST_KEPT_SECONDS = 6;
+constexpr float LONGEST_KEPT_SECONDS = 8;
 
 /// The sample count on the last page over the rate in the first header; 0 for anything that is not Ogg Vorbis.
 float ReadLength(std::string_view _bytes)
@@ -45,13 +45,18 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& _file)
     return clip->m_length > 0 ? clip : nullptr;
 }
 
+bool AudioClip::IsLong() const
+{
+    return m_length > LONGEST_KEPT_SECONDS;
+}
+
 std::shared_ptr<Mix_Chunk> AudioClip::Decode() const
 {
     if (std::shared_ptr<Mix_Chunk> decoded = m_decoded.lock())
         return decoded;
     const std::shared_ptr<Mix_Chunk> decoded(Mix_LoadWAV(m_file.c_str()), &Mix_FreeChunk);
     m_decoded = decoded;
-    if (m_length <= LONGEST_KEPT_SECONDS)
+    if (!IsLong())
         m_kept = decoded;
     return decoded;
 }

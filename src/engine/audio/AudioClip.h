@@ -15,7 +15,10 @@ public:
 
     /// The file's name without folder and extension.
     const std::string& Name() const { return m_name; }
+    const std::string& File() const { return m_file; }
     float Length() const { return m_length; }
+    /// Decoding all of it at once would hold up a frame.
+    bool IsLong() const;
 
     /// The samples, which last for as long as somebody holds them. Those of short clips stay with the clip.
     std::shared_ptr<Mix_Chunk> Decode() const;

@@ -11,30 +11,58 @@ namespace Kel {
 namespace {
 
 constexpr int CHANNEL_COUNT = 48;
+/// The one channel more, which decodes its file as it plays.
+constexpr int STREAM = CHANNEL_COUNT;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 
 struct Channel {
     std::shared_ptr<Mix_Chunk> samples;
     const AudioSource* source = nullptr;
+    std::shared_ptr<Mix_Music> stream;
 };
 
 /// Empty without a device.
 std::vector<Channel> channels;
 
-int ToMixerVolume(float _volume)
+void SetChannelVolume(int _channel, float _volume)
 {
-    return static_cast<int>(std::lround(std::clamp(_volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    const int volume = static_cast<int>(std::lround(std::clamp(_volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    _channel == STREAM ? Mix_VolumeMusic(volume) : Mix_Volume(_channel, volume);
+}
+
+void PauseChannel(int _channel)
+{
+    _channel == STREAM ? Mix_PauseMusic() : Mix_Pause(_channel);
+}
+
+void ResumeChannel(int _channel)
+{
+    _channel == STREAM ? Mix_ResumeMusic() : Mix_Resume(_channel);
+}
+
+void HaltChannel(int _channel)
+{
+    _channel == STREAM ? Mix_HaltMusic() : Mix_HaltChannel(_channel);
+    channels[_channel] = {};
 }
 
 /// The channel that plays the clip, or -1 when none is free.
 int Start(const AudioClip& _clip, float _volume, bool _loops, const AudioSource* _source)
 {
-    const int channel = channels.empty() ? -1 : Mix_GroupAvailable(-1);
+    if (channels.empty())
+        return -1;
+    if (_clip.IsLong() && !Mix_PlayingMusic()) {
+        channels[STREAM] = {nullptr, _source, {Mix_LoadMUS(_clip.File().c_str()), &Mix_FreeMusic}};
+        SetChannelVolume(STREAM, _volume);
+        return Mix_PlayMusic(channels[STREAM].stream.get(), _loops ? -1 : 0) == 0 ? STREAM : -1;
+    }
+
+    const int channel = Mix_GroupAvailable(-1);
     if (channel < 0)
         return -1;
     channels[channel] = {_clip.Decode(), _source};
-    Mix_Volume(channel, ToMixerVolume(_volume));
+    SetChannelVolume(channel, _volume);
     return Mix_PlayChannel(channel, channels[channel].samples.get(), _loops ? -1 : 0);
 }
 
@@ -47,7 +75,7 @@ bool Audio::Open()
         Log::Warning(std::string("There is no sound device, so the game runs silently: ") + SDL_GetError());
         return false;
     }
-    channels.resize(Mix_AllocateChannels(CHANNEL_COUNT));
+    channels.resize(Mix_AllocateChannels(CHANNEL_COUNT) + 1);
     return true;
 }
 
@@ -63,11 +91,11 @@ void Audio::SetSuspended(bool _isSuspended)
 {
     for (int channel = 0; channel < std::ssize(channels); ++channel) {
         if (_isSuspended)
-            Mix_Pause(channel);
+            PauseChannel(channel);
         else if (!channels[channel].source || channels[channel].source->IsPlaying())
-            Mix_Resume(channel);
+            ResumeChannel(channel);
         else if (channels[channel].source->GetTime() == 0)
-            Mix_HaltChannel(channel);
+            HaltChannel(channel);
     }
 }
 
@@ -92,7 +120,7 @@ void AudioSource::SetVolume(float _volume)
 {
     m_volume = _volume;
     if (HoldsChannel())
-        Mix_Volume(m_channel, ToMixerVolume(_volume));
+        SetChannelVolume(m_channel, _volume);
 }
 
 void AudioSource::Play()
@@ -106,10 +134,8 @@ void AudioSource::Play()
 
 void AudioSource::Stop()
 {
-    if (HoldsChannel()) {
-        Mix_HaltChannel(m_channel);
-        channels[m_channel] = {};
-    }
+    if (HoldsChannel())
+        HaltChannel(m_channel);
     m_startTime.reset();
     m_pauseTime.reset();
 }
@@ -120,7 +146,7 @@ void AudioSource::Pause()
         return;
     m_pauseTime = Clock::RealTime();
     if (HoldsChannel())
-        Mix_Pause(m_channel);
+        PauseChannel(m_channel);
 }
 
 void AudioSource::UnPause()
@@ -129,7 +155,7 @@ void AudioSource::UnPause()
         return;
     *m_startTime += Clock::RealTime() - *std::exchange(m_pauseTime, std::nullopt);
     if (HoldsChannel())
-        Mix_Resume(m_channel);
+        ResumeChannel(m_channel);
 }
 
 bool AudioSource::IsPlaying() const

@@ -12,6 +12,7 @@
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/shell/Loading.h"
 #include "game/summon/store/Iap.h"
+#include "game/ui/screen/CameraResolution.h"
 
 namespace Kel {
 
@@ -31,6 +32,7 @@ void Track(eEVENT_TYPE _event)
 
 void AppStart::OnCreate()
 {
+    CameraResolution::Init(OBJ::TARGET_FRAME_RATE);
     MobileUtil::Instance().ClearBackKeyEvent();
 }
 

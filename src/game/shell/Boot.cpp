@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Settings.h"
 #include "game/core/Util.h"
+#include "game/developer/ErrorLogDisplayer.h"
 
 namespace Kel {
 
@@ -26,6 +27,8 @@ void Boot(const std::string& _home)
     const std::string home = _home.empty() ? GetDefaultHome() : _home;
     const std::string& server = Settings::Get().serverUrl;
     DeviceStore::Open(server.empty() ? home : home + "/servers/" + Util::Md5Sum(server));
+    if (Settings::Get().isDeveloper)
+        ErrorLogDisplayer::Install();
     Scene::Load("Init");
 }
 

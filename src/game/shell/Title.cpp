@@ -16,6 +16,7 @@
 #include "game/shell/Loading.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/Toast.h"
+#include "game/ui/screen/FontMgr.h"
 
 namespace Kel {
 
@@ -60,6 +61,7 @@ void Title::OnCreate()
 {
     Clock::SetTimeScale(1);
     Localize::ClearBook();
+    FontMgr::Refresh(User::systemLanguage());
     Localize::Refresh(User::systemLanguage());
     ApplyVolumes();
     SndMgr::Instance().Stop();
@@ -241,6 +243,7 @@ void Title::PutDeviceToken()
 void Title::ReadyToStart()
 {
     // The download may have brought another profile, and newer texts.
+    FontMgr::Refresh(User::systemLanguage());
     Localize::Refresh(User::systemLanguage());
     ApplyVolumes();
     m_statusGroup->SetActive(false);

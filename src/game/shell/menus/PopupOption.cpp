@@ -20,6 +20,7 @@
 #include "game/ui/popups/PopupOK.h"
 #include "game/ui/popups/PopupYesNo.h"
 #include "game/ui/popups/Toast.h"
+#include "game/ui/screen/FontMgr.h"
 #include "game/ui/widgets/ShowOnly.h"
 
 namespace Kel {
@@ -132,6 +133,7 @@ void PopupOption::ClickLanguage(int _dir)
     PopupIndicator::Instance().Show();
     const auto apply = [] {
         HideIndicator();
+        FontMgr::Refresh(User::systemLanguage());
         Localize::Refresh(User::systemLanguage());
     };
     const auto undo = [before] {

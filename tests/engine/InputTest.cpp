@@ -1,0 +1,86 @@
+#include "engine/EngineTest.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+
+namespace Kel {
+
+namespace {
+
+using InputTest = EngineTest;
+
+TEST_F(InputTest, AnOverlaySwallowsTouchesAndAReleaseOutsideIsNoClick)
+{
+    Node& root = Build(R"(<canvas><node name="Go" class="Button" size="100"/>
+        <canvas name="Veil" order="1" touch="true"/></canvas>)");
+    int clicks = 0;
+    root.Get("Go").As<Button>().Clicked.Add([&] { ++clicks; });
+    Tap(root.Get("Go"));
+    root.Get("Veil").SetActive(false);
+    Input::Press(CenterOf(root));
+    Input::Release({5, 5});
+    EXPECT_EQ(clicks, 0);
+    Tap(root.Get("Go"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, TheReleaseReachesAControlThatWasDisabledAndCoveredMeanwhile)
+{
+    struct Pedal : Control {
+        int releases = 0;
+        void OnRelease() override { ++releases; }
+    };
+    Node& root = Build(R"(<canvas><node name="Pedal" size="100" touch="true"/>
+        <canvas name="Veil" order="1" touch="true" hidden="true"/></canvas>)");
+    Pedal& pedal = root.Get("Pedal").AddComponent<Pedal>();
+    Input::Press(CenterOf(root));
+    pedal.SetInteractable(false);
+    root.Get("Veil").SetActive(true);
+    Input::Release(CenterOf(root));
+    EXPECT_EQ(pedal.releases, 1);
+}
+
+TEST_F(InputTest, ADragScrollsInsteadOfClickingAndSpringsBackFromTheEnd)
+{
+    Node& root = Build(R"(<canvas><node name="View" class="ScrollView" size="300">
+        <node name="Content" class="Button" at="top" h="500"/></node></canvas>)");
+    root.Get("Content").As<Button>().Clicked.Add([] { ADD_FAILURE() << "clicked"; });
+    Vec2 pointer = CenterOf(root);
+    Input::Press(pointer);
+    for (int frame = 0; frame < 20; ++frame) {
+        Input::Move(pointer += {0, 20});
+        Step();
+    }
+    Input::Release(pointer);
+    RunFor(3);
+    EXPECT_NEAR(root.Get("View").As<ScrollView>().GetContentPosition(), 200, 0.5);
+}
+
+TEST_F(InputTest, AFieldTakesWholeCharactersUpToItsLimit)
+{
+    Node& root = Build(R"(<canvas><input name="Name" limit="3"/></canvas>)");
+    const InputField& field = root.Get("Name").As<InputField>();
+    Input::Text("no");
+    Tap(root.Get("Name"));
+    Input::Composition("ㅋ");
+    EXPECT_EQ(field.GetText(), "");
+    Input::Text("a\n켈름다");
+    EXPECT_EQ(field.GetText(), "a켈름");
+    Input::Key(eKey::backspace);
+    EXPECT_EQ(field.GetText(), "a켈");
+    Input::Key(eKey::enter);
+    EXPECT_FALSE(field.HasFocus());
+}
+
+TEST_F(InputTest, OnlyWebAndMailAddressesReachTheDesktop)
+{
+    Platform::SetUrlOpener([](const std::string&) {});
+    EXPECT_TRUE(Platform::OpenUrl("https://example.org/terms?a=1&b=2"));
+    for (const char* address : {"", "file:///etc/passwd", "--help", "https://a b", "/bin/sh"})
+        EXPECT_FALSE(Platform::OpenUrl(address)) << address;
+}
+
+} // namespace
+
+} // namespace Kel

@@ -1,0 +1,94 @@
+#include "game/GameTest.h"
+
+#include "game/ui/animation/AnimState.h"
+#include "game/ui/lists/UIVScroll.h"
+#include "game/ui/popups/PopupYesNo.h"
+
+namespace Kel {
+
+namespace {
+
+using KitTest = GameTest;
+
+TEST_F(KitTest, AListOfTenThousandRowsHoldsOnlyThoseInViewAndNeverShowsAGap)
+{
+    Node& view = Build(R"(<canvas><list name="List" size="600 500" gap="0">
+        <node name="Row" class="UIScrollItem" w="fill" h="100"/></list></canvas>)")
+                     .Get("List");
+    UIVScroll& list = view.As<UIVScroll>();
+    list.Set<UIScrollItem>(10000, [](UIScrollItem& _row) { _row.ID = _row.IDX; });
+
+    const auto stepAndCheck = [&] {
+        Step();
+        const std::vector<UIScrollItem*> rows = list.GetItems();
+        ASSERT_LE(rows.size(), 8u);
+        ASSERT_LE(rows.front()->ID * 100.0f, list.GetContentPos());
+        ASSERT_GE((rows.back()->ID + 1) * 100.0f, list.GetContentPos() + 500);
+        for (const UIScrollItem* row : rows)
+            ASSERT_NEAR(CenterOf(row->GetNode()).y, 840 + list.GetContentPos() - row->ID * 100.0f, 1);
+    };
+    Vec2 pointer = CenterOf(view);
+    Input::Press(pointer);
+    for (int frame = 0; frame < 10; ++frame) {
+        Input::Move(pointer += {0, 170});
+        stepAndCheck();
+    }
+    Input::Release(pointer);
+    for (int frame = 0; frame < 120; ++frame) {
+        Input::Wheel(CenterOf(view), -3);
+        stepAndCheck();
+    }
+    EXPECT_GT(list.GetContentPos(), 5000);
+
+    list.SetContentPos(list.GetScrollMaxY());
+    list.StopMovement();
+    stepAndCheck();
+    EXPECT_EQ(list.GetItems().back()->ID, 9999);
+    EXPECT_LT(Scene::CountNodes(), 20);
+}
+
+TEST_F(KitTest, TheBackKeyClosesOnlyTheTopPopupAndOnlyOnceItHasOpened)
+{
+    std::string answers;
+    Popup::Make<PopupYesNo>().Show(true, "lower", Action(), [&] { answers += "lower"; });
+    Popup::Make<PopupYesNo>().Show(true, "upper", Action(), [&] { answers += "upper"; });
+    Input::Key(eKey::back);
+    RunFor(1);
+    EXPECT_EQ(Popup::GetShowing().size(), 2u);
+    Input::Key(eKey::back);
+    RunFor(1);
+    EXPECT_EQ(answers, "upper");
+    EXPECT_EQ(Popup::GetShowing().size(), 1u);
+}
+
+TEST_F(KitTest, AQuestionThatStaysOpenTakesOneYesAndThenStillOneNo)
+{
+    for (const bool answersNo : {true, false}) {
+        std::string answers;
+        PopupYesNo& popup = Popup::Make<PopupYesNo>();
+        popup.Show(
+            false, false, "Update", "Now?", [&] { answers += "yes "; }, [&] { answers += "no "; });
+        RunFor(1);
+        for (int turn = 0; turn < 2; ++turn)
+            popup.ClickNext();
+        for (int turn = 0; answersNo && turn < 2; ++turn)
+            popup.ClickBack();
+        popup.GetNode().DestroyNow();
+        EXPECT_EQ(answers, answersNo ? "yes no " : "yes ");
+    }
+}
+
+TEST_F(KitTest, AnAnimationsCallbackMayPlayTheNextOne)
+{
+    AnimState& state = Build(R"(<node class="Animator AnimState" stop-hides="false">
+        <clip name="a" length=".2" events="1:OnFinish"/><clip name="b" length=".2" events="1:OnFinish"/></node>)")
+                           .As<AnimState>();
+    int finishes = 0;
+    state.Play("a", [&] { state.Play("b", [&] { ++finishes; }); });
+    RunFor(2);
+    EXPECT_EQ(finishes, 1);
+}
+
+} // namespace
+
+} // namespace Kel
