@@ -63,10 +63,11 @@ TextRow ReadTextRow(const std::vector<std::string_view>& _header, const std::vec
     }
 
     const std::string& english = row.cells[Localize::GetLanguageIdx(eLanguage::English)];
-    TableInfo::Expect(!english.empty(), "an English text");
-    for (const std::string& cell : row.cells)
-        TableInfo::Expect(cell.empty() || FindPlaceholders(cell) == FindPlaceholders(english),
+    for (const std::string& cell : row.cells) {
+        TableInfo::Expect(!cell.empty(), "a text in every language");
+        TableInfo::Expect(FindPlaceholders(cell) == FindPlaceholders(english),
                           "the same placeholders in every language");
+    }
     return row;
 }
 
