@@ -59,7 +59,7 @@ TEST_F(ChatTest, ASendersCardShowsWhatIsSoundOfTheProfileAndBlocks)
     other.Say("first");
     RunFor(3);
 
-    Tap(m_panel->Get("Line/Sender"));
+    Tap(m_panel->Get("Line1/Sender"));
     EXPECT_EQ(Top().GetNode().Get("Name").As<Text>().Get(), "Lv.42/ Rank 1/ Other");
     EXPECT_TRUE(Top().GetNode().Get("Equip1").IsActiveSelf());
     EXPECT_FALSE(Top().GetNode().Get("Equip2").IsActiveSelf());

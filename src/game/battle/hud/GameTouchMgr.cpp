@@ -1,5 +1,6 @@
 #include "game/battle/hud/GameTouchMgr.h"
 
+#include "engine/ui/ScrollView.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
@@ -42,8 +43,12 @@ void GameTouchMgr::ShowGuideNotiNoCheck(Node* _target, Node* _parent)
     m_target = _target;
     m_followsTarget = _parent != nullptr;
     m_GroupGuideNoti->SetActive(_target != nullptr);
-    if (_target)
-        m_GroupGuideNoti->SetWorldPosition(_target->GetWorldRect().Center());
+    if (!_target)
+        return;
+
+    if (ScrollView* list = _target->GetComponentInParent<ScrollView>())
+        list->Reveal(*_target);
+    m_GroupGuideNoti->SetWorldPosition(_target->GetWorldRect().Center());
 }
 
 void GameTouchMgr::HideGuideNoti()

@@ -161,7 +161,7 @@ void Equip::SetCount(int _id, int64_t _count)
 
 void Equip::AddCount(int _id, int64_t _delta)
 {
-    SetCount(_id, GetCount(_id) + _delta);
+    SetCount(_id, std::clamp<BigInteger>(BigInteger(GetCount(_id)) + _delta, INT64_MIN, INT64_MAX).ToLong());
     const auto rank = static_cast<eRank>(GetBook(_id).rank);
     if (_delta > 0 && rank >= eRank::rare && rank <= eRank::legendary)
         Mission::AddProgress(Offset(eMissionType::get_rare_equip, ToInt(rank) - ToInt(eRank::rare)), _delta);

@@ -60,6 +60,18 @@ Node* FindBattleControl(eMissionType _type)
     }
 }
 
+void PointAtBattleControl(eMissionType _type)
+{
+    Node* control = FindBattleControl(_type);
+    if (!control || !control->IsActiveInHierarchy())
+        return;
+
+    // The step before may have left a panel spread over the battle.
+    if (SkillMgr::Instance->IsExpand)
+        MenuBottom::Instance->Click(-1);
+    GameTouchMgr::Instance().ShowGuideNoti(control);
+}
+
 void LeadTo(const Guide::Book& _step)
 {
     GameTouchMgr::Instance().HideGuideNoti();
@@ -69,7 +81,7 @@ void LeadTo(const Guide::Book& _step)
     if (ChatPanel::IsOpenMaximum())
         return;
     if (_step.menu_type.empty())
-        GameTouchMgr::Instance().ShowGuideNoti(FindBattleControl(_step.missionType));
+        PointAtBattleControl(_step.missionType);
     else
         OpenMenu(_step);
 }

@@ -30,6 +30,7 @@ void ChatScrollRect::Refresh(const std::vector<ChatMgr::ChatItem>& _items)
 {
     while (!m_ScrollItemChats.empty())
         RemoveOldest();
+    m_lineCount = 0;
     for (const ChatMgr::ChatItem& item : _items)
         Append(item);
     ScrollToEnd();
@@ -48,7 +49,7 @@ void ChatScrollRect::Append(const ChatMgr::ChatItem& _item)
         RemoveOldest();
 
     Node& row = (IsOwn(_item) ? m_templateMy : m_templateOther)->Clone();
-    row.SetName("Line");
+    row.SetName("Line" + std::to_string(++m_lineCount));
     row.SetActive(true);
     m_ScrollItemChats.emplace_back(&row.As<ScrollItemChat>())->Set(_item.Nickname, _item.Contents);
 }

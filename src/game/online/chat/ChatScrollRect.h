@@ -23,6 +23,8 @@ private:
     Child<Node> m_templateOther{this, "OtherLine"};
     Child<Node> m_templateMy{this, "MyLine"};
     std::vector<Ref<ScrollItemChat>> m_ScrollItemChats;
+    /// Gives each bubble a name of its own.
+    int m_lineCount = 0;
 };
 
 } // namespace Kel
