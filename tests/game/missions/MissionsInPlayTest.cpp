@@ -15,18 +15,21 @@ using MissionsInPlayTest = OnlineTest;
 TEST_F(MissionsInPlayTest, EveryKindOfShippedGuideStepPointsAtAControlThatCanBeTapped)
 {
     // One step of each kind that wants the hand, with a goal out of reach.
-    std::string rows = "id,order,difficulty,mission_type,goal,reward_item_type,menu_type,menu_sub_tab,menu_sub_extra_tab,"
-                       "popup_type,display_pointer\n";
+    std::string rows =
+        "id,order,difficulty,mission_type,goal,reward_item_type,menu_type,menu_sub_tab,menu_sub_extra_tab,"
+        "popup_type,display_pointer\n";
     for (const auto& [type, ids] : Guide::GetBooks().missionTypes)
         if (const Guide::Book& step = Guide::GetBook(ids.front()); step.display_pointer > 0)
-            rows += Format("{0},{0},1,{1},999999,dia,{2},{3},{4},{5},1\n", step.id, type, step.menu_type, step.menu_sub_tab, step.menu_sub_extra_tab, step.popup_type);
+            rows += Format("{0},{0},1,{1},999999,dia,{2},{3},{4},{5},1\n", step.id, type, step.menu_type,
+                           step.menu_sub_tab, step.menu_sub_extra_tab, step.popup_type);
     UseTable<Guide>(rows);
 
     Enter();
     User::SetLv(200);
     User::Instance().best_stage = 100;
     User::CheckContentsByLv(false);
-    for (const eItemType goods : {eItemType::gold, eItemType::dia, eItemType::stat_point, eItemType::growth_stone, eItemType::exp})
+    for (const eItemType goods :
+         {eItemType::gold, eItemType::dia, eItemType::stat_point, eItemType::growth_stone, eItemType::exp})
         Item::Add("", goods, BigInteger::Pow(10, 15));
     for (const eEquipType type : {eEquipType::scythe, eEquipType::acc})
         for (const int star : {1, 2})
@@ -40,7 +43,8 @@ TEST_F(MissionsInPlayTest, EveryKindOfShippedGuideStepPointsAtAControlThatCanBeT
         Do("run 0.2\ntap GuideHolder/Guide\nrun 0.5");
 
         Node* target = GameTouchMgr::Instance().GetGuideTarget();
-        EXPECT_TRUE(target && ScreenReader::FindTouchPoint(*target)) << step.mission_type << (target ? " is covered" : " has no target");
+        EXPECT_TRUE(target && ScreenReader::FindTouchPoint(*target))
+            << step.mission_type << (target ? " is covered" : " has no target");
     }
 }
 
@@ -48,7 +52,8 @@ TEST_F(MissionsInPlayTest, APassPurchasePaysItsCoinsEvenWithNoRowToClaim)
 {
     Enter();
     Popup::Make<Popup>("PopupBattlePass").Show();
-    for (const char* button : {"PopupBattlePass/Tabs/Tab2", "Page2/BuyLane", "PopupBattlePassBuyConfirm/Buy", "Pay", "PopupReward/OK"})
+    for (const char* button :
+         {"PopupBattlePass/Tabs/Tab2", "Page2/BuyLane", "PopupBattlePassBuyConfirm/Buy", "Pay", "PopupReward/OK"})
         Do(Format("run 1\ntap {0}", button));
     Do("run 1\ntap PopupOK/OK\nrun 1\nabsent PopupBattlePassBuyConfirm\nexpect Page2/LaneStatus2");
 
@@ -61,7 +66,9 @@ TEST_F(MissionsInPlayTest, APassPurchasePaysItsCoinsEvenWithNoRowToClaim)
 TEST_F(MissionsInPlayTest, TimeAwayPaysOnceAfterAPauseAsAfterARestart)
 {
     const auto collect = [&](std::string_view _time) {
-        Do(Format("run 3\ntap OfflineReward\nrun 1\nexpect PopupOfflineReward/Time {0}\ntidy\ntap PopupOfflineReward/OK\nrun 1\nabsent OfflineReward", _time));
+        Do(Format("run 3\ntap OfflineReward\nrun 1\nexpect PopupOfflineReward/Time {0}\ntidy\ntap "
+                  "PopupOfflineReward/OK\nrun 1\nabsent OfflineReward",
+                  _time));
     };
     Enter();
 

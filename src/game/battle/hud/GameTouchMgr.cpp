@@ -1,9 +1,9 @@
 #include "game/battle/hud/GameTouchMgr.h"
 
-#include "engine/ui/ScrollView.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "game/battle/Game.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
