@@ -46,8 +46,8 @@ void AutoPlayer::Play(float _seconds)
     while (Clock::RealTime() < end) {
         m_hand.ClosePopups();
         CastSkills();
-        if (IsFarming())
-            FollowGuide();
+        while (IsFarming() && Clock::RealTime() < end && FollowGuide())
+            m_hand.CloseMenu();
         for (size_t i = 0; i < ROUTINES.size() && IsFarming() && Clock::RealTime() < end; ++i) {
             if (Clock::RealTime() < m_dueTimes[i])
                 continue;
@@ -61,22 +61,23 @@ void AutoPlayer::Play(float _seconds)
     m_hand.ClosePopups();
 }
 
-void AutoPlayer::FollowGuide()
+bool AutoPlayer::FollowGuide()
 {
     const int step = Guide::GetCurrID();
     const bool isDone = Guide::IsReadyToReward(step);
     if (Guide::IsComplete() || (!isDone && step == m_guideStep && Clock::RealTime() < m_errandDueTime))
-        return;
+        return false;
 
     // The button pays for a step that is done, and otherwise leads to it.
     m_hand.Tap("GuideHolder/Guide");
     m_hand.ClosePopups();
     if (isDone)
-        return;
+        return Guide::GetCurrID() != step;
     RunErrand(Guide::GetCurrMissionType());
     m_hand.ClosePopups();
     m_guideStep = step;
     m_errandDueTime = Clock::RealTime() + ERRAND_RETRY_SECONDS;
+    return Guide::IsReadyToReward(step);
 }
 
 void AutoPlayer::RunErrand(eMissionType _mission)
@@ -88,6 +89,9 @@ void AutoPlayer::RunErrand(eMissionType _mission)
     case hp_recovery_lv_reached:
     case critical_lv_reached:
         return BuyAbilities();
+    case player_lv_reached:
+    case use_stat_point:
+        return LevelUp();
     case stage_boss_clear:
         return ChallengeBoss();
     case weapon_summon:

@@ -25,7 +25,8 @@ private:
     static const std::vector<Routine> ROUTINES;
 
     // The guide and the rewards (AutoPlayer.cpp)
-    void FollowGuide();
+    /// True while there is more to do for it at once.
+    bool FollowGuide();
     /// What the guide asks for and the routines would not do, or not soon.
     void RunErrand(eMissionType _mission);
     void ClaimRewards();

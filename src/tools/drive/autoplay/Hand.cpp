@@ -139,8 +139,10 @@ void Hand::ClosePopups(std::string_view _downTo)
             throw std::runtime_error(top + " cannot be left");
 
         const auto answer = [&](std::string_view _path) { return _path.starts_with(top + "/") && Tap(_path); };
-        if (std::ranges::any_of(ANSWERS, answer))
+        if (std::ranges::any_of(ANSWERS, answer)) {
+            Tap("PopupYesNo/Yes");
             continue;
+        }
         // A video pays only when it is watched to its end.
         if (top != "PopupStandInVideo" && top != "PopupIndicator")
             m_driver.Back();
