@@ -58,7 +58,7 @@ void AutoPlayer::ChallengeFamiliar()
 
 void AutoPlayer::Train()
 {
-    if (OpenPage(eMenu::character, 3) && m_hand.Tap("PopupTraining/Start"))
+    if (OpenPage(eMenu::character, 3) && m_hand.Tap("PopupTraining/Free"))
         m_hand.Wait(START_SECONDS);
 }
 

@@ -96,7 +96,11 @@ bool CanMerge(eEquipType _type)
 
 bool CanRaiseEquip(int _id)
 {
-    return !Equip::IsMaxLv(_id) && Item::Get(eItemType::growth_stone) >= Equip::GetLvupGrowthStone(_id);
+    // Accessories are cheaper, and would leave no growth stone for the weapon.
+    const bool isItsTurn = IsWeapon(Equip::GetEquipType(_id)) ||
+                           Equip::GetLv(_id) < Equip::GetLv(Equip::GetMountID(WeaponInHand())) ||
+                           Guide::GetCurrMissionType() == eMissionType::accessories_lvup;
+    return isItsTurn && !Equip::IsMaxLv(_id) && Item::Get(eItemType::growth_stone) >= Equip::GetLvupGrowthStone(_id);
 }
 
 bool CanRaiseMastery(eEquipType _type)

@@ -177,8 +177,7 @@ void AutoPlayer::ClaimOnEveryTab(std::string_view _button, std::string_view _pop
     if (!Hand::Sees(Format("{0}/Dot", _button)) || !m_hand.Tap(_button))
         return;
     for (int tab = 0; tab < _tabCnt; ++tab) {
-        const std::string name = tab == 0 ? "Tab" : Format("Tab#{0}", tab + 1);
-        if (!Hand::Sees(Format("{0}/Tabs/{1}/Dot", _popup, name)))
+        if (!Hand::Sees(Format("{0}/Tabs/Tab{1}/Dot", _popup, tab + 1)))
             continue;
         m_hand.TapTab(Format("{0}/Tabs", _popup), tab);
         m_hand.Tap(Format("{0}/ClaimAll", _popup));

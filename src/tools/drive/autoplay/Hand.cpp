@@ -131,9 +131,8 @@ void Hand::ClosePopups(std::string_view _downTo)
 {
     const double deadline = Clock::RealTime() + MAX_POPUP_SECONDS;
     while (Popup::IsShowing() || PopupIndicator::IsShowing()) {
-        const std::string top =
-            PopupIndicator::IsShowing() ? "PopupIndicator" : Popup::GetShowing().back()->ClassName();
-        if (top == _downTo)
+        const std::string top = Popup::IsShowing() ? Popup::GetShowing().back()->ClassName() : "PopupIndicator";
+        if (top == _downTo && !PopupIndicator::IsShowing())
             return;
         if (Clock::RealTime() > deadline)
             throw std::runtime_error(top + " cannot be left");
@@ -144,7 +143,7 @@ void Hand::ClosePopups(std::string_view _downTo)
             continue;
         }
         // A video pays only when it is watched to its end.
-        if (top != "PopupStandInVideo" && top != "PopupIndicator")
+        if (top != "PopupStandInVideo" && !PopupIndicator::IsShowing())
             m_driver.Back();
         Wait(TAP_SECONDS);
     }

@@ -24,8 +24,8 @@ public:
     bool Tap(std::string_view _path);
     /// A control of a list's item; "." is the item itself.
     bool TapInRow(std::string_view _listPath, int _index, std::string_view _name = ".");
-    /// A tab of a bar, from 0.
-    bool TapTab(std::string_view _barPath, int _index) { return TapNth(_barPath, "Tab", _index); }
+    /// A tab of a bar, from 0. The selected one takes no touches, so this fails only when the bar is not shown.
+    bool TapTab(std::string_view _barPath, int _index) { return TapNth(_barPath, "Tab", _index) || Sees(_barPath); }
     /// Among the nodes of one name below the path, from 0.
     bool TapNth(std::string_view _path, std::string_view _name, int _index);
     /// The same, on whatever lies over that node.
