@@ -58,7 +58,7 @@ void AutoPlayer::ChallengeFamiliar()
 
 void AutoPlayer::Train()
 {
-    if (OpenPage(eMenu::character, 3) && m_hand.Tap("PopupTraining/Free"))
+    if (OpenTraining() && m_hand.Tap("PopupTraining/Start"))
         m_hand.Wait(START_SECONDS);
 }
 

@@ -202,7 +202,7 @@ void AutoPlayer::SummonRelic()
 
 void AutoPlayer::SummonClass()
 {
-    if (OpenPage(eMenu::character, 4) && m_hand.Tap("PopupPlayerClass/Summon"))
+    if (m_hand.OpenMenu(eMenu::character) && m_hand.Tap("Tabs/Class") && m_hand.Tap("PopupPlayerClass/Summon"))
         m_hand.Tap("PopupPlayerClassGacha/One");
 }
 

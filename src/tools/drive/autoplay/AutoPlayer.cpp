@@ -115,7 +115,7 @@ void AutoPlayer::RunErrand(eMissionType _mission)
         return Train();
     case training_ranking_show:
     case training_ranking_registry:
-        if (OpenPage(Hand::eMenu::character, 3) && _mission == training_ranking_show)
+        if (OpenTraining() && _mission == training_ranking_show)
             m_hand.Tap("PopupTraining/Ranking");
         else if (m_hand.Tap("PopupTraining/History") && m_hand.Tap("PopupTrainingHistory/Register"))
             m_hand.Tap("PopupYesNo/Yes");
@@ -144,8 +144,8 @@ void AutoPlayer::RunErrand(eMissionType _mission)
     case ancient_labyrinth_clear:
         return EnterLabyrinth();
     case set_skill_tray_dungeon:
-        if (OpenPage(Hand::eMenu::adventure, 2) && m_hand.Tap("Dungeon1/Skills") && m_hand.Tap("Choice1"))
-            m_hand.Tap("PopupPassiveSkillTraySetting/OK");
+        if (OpenPage(Hand::eMenu::adventure, 2) && m_hand.Tap("Dungeon1/Skills") && m_hand.Tap("Choice2"))
+            m_hand.Tap("Choice1");
         return;
     case player_class_summon:
         return SummonClass();

@@ -62,6 +62,7 @@ private:
     void EnterLabyrinth();
 
     bool OpenPage(Hand::eMenu _menu, int _tab);
+    bool OpenTraining() { return m_hand.OpenMenu(Hand::eMenu::character) && m_hand.Tap("Tabs/Training"); }
 
     Hand m_hand;
     /// When each routine is next due, by its index.
