@@ -131,6 +131,16 @@ void Node::DestroyNow()
     Scene::Bury(*this);
 }
 
+void Node::RemoveComponent(Component& _component)
+{
+    if (std::erase(m_components, &_component) == 0)
+        throw std::invalid_argument(GetPath() + " does not hold that component");
+    const std::unique_ptr<Component> removed(&_component);
+    removed->SetEnabled(false);
+    if (removed->m_isCreated)
+        Guarded([&] { removed->OnDestroy(); });
+}
+
 void Node::RetireAll()
 {
     m_isDying = true;

@@ -93,6 +93,9 @@ public:
         Adopt(component);
         return *component;
     }
+    /// Runs its hooks and frees it at once, so not from inside its own code. Only for one that neither draws, sorts nor
+    /// sizes.
+    void RemoveComponent(Component& _component);
     const std::vector<Component*>& GetComponents() const { return m_components; }
 
     /// These three answer null when there is none; the searches include this node and hidden ones.

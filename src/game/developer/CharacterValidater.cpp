@@ -19,7 +19,7 @@ bool RemoveAll(const Node& _root)
     std::vector<T*> components = _root.GetComponentsInChildren<T>();
     std::erase_if(components, [](const T* _component) { return !_component->GetNode().IsActiveInHierarchy(); });
     for (T* component : components)
-        component->SetEnabled(false); // pending: component->GetNode().RemoveComponent(*component);
+        component->GetNode().RemoveComponent(*component);
     return !components.empty();
 }
 

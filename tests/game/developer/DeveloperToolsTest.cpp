@@ -91,7 +91,7 @@ TEST_F(DeveloperToolsTest, TheValidatorStripsTheShownPartsOfALayeredSprite)
         <sprite name="Hidden" class="VelaSpriteImage" part="b" image="0" hidden="true"/></node>)");
     root.As<CharacterValidater>().Check();
     Step();
-    EXPECT_FALSE(root.As<VelaSprite>().IsEnabled() || root.Get("Shown").As<VelaSpriteImage>().IsEnabled());
+    EXPECT_FALSE(root.GetComponent<VelaSprite>() || root.Get("Shown").GetComponent<VelaSpriteImage>());
     EXPECT_TRUE(root.Get("Shown").GetComponent<SpriteRenderer>() && root.Get("Hidden").GetComponent<VelaSpriteImage>());
 }
 
