@@ -1,5 +1,6 @@
 #include "game/online/cloud/Cloud.h"
 
+#include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/online/OnlineTest.h"
@@ -47,6 +48,29 @@ protected:
 TEST_F(CloudTest, TheServerKnowsEverySavingSystem)
 {
     EXPECT_THAT(Cloud::GetBooks(), testing::UnorderedElementsAreArray(SaveBook::All()));
+}
+
+TEST_F(CloudTest, TheStatTotalsOfPlayAreThoseOfAFreshSumAndOfAnEmptyDevice)
+{
+    const auto listTotals = [] {
+        std::vector<BigInteger> totals;
+        for (int stat = 1; stat < ToInt(eStatType::max); ++stat)
+            totals.push_back(GameData::GetStatValue(static_cast<eStatType>(stat)));
+        return totals;
+    };
+    Enter();
+    const std::string key = Link();
+    const std::vector<BigInteger> beginner = listTotals();
+    Do("autoplay 600\nenter");
+    const std::vector<BigInteger> played = listTotals();
+    EXPECT_NE(played, beginner);
+    GameData::Clear();
+    EXPECT_EQ(listTotals(), played);
+
+    Cloud::UploadGameData(nullptr, nullptr);
+    Do("run 2");
+    EnterWithKey("second", key);
+    EXPECT_EQ(listTotals(), played);
 }
 
 TEST_F(CloudTest, WhatWasSavedAfterTheLastUploadSurvivesACrash)

@@ -1,0 +1,54 @@
+#include "game/GameTest.h"
+#include "game/core/Math.h"
+#include "game/core/Util.h"
+#include "game/data/CSVReader.h"
+
+namespace Kel {
+namespace {
+
+using testing::ElementsAre;
+
+struct Row {
+    int id = 0;
+    std::string name;
+    std::vector<int> list;
+    KEL_FIELDS(id, name, list)
+};
+
+TEST(Toolbox, TablesAreReadByTheirHeaderAndAMistakeNamesItsLine)
+{
+    const std::vector<Row> rows =
+        CSVReader::MakeList<Row>("about\r\nname,id,list\r\n\"a, b\",7,\"1,2\"\r\nc\\nd,8,\r\n", 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, 7);
+    EXPECT_EQ(rows[0].name, "a, b");
+    EXPECT_THAT(rows[0].list, ElementsAre(1, 2));
+    EXPECT_EQ(rows[1].name, "c\nd");
+    EXPECT_TRUE(rows[1].list.empty());
+
+    EXPECT_THAT([] { CSVReader::MakeList<Row>("id\n1\nx\n", 0); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("3")));
+}
+
+TEST(Toolbox, SeriesEqualTheSumOfTheirTerms)
+{
+    EXPECT_EQ(Math::ArithmeticSequenceSum(3, 4, 5), 3 + 7 + 11 + 15 + 19);
+    EXPECT_EQ(Math::GeometricSequenceSum(3, 2, 5), 3 + 6 + 12 + 24 + 48);
+    // 10 + 15 + 22.5 + 33.75 is truncated once, not term by term.
+    EXPECT_EQ(Math::GeometricSequenceSumEx(10, 150, 100, 4), 81);
+}
+
+TEST(Toolbox, TimeTextsChangeTheirFormAtAMinuteAndAnHour)
+{
+    EXPECT_EQ(Util::SecToStr(3599), "59:59");
+    EXPECT_EQ(Util::SecToStr(3600), "01:00:00");
+    EXPECT_EQ(Util::SecToStrMinSec(3725), "62:05");
+    EXPECT_EQ(Util::SecToStrEx(45), "45s");
+    EXPECT_EQ(Util::SecToStrEx(125), "2m 5s");
+    EXPECT_EQ(Util::SecToStrEx(3725), "1h 2m");
+    EXPECT_EQ(Util::MillSecToStrLimitMin(5999), "59.99");
+    EXPECT_EQ(Util::MillSecToStrLimitMin(12345), "2:03.45");
+}
+
+} // namespace
+} // namespace Kel
