@@ -15,6 +15,15 @@ using eMenu = Hand::eMenu;
 /// The fade into a battle.
 constexpr float START_SECONDS = 1;
 
+/// The taps from each dungeon's card to its battle.
+const std::vector<std::vector<const char*>> WAYS_IN{
+    {"PopupAncientLabyrinthFloor/Enter", "PopupAncientLabyrinthEnter/Enter"},
+    {"Floors/Row1/Enter", "Stages/Row1", "PopupMonsterLairEnter/Enter"},
+    {"Floors/Row1/Enter", "PopupUndergoundRuinsFloorDetail/Row1/Enter", "PopupUndergoundRuinsEnter/Enter"},
+    {"PopupDragonNestEnter/Enter"},
+    {"PopupGhostTombEnter/Enter"},
+    {"Stone1/Enter", "PopupStoneOriginEnter/Enter"}};
+
 } // namespace
 
 bool AutoPlayer::IsFarming()
@@ -74,11 +83,20 @@ void AutoPlayer::WorkMine()
         m_hand.Tap("PopupMineSelectMember/Confirm2");
 }
 
-void AutoPlayer::EnterLabyrinth()
+void AutoPlayer::EnterDungeon(eDungeonType _type)
 {
-    if (OpenPage(eMenu::adventure, 2) && m_hand.Tap("Dungeon1/Enter") &&
-        m_hand.Tap("PopupAncientLabyrinthFloor/Enter") && m_hand.Tap("PopupAncientLabyrinthEnter/Enter"))
-        m_hand.Wait(START_SECONDS);
+    if (!OpenPage(eMenu::adventure, 2) || !m_hand.Tap(Format("Dungeon{0}/Enter", ToInt(_type))))
+        return;
+    for (const char* path : WAYS_IN.at(ToInt(_type) - 1))
+        if (!m_hand.Tap(path))
+            return;
+    m_hand.Wait(START_SECONDS);
+}
+
+void AutoPlayer::PlayDungeons()
+{
+    m_lastDungeon = m_lastDungeon % Dungeon::CHALLENGE_CNT + 1;
+    EnterDungeon(static_cast<eDungeonType>(m_lastDungeon));
 }
 
 } // namespace Kel

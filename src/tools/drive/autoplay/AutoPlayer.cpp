@@ -38,6 +38,7 @@ const std::vector<AutoPlayer::Routine> AutoPlayer::ROUTINES{
     {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},        {&AutoPlayer::LearnSkills, 60},
     {&AutoPlayer::ClaimRewards, 180}, {&AutoPlayer::ReadScrolls, 300},        {&AutoPlayer::SpendDiamonds, 120},
     {&AutoPlayer::TendEquipment, 90}, {&AutoPlayer::ChallengePromotion, 180}, {&AutoPlayer::ChallengeBoss, 60},
+    {&AutoPlayer::ClaimOfflineReward, 300}, {&AutoPlayer::PlayDungeons, 240},
 };
 
 void AutoPlayer::Play(float _seconds)
@@ -142,7 +143,21 @@ void AutoPlayer::RunErrand(eMissionType _mission)
         return WorkMine();
     case enter_ancient_labyrinth:
     case ancient_labyrinth_clear:
-        return EnterLabyrinth();
+        return EnterDungeon(eDungeonType::ancient_labyrinth);
+    case enter_monster_lair:
+    case play_monster_lair:
+        return EnterDungeon(eDungeonType::monster_lair);
+    case enter_underground_ruins:
+    case play_undergound_ruins:
+        return EnterDungeon(eDungeonType::undergound_ruins);
+    case use_power_save_mode:
+        if (m_hand.Tap("MenuTop/Options") && m_hand.Tap("PopupOption/PowerSave"))
+            m_hand.Swipe();
+        return;
+    case buy_treasure:
+        if (OpenPage(Hand::eMenu::equip, 2) && m_hand.TapInRow("TreasureList", 0, "Buy"))
+            m_hand.Tap("PopupPermissionUseGoods/Yes");
+        return;
     case set_skill_tray_dungeon:
         if (OpenPage(Hand::eMenu::adventure, 2) && m_hand.Tap("Dungeon1/Skills") && m_hand.Tap("Choice2"))
             m_hand.Tap("Choice1");

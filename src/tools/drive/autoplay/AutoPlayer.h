@@ -3,6 +3,7 @@
 #include "game/data/Kinds.h"
 #include "game/missions/eMissionType.h"
 #include "tools/drive/autoplay/Hand.h"
+#include "game/dungeons/Dungeon.h"
 
 #include <map>
 
@@ -32,6 +33,7 @@ private:
     void ClaimRewards();
     void ClaimOnEveryTab(std::string_view _button, std::string_view _popup, int _tabCnt);
     void ClaimUnlocks();
+    void ClaimOfflineReward() { m_hand.Tap("Interface/OfflineReward"); }
     void ReadScrolls();
 
     // AutoPlayer.Growth.cpp
@@ -59,7 +61,9 @@ private:
     void Train();
     void AmbushHero();
     void WorkMine();
-    void EnterLabyrinth();
+    /// Its first floor, if a play is left.
+    void EnterDungeon(eDungeonType _type);
+    void PlayDungeons();
 
     bool OpenPage(Hand::eMenu _menu, int _tab);
     bool OpenTraining() { return m_hand.OpenMenu(Hand::eMenu::character) && m_hand.Tap("Tabs/Training"); }
@@ -70,6 +74,7 @@ private:
     int m_guideStep = 0;
     double m_errandDueTime = 0;
     int m_summonCnt = 0;
+    int m_lastDungeon = 0;
 };
 
 } // namespace Kel

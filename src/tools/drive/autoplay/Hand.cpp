@@ -9,6 +9,7 @@
 #include "game/ui/popups/PopupIndicator.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScreenReader.h"
+#include "engine/scene/Screen.h"
 
 namespace Kel {
 
@@ -125,6 +126,11 @@ void Hand::CloseMenu()
     ClosePopups();
     if (const int open = ToInt(MenuBottom::Instance->CurrMenuType); open > 0)
         TapNth("MenuBottom", "Touch", open - 1);
+}
+
+void Hand::Swipe()
+{
+    m_driver.Drag(Screen::Size() / 2, {Screen::Size().x - 1, Screen::Size().y / 2});
 }
 
 void Hand::ClosePopups(std::string_view _downTo)

@@ -31,6 +31,9 @@ public:
     /// The same, on whatever lies over that node.
     void TapOver(std::string_view _path, std::string_view _name, int _index);
 
+    /// From the middle of the screen to its right edge.
+    void Swipe();
+
     bool OpenMenu(eMenu _menu);
     void CloseMenu();
     /// Answers the popups that need an answer and backs out of the rest, down to the one of that class if it is open.
