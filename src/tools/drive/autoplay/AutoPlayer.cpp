@@ -156,7 +156,7 @@ void AutoPlayer::RunErrand(eMissionType _mission)
         return;
     case buy_treasure:
         if (OpenPage(Hand::eMenu::equip, 2) && m_hand.TapInRow("TreasureList", 0, "Buy"))
-            m_hand.Tap("PopupPermissionUseGoods/Yes");
+            m_hand.Tap("PopupPermissionUseGoods/Pay");
         return;
     case set_skill_tray_dungeon:
         if (OpenPage(Hand::eMenu::adventure, 2) && m_hand.Tap("Dungeon1/Skills") && m_hand.Tap("Choice2"))
