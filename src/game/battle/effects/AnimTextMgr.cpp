@@ -42,7 +42,7 @@ void AnimTextMgr::PlayMiss(Vec2 _position)
 
 void AnimTextMgr::Show(eDmgColorType _colorType, std::string_view _text, Vec2 _position)
 {
-    _position.x += m_scatter.Range(-SCATTER, SCATTER);
+    _position += Vec2{m_scatter.Range(-SCATTER, SCATTER), m_scatter.Range(-SCATTER, 2 * SCATTER)};
     m_AnimTexts[ToInt(_colorType) - 1].Get().Play(_text, CheckDisplayLimitPosY(_position));
 }
 
