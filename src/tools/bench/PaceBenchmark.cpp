@@ -46,7 +46,8 @@ std::string MeasurePace()
     return curve.ToString();
 }
 
-KEL_BENCHMARK("pace", MeasurePace, "How far the driver's player has come after each day, with the rest of it spent away",
+KEL_BENCHMARK("pace", MeasurePace,
+              "How far the driver's player has come after each day, with the rest of it spent away",
               {{"--days", &dayCount}, {"--minutes", &minutesPerDay}, {"--seed", &seed}})
 
 } // namespace

@@ -35,10 +35,12 @@ const bool IS_REGISTERED = Driver::Register("autoplay SECONDS [STAGE]", &Autopla
 } // namespace
 
 const std::vector<AutoPlayer::Routine> AutoPlayer::ROUTINES{
-    {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},        {&AutoPlayer::LearnSkills, 60},
-    {&AutoPlayer::ClaimRewards, 180}, {&AutoPlayer::ReadScrolls, 300},        {&AutoPlayer::SpendDiamonds, 120},
-    {&AutoPlayer::TendEquipment, 90}, {&AutoPlayer::ChallengePromotion, 180}, {&AutoPlayer::ChallengeBoss, 60},
-    {&AutoPlayer::ClaimOfflineReward, 300}, {&AutoPlayer::PlayDungeons, 240},
+    {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},
+    {&AutoPlayer::LearnSkills, 60},   {&AutoPlayer::ClaimRewards, 180},
+    {&AutoPlayer::ReadScrolls, 300},  {&AutoPlayer::SpendDiamonds, 120},
+    {&AutoPlayer::TendEquipment, 90}, {&AutoPlayer::ChallengePromotion, 180},
+    {&AutoPlayer::ChallengeBoss, 60}, {&AutoPlayer::ClaimOfflineReward, 300},
+    {&AutoPlayer::PlayDungeons, 240},
 };
 
 void AutoPlayer::Play(float _seconds)

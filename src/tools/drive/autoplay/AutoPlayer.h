@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/Kinds.h"
+#include "game/dungeons/Dungeon.h"
 #include "game/missions/eMissionType.h"
 #include "tools/drive/autoplay/Hand.h"
-#include "game/dungeons/Dungeon.h"
 
 #include <map>
 

@@ -1,6 +1,7 @@
 #include "tools/drive/autoplay/Hand.h"
 
 #include "engine/records/Enum.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/HitTest.h"
 #include "game/shell/menus/MenuBottom.h"
@@ -9,7 +10,6 @@
 #include "game/ui/popups/PopupIndicator.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScreenReader.h"
-#include "engine/scene/Screen.h"
 
 namespace Kel {
 
