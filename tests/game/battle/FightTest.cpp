@@ -99,18 +99,26 @@ TEST_F(FightTest, MonsterSkillsTakeEffect)
     UseTable<MonsterSkill>(
         "id,type,inc_atk,knockback,stun_time,invincibility_time,accuracy_chance,instance_death_chance,stealth_time\n"
         "1,power,2000,0,0,0,100,0,0\n2,knockback,0,1,0,0,100,0,0\n3,stun,0,0,1,0,100,0,0\n"
-        "4,invincible,0,0,0,2,100,0,0\n5,dodge,0,0,0,0,100,0,2\n6,death,0,0,0,0,100,100,0\n");
+        "4,invincible,0,0,0,2,100,0,0\n5,dodge,0,0,0,0,100,0,2\n6,death,0,0,0,0,100,100,0\n"
+        "7,power_x2,3000,0,0,0,100,0,0\n8,power_x3,4000,0,0,0,100,0,0\n9,fire,5000,0,0,0,100,0,0\n10,acc,0,0,0,0,100,0,"
+        "0\n");
     const std::function<bool(EnemyObj&)> effects[] = {
         [](EnemyObj&) { return GameData::GetHp() - Hero().Hp > 20; },
         [](EnemyObj&) { return Hero().IsActivateCC(eCCType::knockback); },
         [](EnemyObj&) { return Hero().IsActivateCC(eCCType::stun); },
         [](EnemyObj& _caster) { return _caster.IsActivateCC(eCCType::shield); },
         [](EnemyObj& _caster) { return _caster.IsActivateCC(eCCType::stealth); },
-        [](EnemyObj&) { return !Hero().IsLive(); }};
+        [](EnemyObj&) { return !Hero().IsLive(); },
+        [](EnemyObj&) { return GameData::GetHp() - Hero().Hp > 30; },
+        [](EnemyObj&) { return GameData::GetHp() - Hero().Hp > 40; },
+        [](EnemyObj&) { return GameData::GetHp() - Hero().Hp > 50; },
+        [](EnemyObj&) {
+            return ScreenReader::GetText(AnimTextMgr::Instance->GetNode()).find("Sure Hit") != std::string::npos;
+        }};
     for (int skill = 1; skill <= std::ssize(effects); ++skill) {
         EnemyObj& caster = Duel({.atk = 1, .skill_id = {skill}, .skill_cool = 1});
         EXPECT_FALSE(effects[skill - 1](caster)) << skill;
-        EXPECT_TRUE(Within(4, [&] { return effects[skill - 1](caster); })) << skill;
+        EXPECT_TRUE(Within(3, [&] { return effects[skill - 1](caster); })) << skill;
     }
 }
 
@@ -132,6 +140,29 @@ TEST_F(FightTest, PassivesStartOnTheirConditions)
         const BigInteger before = GameData::GetStatValue(passive.stat);
         passive.cause();
         EXPECT_GT(GameData::GetStatValue(passive.stat), before) << passive.skill;
+    }
+}
+
+TEST_F(FightTest, PassivesThatChangeTheRulesDoSoUntilTheyAreTakenOff)
+{
+    const std::pair<int, std::function<bool()>> cases[] = {
+        {2014, [] { return SkillMgr::Instance->IsCritical(true, false); }},
+        {2015, [] { return SkillMgr::Instance->IsCritical(false, true); }},
+        {2022, [] { return SkillMgr::Instance->GetStatValue(eStatType::inc_atk, false, false) > 0; }},
+        {2026, [] { return EnemyObj::IsPoison; }},
+        {2027, [] { return SkillMgr::Instance->GetStatValue(eStatType::critical, true, false) > 0; }},
+        {2036, [] { return EnemyObj::IsLockAtk; }},
+        {2037, [] { return SkillMgr::Instance->GetStatValue(eStatType::critical, false, true) > 0; }},
+        {2038, [] { return Hero().Hp == 1; }},
+        {2039, [] { return Game::TimerThreshold == 0; }},
+        {2040, [] { return Hero().Hp == 1; }}};
+    for (const auto& [skill, isInForce] : cases) {
+        Duel();
+        EXPECT_FALSE(isInForce()) << skill;
+        Mount(skill);
+        EXPECT_TRUE(Within(15, isInForce)) << skill;
+        SkillMgr::Instance->SetPassiveSkill(1, 0);
+        EXPECT_TRUE(Within(3, [&] { return !isInForce(); })) << skill;
     }
 }
 
