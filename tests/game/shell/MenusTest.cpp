@@ -1,3 +1,4 @@
+#include "game/data/User.h"
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/equipment/buffs/ScrollBuffIcon.h"
 #include "game/online/OnlineTest.h"
@@ -5,6 +6,7 @@
 #include "game/online/telemetry/Telemetry.h"
 #include "game/shell/menus/MenuBottom.h"
 #include "game/shell/menus/MenuTop.h"
+#include "game/ui/popups/PopupIndicator.h"
 
 namespace Kel {
 
@@ -12,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using enum MenuBottom::eMenuType;
+namespace Op = Protocol::Op;
 
 /// The top and bottom bars of the battle, in the running game.
 class MenusTest : public OnlineTest {
@@ -64,6 +67,31 @@ TEST_F(MenusTest, ATabClosesWhenPressedAgainAndTheShopCountsOnlyTheFirstVisit)
     }
     EXPECT_TRUE(AppsFlyerMgr::IsEventSended(eEVENT_TYPE::checkinshop_first));
     EXPECT_EQ(CountShopVisits(), 1);
+}
+
+TEST_F(MenusTest, TheOptionsSendNothingWhenOpenedAndUndoWhatTheServerRefused)
+{
+    Enter();
+    const int tokens = m_server.Count(Op::SET_PUSH_TOKEN);
+    Do("tap MenuTop/Options\nrun 1");
+    EXPECT_EQ(m_server.Count(Op::SET_PUSH_TOKEN), tokens) << "setting the switches is no change";
+
+    m_server.Fail(Op::SET_COUNTRY, 500);
+    Do("tap PopupOption/Language\nrun 1");
+    EXPECT_THAT(TopPopupText(), Says(1200065));
+    Do("back\nrun 0.5");
+    EXPECT_EQ(User::systemLanguage(), eLanguage::English);
+    Do("tap PopupOption/Language\nrun 1");
+    EXPECT_EQ(User::systemLanguage(), eLanguage::Korean);
+    Do("tap PopupOption/Language\nrun 1");
+    EXPECT_EQ(User::systemLanguage(), eLanguage::Thai) << "the first language leads round to the last";
+
+    m_server.Fail(Op::UPDATE_ROWS, 500);
+    Do("tap PopupOption/Save\nrun 1");
+    EXPECT_THAT(TopPopupText(), Says(1200065));
+    Do("back\nrun 0.5");
+    EXPECT_EQ(Clock::TimeScale(), 1) << "a failed save leaves the game running";
+    EXPECT_FALSE(PopupIndicator::IsShowing());
 }
 
 } // namespace
