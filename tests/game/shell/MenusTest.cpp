@@ -1,3 +1,4 @@
+#include "game/battle/hud/GameTouchMgr.h"
 #include "game/data/User.h"
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/equipment/buffs/ScrollBuffIcon.h"
@@ -92,6 +93,38 @@ TEST_F(MenusTest, TheOptionsSendNothingWhenOpenedAndUndoWhatTheServerRefused)
     Do("back\nrun 0.5");
     EXPECT_EQ(Clock::TimeScale(), 1) << "a failed save leaves the game running";
     EXPECT_FALSE(PopupIndicator::IsShowing());
+}
+
+TEST_F(MenusTest, TheGuideLeadsToItsTabAndPageAndPointsAtTheControlOfItsStep)
+{
+    Enter();
+    const struct {
+        int step;
+        const char* target;
+    } steps[] = {{2, "ReinforcePage/Abilities/Content/Row2/Status2/Lvup"},
+                 {3, "ReinforcePage/Abilities/Content/Row3/Status2/Lvup"},
+                 {6, "Account/LevelUp"},
+                 {7, "GrowthPage/Growths/Content/Row1//Lvup"},
+                 {9, "Summons/Weapons/Groups/Content/Row1//Summon1"},
+                 {12, "Weapons//List1/Content/Item1/Open/Card"},
+                 {22, "Accessories//MergeAll"},
+                 {32, "SkillPanel/Root///Learn"},
+                 {34, "SkillPanel/Root//Active1"}};
+    for (const auto& step : steps) {
+        Do(Format(R"(load Guide {{"curr_id":{0},"datas":[]}})", step.step));
+        Do("tap GuideHolder/Guide\nrun 0.5");
+        const Node* target = GameTouchMgr::Instance().GetGuideTarget();
+        EXPECT_THAT(target ? target->GetPath() : "", testing::EndsWith(step.target)) << "step " << step.step;
+        MenuBottom::Instance->Click(-1);
+        Do("run 0.3");
+    }
+
+    Do(R"(load Guide {"curr_id":9,"datas":[]})");
+    MenuBottom::Instance->OpenMenu(shop, 0, 0, true);
+    Do("run 0.5");
+    EXPECT_EQ(MenuBottom::Instance->CurrMenuType, shop);
+    Do("expect Summons/Weapons"); // the page that the summon step left open
+    EXPECT_EQ(GameTouchMgr::Instance().GetGuideTarget(), nullptr) << "without a page the summon is not pointed at";
 }
 
 } // namespace
