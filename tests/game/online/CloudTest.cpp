@@ -153,6 +153,49 @@ TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)
     EXPECT_EQ(Progress(), 2);
 }
 
+TEST_F(CloudTest, MarkedTablesLeaveOnceEachAndTenToARequest)
+{
+    Enter();
+    // The tables of the first update requests after what play had marked, which is dropped. Play may mark more
+    // meanwhile, and that leaves after them.
+    const auto sendMarked = [this](const std::function<void()>& _mark, size_t _count) {
+        Cloud::UploadGameDataForWaiting();
+        Services::GetBackend().Queue().Clear();
+        const size_t from = m_server.Received.size();
+        _mark();
+        Cloud::UploadGameDataForWaiting();
+        Do("run 0.5");
+
+        std::vector<std::vector<std::string>> requests;
+        for (size_t i = from; i < m_server.Received.size() && requests.size() < _count; ++i) {
+            if (m_server.Received[i].operation != Op::UPDATE_ROWS)
+                continue;
+            const Json body = Json::Parse(m_server.Received[i].body);
+            std::vector<std::string>& tables = requests.emplace_back();
+            for (const Json& update : body["updates"].Items())
+                tables.push_back(update["table"].AsString());
+        }
+        return requests;
+    };
+
+    const auto saveItemTwice = [] {
+        SetProgress(1, true);
+        SetProgress(2, true);
+    };
+    EXPECT_THAT(sendMarked(saveItemTwice, 1), testing::ElementsAre(testing::ElementsAre("Item")));
+
+    const auto save25 = [] {
+        const Cloud::Books& books = Cloud::GetBooks();
+        books[0]->Save(true);
+        for (size_t i = 0; i < 25; ++i)
+            books[i]->Save(true);
+    };
+    std::vector<size_t> sizes;
+    for (const std::vector<std::string>& tables : sendMarked(save25, 3))
+        sizes.push_back(tables.size());
+    EXPECT_THAT(sizes, testing::ElementsAre(10, 10, 5));
+}
+
 TEST_F(CloudTest, ADirectUploadTakesThePlaceOfQueuedOnes)
 {
     Enter();

@@ -1,5 +1,6 @@
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/account/PopupWithdrawAccount.h"
 #include "game/online/cloud/Cloud.h"
@@ -202,6 +203,13 @@ TEST_F(ConnectionTest, GameLogRowsReachTheOperator)
     Enter();
     NetworkMgr::InsertLogGoods("시험", eItemType::gold, 100, 40);
     NetworkMgr::InsertLogDungeon(true, eBattleType::stone_origin, 2, 7, {{eItemType::dia, 1}, {eItemType::dia, 2}});
+    // None of these is worth a row: no label, a kind without a name for the operators, a summon below legendary.
+    NetworkMgr::InsertLogGoods("", eItemType::dia, 1000, 1777);
+    NetworkMgr::InsertLogGoods("시험", eItemType::exp, 1000, 1777);
+    for (const eRank rank : {eRank::hero, eRank::legendary})
+        NetworkMgr::InsertLogEquipGacha(Equip::GetId(eEquipType::claw, ToInt(rank), 1), "시험", "소환", eItemType::dia,
+                                        10);
+    NetworkMgr::InsertLogDungeon(false, eBattleType::ghost_tomb, 0, 3, {});
     Do("run 5");
     const std::string player = User::Instance().nickname;
     EXPECT_THAT(Admin().ReadLogs(player, "재화 로그", 100),
@@ -209,7 +217,13 @@ TEST_F(ConnectionTest, GameLogRowsReachTheOperator)
                     HasSubstr(R"("닉네임":")" + player + R"(","재화종류":"골드","변동수량":"-60","내용":"시험")")));
     EXPECT_THAT(
         Admin().ReadLogs(player, "던전 로그", 100),
-        testing::ElementsAre(HasSubstr(R"("던전명":"초월의 석상","스테이지":"7","보상":"무료 다이아","수량":"3")")));
+        testing::ElementsAre(
+            HasSubstr(R"("던전명":"도전! 망령의 무덤","스테이지":"3","보상":"","수량":"","내용":"클리어 실패")"),
+            HasSubstr(R"("던전명":"초월의 석상","스테이지":"7","보상":"무료 다이아","수량":"3")")));
+    EXPECT_THAT(Admin().ReadLogs(player, "재화 로그", 100), testing::Not(testing::Contains(HasSubstr("1777"))));
+    std::vector<std::string> summons = Admin().ReadLogs(player, "장비 로그", 100);
+    std::erase_if(summons, [](const std::string& _row) { return _row.find(R"("내용":"시험")") == std::string::npos; });
+    EXPECT_THAT(summons, testing::ElementsAre(HasSubstr(R"("장비":"클로","등급":"전설","성급":"1")")));
 }
 
 } // namespace
