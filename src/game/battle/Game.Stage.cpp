@@ -72,6 +72,7 @@ Sequence Game::ProcessStageClear()
     UIBattleTop& hud = *UIBattleTop::Instance;
     hud.SetOpenStageWaveTreasureBox(true);
     hud.ShowStageWaveGaugeParticle(true);
+    hud.ShowStageWaveTreasureBoxParticle();
     co_await Wait::Seconds(TREASURE_SECONDS);
     hud.ShowStageWaveGaugeParticle(false);
     OpenStageTreasure();
