@@ -96,6 +96,8 @@ void Game::StartOfflineCheck()
 Sequence Game::ProcessCheckOfflineReward()
 {
     m_isCheckOffline = false;
+    // The time away is counted once the player is back at the game.
+    co_await Wait::Until([] { return Scene::HasFocus(); });
     co_await Wait::Seconds(OFFLINE_CHECK_DELAY);
     User::CheckOfflineMinute();
     StampTime();

@@ -72,6 +72,7 @@ Sequence Game::ProcessStageClear()
     UIBattleTop& hud = *UIBattleTop::Instance;
     hud.SetOpenStageWaveTreasureBox(true);
     hud.ShowStageWaveGaugeParticle(true);
+    hud.ShowStageWaveTreasureBoxParticle();
     co_await Wait::Seconds(TREASURE_SECONDS);
     hud.ShowStageWaveGaugeParticle(false);
     OpenStageTreasure();
@@ -127,9 +128,14 @@ Sequence Game::ProcessBattleStageBoss()
     User::Save(true);
     const bool goesOn = User::Instance().stage < Stage::MAX_BOOK_CNT() && User::Instance().is_auto_next_stage_boss;
     const Action afterwards = &AfterBossVictory;
-    co_await ProcessBattleResult(1, !goesOn, afterwards);
-    if (goesOn)
-        StartBattle(eBattleType::stage_boss, 1, User::Instance().stage);
+    if (!goesOn) {
+        co_await ProcessBattleResult(1, true, afterwards);
+        co_return;
+    }
+    // The offers are looked at once the next boss is on its way.
+    co_await ProcessBattleResult(1, false);
+    StartBattle(eBattleType::stage_boss, 1, User::Instance().stage);
+    afterwards();
 }
 
 } // namespace Kel

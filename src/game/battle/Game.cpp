@@ -150,6 +150,7 @@ Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool
     EnemyMgr::Instance->DropListeners();
     SkillMgr::Instance->SetButtonLock(true);
     SkillMgr::Instance->StopAllSequences();
+    CrewMgr::Instance->SetIdle();
 
     GameData::Clear();
     IsTimeover = false;

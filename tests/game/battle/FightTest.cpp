@@ -184,6 +184,28 @@ TEST_F(FightTest, ARevivalWorksOnceAndAShieldEndsWithItsSkill)
     EXPECT_FALSE(Hero().IsNoDamage);
 }
 
+TEST_F(FightTest, ALongPressHoldsAnActiveSkillEvenInAPauseAndAHeldSkillNeverFires)
+{
+    const int skill = Skill::GetActiveSkills(User::GetWeaponType(true)).front();
+    Skill::SetOpen(skill, true);
+    Duel();
+    ASSERT_TRUE(Within(3, [] { return Hero().CheckTarget(); }));
+
+    Do("hold SkillBar/Active 0.3");
+    EXPECT_FALSE(Skill::IsHold(skill));
+    Clock::SetTimeScale(0);
+    Do("hold SkillBar/Active 0.6\nrun 0.3\nexpect SkillBar/Active/Hold");
+    Clock::SetTimeScale(1);
+    EXPECT_TRUE(Skill::IsHold(skill));
+    SkillMgr::Instance->GetNode().GetComponentsInChildren<SkillButton>().front()->SetFill(1);
+    EXPECT_FALSE(SkillMgr::Instance->ApplyActiveSkill(1, false));
+
+    // Let go, the mark fades and the cooldown starts from nothing.
+    Do("hold SkillBar/Active 0.6\nrun 0.2\nexpect SkillBar/Active/Hold\nrun 0.4\nabsent SkillBar/Active/Hold");
+    EXPECT_FALSE(Skill::IsHold(skill));
+    EXPECT_FALSE(SkillMgr::Instance->ApplyActiveSkill(1, false));
+}
+
 TEST_F(FightTest, ABossThatIsTooStrongSendsTheHeroBackToTheStage)
 {
     User::SetBestStage(60);

@@ -91,6 +91,8 @@ void UIBattleTop::RefreshBattleUI(eBattleType _battleType, int _battleLv)
         Sprite::Find(_battleType == eBattleType::stone_origin ? "ui/gauge-mana" : "ui/gauge-health"));
     SetOpenStageWaveTreasureBox(false);
     ShowStageWaveGaugeParticle(false);
+    m_AnimParticleStageWaveBox->Stop();
+    m_AnimStateTreasure->SetActive(false);
     m_buttonTrainingReset->SetActive(_battleLv < 1);
     m_UIButtonToggleAutoBoss->SetActive(_battleType == eBattleType::stage_boss);
     m_TrainingScore = 0;

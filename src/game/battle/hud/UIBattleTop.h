@@ -42,6 +42,7 @@ public:
 
     void SetOpenStageWaveTreasureBox(bool _b);
     void ShowStageWaveGaugeParticle(bool _b) { m_AnimParticleStageWaveGauge->SetActive(_b); }
+    void ShowStageWaveTreasureBoxParticle() { m_AnimParticleStageWaveBox->Play(); }
     void ShowStageWaveRewardParticle(eItemType _type);
     void PlayAnimGetGold();
 
@@ -75,6 +76,7 @@ private:
     Child<Text> m_TextStageName{this, "StageName"};
     Children<Node> m_StageWaveBoxs{this, "Box"};
     Child<AnimParticle> m_AnimParticleStageWaveGauge{this, "WavesFull"};
+    Child<AnimParticle> m_AnimParticleStageWaveBox{this, "BoxBurst"};
     Child<AnimState> m_AnimStateTreasure{this, "Treasure"};
     Child<UIGauge> m_UIGaugeBonusGold{this, "BonusTime"};
     Child<Text> m_TextBonusGoldRemainCount{this, "BonusLeft"};

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float FLASH_SECONDS = 0.2f;
 constexpr float TOOLTIP_GAP = 15;
+constexpr float HOLD_POP_SECONDS = 0.2f;
+constexpr float HOLD_POP_SCALE = 2;
+constexpr float HOLD_FADE_SECONDS = 0.5f;
 
 } // namespace
 
@@ -59,6 +62,8 @@ void SkillButton::SetHold(bool _b)
     if (!m_ImageHold)
         return;
     m_ImageHold->SetActive(_b);
+    m_ImageHold->SetAlpha(1);
+    m_ImageHold->SetScale(1);
     if (_b)
         SetFill(0);
 }
@@ -81,6 +86,7 @@ void SkillButton::OnPointerDown()
     if (ID <= 0)
         return;
     SkillTooltip::Instance().Show(ID, Screen::WorldToScreenPoint(GetNode().GetWorldRect().max).y + TOOLTIP_GAP);
+    m_HoldSequence.Stop();
     if (m_ImageHold && Skill::IsOpen(ID))
         m_HoldSequence = StartSequence(ProcessHold());
 }
@@ -104,14 +110,33 @@ Sequence SkillButton::ProcessHold()
     co_await Wait::RealSeconds(DELAY_TIME);
     const bool isHeld = !Skill::IsHold(ID);
     Skill::SetHold(ID, isHeld);
-    SetHold(isHeld);
     if (isHeld)
         SkillMgr::Instance->ResetActiveSkill(Slot, ID);
     else
         SkillMgr::Instance->StartActiveSkill(Slot);
+    // Binding the slot again stops this sequence at its next wait, so the mark moves in one of its own.
+    StartSequence(ProcessHoldMark(isHeld));
     const float x = Screen::WorldToScreenPoint(GetNode().GetWorldRect().Center()).x;
     isHeld ? SkillTooltip::Instance().ShowHoldOn(x) : SkillTooltip::Instance().ShowHoldOff(x);
     Util::PlaySFX("SFX_UI_equip");
+}
+
+Sequence SkillButton::ProcessHoldMark(bool _isHeld)
+{
+    // In frames rather than game time, so that the mark answers the finger in a pause too.
+    Node& mark = *m_ImageHold;
+    mark.SetActive(true);
+    mark.SetTint({});
+    mark.SetScale(_isHeld ? HOLD_POP_SCALE : 1);
+    const float seconds = _isHeld ? HOLD_POP_SECONDS : HOLD_FADE_SECONDS;
+    for (float t = 0; t < seconds;) {
+        co_await Wait::Frame();
+        t += DELTA_TIME;
+        const float share = std::min(t / seconds, 1.0f);
+        _isHeld ? mark.SetScale(Lerp(HOLD_POP_SCALE, 1.0f, share)) : mark.SetAlpha(1 - share);
+    }
+    mark.SetActive(_isHeld);
+    mark.SetAlpha(1);
 }
 
 } // namespace Kel

@@ -38,6 +38,8 @@ private:
     void OnPointerClick();
     Sequence ProcessFlash();
     Sequence ProcessHold();
+    /// Pops the hold mark in, or fades it out.
+    Sequence ProcessHoldMark(bool _isHeld);
 
     Child<Image> m_ImageIcon{this, "Icon"};
     Child<Image> m_ImageFill{this, "Ready"};
