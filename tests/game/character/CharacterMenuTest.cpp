@@ -7,6 +7,7 @@
 #include "game/data/Balance.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerExpTable.h"
+#include "game/online/telemetry/Telemetry.h"
 
 namespace Kel {
 
@@ -59,6 +60,17 @@ TEST_F(CharacterMenuTest, NewLevelsGrantPointsAndRenewTheWorthOfPotentiality)
     EXPECT_EQ(Item::Get(stat_point),
               PlayerExpTable::GetBook(200).add_stat_point + PlayerExpTable::GetBook(201).add_stat_point);
     EXPECT_GT(PlayerGrowth::GetStatValue(eStatType::atk), before);
+
+    // The whole hold is one change of level, from where it began.
+    std::vector<Json> levelChanges;
+    for (const std::string& line : Telemetry::GetSink(Telemetry::eSink::collector).Latest())
+        if (const Json report = Json::Parse(line); report["kind"].AsText() == "resource_change")
+            levelChanges.push_back(report["fields"]);
+    ASSERT_EQ(levelChanges.size(), 1u);
+    EXPECT_EQ(levelChanges[0]["level_before"].AsInt(), 200);
+    EXPECT_EQ(levelChanges[0]["level_after"].AsInt(), 202);
+    EXPECT_EQ(levelChanges[0]["money_amount"].AsInt(),
+              (User::GetLvupNeedExp(200) + User::GetLvupNeedExp(201)).ToLong());
 }
 
 TEST_F(CharacterMenuTest, GrowthTakesAPointALevelAndAPaidResetRefundsThem)

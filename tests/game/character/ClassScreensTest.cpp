@@ -45,6 +45,28 @@ TEST_F(ClassScreensTest, AClassIsLevelledMountedAndMerged)
     EXPECT_EQ(Item::Get(eItemType::growth_stone), price - 1);
 }
 
+TEST_F(ClassScreensTest, TheBulkMergeTakesTheTickedGradesOrAllButTheLastClassWithCopiesCascading)
+{
+    for (const auto& [id, cnt] : {std::pair{1, 26}, {2, 4}, {4, 5}, {15, 5}, {16, 5}})
+        PlayerClass::AddCount(id, cnt);
+    Open<PopupPlayerClass>();
+    Do("tap MergeAll");
+    Do("tidy");
+    Do("tap Rank2");
+    Do("tap MergeSelected");
+    EXPECT_EQ(PlayerClass::GetCount(1), 26);
+    EXPECT_EQ(PlayerClass::GetCount(4), 0);
+    EXPECT_EQ(PlayerClass::GetCount(5), 1);
+
+    Do("tap PopupMerge/MergeAll");
+    Do("back");
+    Do("expect Classes/Row3/Copies 1/5");
+    Restart();
+    EXPECT_EQ(PlayerClass::SaveDataToString(false),
+              R"({"mount_id":0,"datas":[{"id":1,"lv":0,"cnt":1},{"id":2,"lv":0,"cnt":4},{"id":3,"lv":0,"cnt":1},)"
+              R"({"id":4,"lv":0,"cnt":0},{"id":5,"lv":0,"cnt":1},{"id":15,"lv":0,"cnt":0},{"id":16,"lv":0,"cnt":6}]})");
+}
+
 TEST_F(ClassScreensTest, ASummonIsSavedBeforeItsRevealWhichCannotBeLeft)
 {
     constexpr eSummonGroup GROUP = eSummonGroup::player_class;

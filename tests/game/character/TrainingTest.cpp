@@ -1,6 +1,8 @@
 #include "game/GameTest.h"
+#include "game/battle/Game.h"
 #include "game/character/training/PlayerTraining.h"
 #include "game/data/User.h"
+#include "tools/drive/Driver.h"
 
 namespace Kel {
 
@@ -47,6 +49,37 @@ TEST_F(TrainingTest, ArraysOfAnyLengthAreBroughtToSize)
     EXPECT_TRUE(PlayerTraining::IsRewarded(1));
     EXPECT_FALSE(PlayerTraining::IsRewarded(PlayerTraining::MAX_BOOK_CNT()));
     EXPECT_EQ(PlayerTraining::GetBestRecord().score, 7);
+}
+
+int CountRecords(eEquipType _weaponType)
+{
+    int cnt = 0;
+    for (int order = 1; order <= PlayerTraining::MAX_RECORD_CNT; ++order)
+        cnt += PlayerTraining::GetRecord(_weaponType, order).score > 0;
+    return cnt;
+}
+
+TEST_F(TrainingTest, FreeTrainingRecordsEveryWholeAttemptAndDropsOneCutShortByAWeaponChange)
+{
+    Driver driver{{}};
+    ASSERT_TRUE(driver.Execute("enter")["ok"].AsBool());
+    User::SetWeaponType(scythe);
+    const float attempt = PlayerTraining::GetBook(1).battle_time;
+    Game::Instance->StartBattle(eBattleType::training, 1, 0);
+
+    driver.Run(attempt * 1.5f);
+    EXPECT_EQ(Game::BattleType, eBattleType::training);
+    EXPECT_EQ(CountRecords(scythe), 1);
+
+    // The change starts a whole new attempt with the other weapon, so nothing is entered half an attempt later.
+    User::SetWeaponType(claw);
+    driver.Run(attempt * 0.75f);
+    EXPECT_EQ(CountRecords(scythe), 1);
+    EXPECT_EQ(CountRecords(claw), 0);
+    driver.Run(attempt * 0.5f);
+    EXPECT_EQ(CountRecords(scythe), 1);
+    EXPECT_EQ(CountRecords(claw), 1);
+    EXPECT_EQ(Game::BattleType, eBattleType::training);
 }
 
 } // namespace
