@@ -1,3 +1,4 @@
+#include "engine/records/Format.h"
 #include "game/GameTest.h"
 #include "game/core/BigInteger.h"
 #include "game/data/Balance.h"
@@ -14,6 +15,8 @@
 #include "game/equipment/runes/Rune.h"
 #include "game/equipment/sets/EquipSet.h"
 #include "game/equipment/treasures/Treasure.h"
+#include "game/summon/Summon.h"
+#include "game/summon/store/Shop.h"
 
 namespace Kel {
 
@@ -81,6 +84,73 @@ TEST_F(CollectionsTest, ScrollsStackExpireAndFollowTheirTreasures)
     EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(1), 5);
     EXPECT_EQ(ScrollBuff::GetExp(1), 1);
     EXPECT_EQ(gold(), 175);
+}
+
+/// What every reader of a treasure option answers, in the order of the options they read.
+std::vector<int64_t> ReadOptionReaders()
+{
+    std::vector<int64_t> values;
+    for (int id = 1; id <= 3; ++id)
+        values.push_back(ScrollBuff::GetMaxDailyCnt(id));
+    values.push_back(Shop::GetBuyLimitCnt(1));
+    values.push_back(Shop::GetBuyLimitCnt(2));
+    for (int type = 1; type <= 6; ++type)
+        values.push_back(Equip::GetMaxLv(Equip::GetListIds(static_cast<eEquipType>(type)).front()));
+    values.push_back(Summon::GetMaxFreeCount(eSummonGroup::weapon));
+    values.push_back(Summon::GetMaxFreeCount(eSummonGroup::accessories));
+    values.push_back(Summon::GetMaxFreeCount(eSummonGroup::player_class));
+    values.push_back(Shop::GetRewardItem(3).front().amount.ToLong());
+    for (int id = 1; id <= 3; ++id)
+        values.push_back(ScrollBuff::GetDuration(id));
+    values.push_back(Shop::GetBuyLimitCnt(4));
+    values.push_back(Shop::GetRewardItem(4).front().amount.ToLong());
+    return values;
+}
+
+TEST_F(CollectionsTest, EachTreasureRaisesWhatItNamesAndNothingElse)
+{
+    UseTable<ScrollBuff>("id,type,daily_limit_cnt,duration,base_val,add_lvup_val,max_lv,lvup_need_exp\n"
+                         "1,inc_gold,2,100,50,25,1,2\n2,inc_exp,2,100,50,25,1,2\n3,inc_growth_stone,2,100,50,25,1,2\n");
+    UseTable<Shop>("id,main_type,buy_limit_type,buy_limit_cnt,gain_item_type,gain_item_amount,price_type,price_amount\n"
+                   "1,exchange,daily,3,opal,1,all_weapon_soul,10\n2,exchange,daily,3,opal,1,dungeon_ticket,1\n"
+                   "3,ancient,daily,3,ruby,100,ancient_coin,5\n4,package,daily,3,ruby,100,dia,5\n");
+    const std::vector<int64_t> plain = ReadOptionReaders();
+
+    // Where each option shows among the readers; the rest are read elsewhere, or by nothing at all.
+    struct Case {
+        std::string option;
+        int reader;
+        int64_t gain;
+    };
+    std::vector<Case> cases{{"add_scroll_buff_use_cnt_gold", 0, 7},
+                            {"add_scroll_buff_use_cnt_exp", 1, 7},
+                            {"add_scroll_buff_use_cnt_growth_stone", 2, 7},
+                            {"add_exchange_cnt_soul_to_opal", 3, 7},
+                            {"add_exchange_cnt_ticket_to_opal", 4, 7},
+                            {"add_max_lv_scythe", 5, 7},
+                            {"add_max_lv_claw", 6, 7},
+                            {"add_max_lv_hammer", 7, 7},
+                            {"add_max_lv_wing", 8, 7},
+                            {"add_max_lv_gun", 9, 7},
+                            {"add_max_lv_accessories", 10, 7},
+                            {"add_max_ads_show_cnt_accessories", -1, 0},
+                            {"add_max_ads_show_cnt_class", -1, 0},
+                            {"inc_ancient_coin_shop_gain_amount", 14, 7},
+                            {"add_scroll_buff_duraion_growth_gold", 15, 7},
+                            {"add_scroll_buff_duraion_growth_exp", 16, 7},
+                            {"add_scroll_buff_duraion_growth_stone", 17, 7}};
+    for (const char* weapon : {"scythe", "claw", "hammer", "wing", "gun"})
+        cases.push_back({Format("add_max_ads_show_cnt_{0}", weapon), 11, 7});
+
+    for (const Case& each : cases) {
+        UseTable<Treasure>("id,opt_type,opt_val\n1," + each.option + ",7\n");
+        Treasure::Clear();
+        Treasure::SetOpen(1);
+        std::vector<int64_t> expected = plain;
+        if (each.reader >= 0)
+            expected[each.reader] += each.gain;
+        EXPECT_EQ(ReadOptionReaders(), expected) << each.option;
+    }
 }
 
 std::vector<std::string> ReadTotals()

@@ -1,4 +1,5 @@
 #include "game/summon/store/Shop.h"
+#include "game/data/GameData.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
 #include "game/summon/SummonScreenTest.h"
@@ -134,6 +135,42 @@ TEST_F(ShopTest, AnEventProductFollowsItsWindowAndSurvivesBadRows)
     SetServerTime("2027-02-02T00:00:00Z");
     serve("2027-02-01T00:00:00Z", "2027-02-03T00:00:00Z");
     EXPECT_TRUE(Shop::IsEnableBuy(4));
+}
+
+TEST_F(ShopTest, RewardsGiveGoldAsEarningsAndTheVideosAwayByTheirBuying)
+{
+    UseTable<Shop>("id,main_type,sale_type,buy_limit_type,buy_limit_cnt,gain_item_type,gain_item_amount,price_type\n"
+                   "1011,package,none,account,1,\"remove_ads, dia, nothing\",\"1, 30, 5\",FREE\n"
+                   "2,goods,none,none,0,\"gold,ruby\",\"3599,7\",FREE\n");
+    const std::vector<ItemData> gold = Shop::GetRewardItem(2);
+    ASSERT_EQ(gold.size(), 2);
+    EXPECT_EQ(gold[0], ItemData(eItemType::gold, GameData::GetOfflineGold(59)));
+    EXPECT_EQ(gold[1], ItemData(ruby, 7));
+
+    EXPECT_FALSE(Shop::IsBuyRemoveAds());
+    Shop::CheckBuy(1011, nullptr);
+    Restart();
+    EXPECT_TRUE(Shop::IsBuyRemoveAds());
+    EXPECT_EQ(Held(dia), 30);
+}
+
+TEST_F(ShopTest, AListKeepsItsSubTabInOrderAndDropsOnlySoldOutOffers)
+{
+    UseTable<Shop>("id,main_type,sub_type,order,sale_type,buy_limit_type,buy_limit_cnt,used_type,condition,"
+                   "condition_val,display_sec,gain_item_type,gain_item_amount,price_type\n"
+                   "1,package,1,3,none,daily,1,0,,0,0,ruby,5,FREE\n"
+                   "2,package,1,1,conditional,account,1,1,lv_reached,1,0,ruby,5,FREE\n"
+                   "3,package,2,2,none,none,0,0,,0,0,ruby,5,FREE\n"
+                   "4,package,1,2,none,none,0,0,,0,0,ruby,5,FREE\n"
+                   "5,goods,1,0,none,none,0,0,,0,0,ruby,5,FREE\n");
+    EXPECT_EQ(Shop::GetDisplayableIDs(eShopType::package, 1), (std::vector{4, 1}));
+    Shop::CheckOpenCondition(eShopOpenConditionType::lv_reached, 1, false);
+    EXPECT_EQ(Shop::GetDisplayableIDs(eShopType::package, 1), (std::vector{2, 4, 1}));
+
+    Shop::CheckBuy(1, nullptr);
+    Shop::CheckBuy(2, nullptr);
+    EXPECT_EQ(Shop::GetDisplayableIDs(eShopType::package, 1), (std::vector{4, 1}));
+    EXPECT_EQ(Shop::GetDisplayableIDs(eShopType::package, 2), (std::vector{3}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/summon/draw/EquipGachaTable.h"
 #include "game/summon/draw/PaidSummon.h"
 #include "game/summon/draw/PopupPaidSummon.h"
+#include "game/summon/levels/PopupEquipGachaLvReward.h"
 #include "game/summon/store/ShopPanel.h"
 
 namespace Kel {
@@ -55,6 +56,23 @@ TEST_F(SummonTest, PointsRaiseSeveralLevelsAndGoOnAtTheTop)
     EXPECT_EQ(Summon::GetSettingLv(scythe), 2) << "the odds have three rows";
     EXPECT_EQ(Summon::ApplyRewarded(scythe, 1), std::vector(2, ItemData(eItemType::equip, 105, 1)));
     EXPECT_TRUE(Summon::IsReadyToReward(scythe));
+}
+
+TEST_F(SummonTest, ALevelRewardIsClaimedOnceAndOnlyWhenReached)
+{
+    Summon::AddPoint(scythe, 10);
+    Popup::Make<PopupEquipGachaLvReward>().Show(scythe);
+    RunFor(0.5f);
+    Node& levels = Popup::GetShowing().back()->GetNode().Get("Levels");
+    EXPECT_FALSE(levels.Get("Content/Row2/Claim").IsActiveInHierarchy()) << "level 2 is not reached";
+    TapOnPopup("Levels/Content/Row1/Claim");
+    TapOnPopup("OK");
+    EXPECT_FALSE(levels.Get("Content/Row1/Claim").IsActiveInHierarchy());
+
+    Restart();
+    EXPECT_EQ(Equip::GetCount(105), 2);
+    EXPECT_TRUE(Summon::IsRewarded(scythe, 1));
+    EXPECT_FALSE(Summon::IsReadyToReward(scythe));
 }
 
 TEST_F(SummonTest, AnOldSavePlaysAtItsLevelAndGainsNewLevels)
