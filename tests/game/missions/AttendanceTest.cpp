@@ -44,11 +44,13 @@ TEST_F(AttendanceTest, ABrokenStreakPaysNothingTwiceAndTheCalendarGoesOn)
     EXPECT_EQ(Attendance::GetDay(), 1);
 }
 
-TEST_F(AttendanceTest, ThePopupHoldsTheBackKeyUntilItHasGrantedAndGrantsOnce)
+TEST_F(AttendanceTest, ThePopupGrantsWithTheDayTakenHoldsTheBackKeyUntilShownAndGrantsOnce)
 {
     for (int start = 0; start < 2; ++start) {
         PopupAttendance& popup = Popup::Make<PopupAttendance>();
         popup.Show(nullptr);
+        // A kill before the reveal must not find the day taken and its reward missing.
+        EXPECT_EQ(Held(eItemType::gold), 1);
         Step(9);
         popup.ClickBack();
         RunFor(1);

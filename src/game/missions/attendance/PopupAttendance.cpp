@@ -2,6 +2,7 @@
 
 #include "engine/records/Format.h"
 #include "game/core/Localize.h"
+#include "game/data/Item.h"
 #include "game/missions/Mission.h"
 #include "game/missions/attendance/Attendance.h"
 #include "game/missions/attendance/ScrollItemAttendance.h"
@@ -37,6 +38,8 @@ void PopupAttendance::Show(Action _onClose)
     Mission::AddProgress(eMissionType::get_attendance_reward, 1);
     Mission::Save(true);
     const std::vector<ItemData> rewards = Attendance::ApplyTodayRewards();
+    // Granted in the frame that marks the day as taken, so that no moment lies between the two.
+    Item::Add("출석 보상", rewards);
 
     FillTrack(*m_listNormal, eAttendanceType::normal);
     FillTrack(*m_listContinuous, eAttendanceType::continuous);
@@ -54,7 +57,7 @@ Sequence PopupAttendance::ProcessReward(std::vector<ItemData> _rewards)
     co_await Wait::Until([this] { return IsReady(); });
     co_await Wait::Seconds(REWARD_DELAY);
 
-    Make<PopupReward>().Show("출석 보상", Localize::Get(TEXT_ATTENDANCE_REWARDS), _rewards);
+    Make<PopupReward>().ShowGranted(Localize::Get(TEXT_ATTENDANCE_REWARDS), _rewards);
     m_buttonOK->SetActive(true);
     GameReportMgr::VMoneyChangeInfos(_rewards, eFlowType::in, eMoneyChangeType::event_reward, "Attendance");
 }

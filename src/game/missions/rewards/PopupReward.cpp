@@ -41,6 +41,13 @@ void PopupReward::Show(std::string_view _changeType, std::string_view _title, co
     Reveal(_title, _itemDatas);
 }
 
+void PopupReward::ShowGranted(std::string_view _title, const std::vector<ItemData>& _itemDatas, Action _onClose)
+{
+    SoundName = "SFX_UI_005";
+    Popup::Show(true, std::move(_onClose));
+    Reveal(_title, _itemDatas);
+}
+
 void PopupReward::Reveal(std::string_view _title, const std::vector<ItemData>& _itemDatas)
 {
     m_TextTitle->Set(_title);

@@ -18,6 +18,8 @@ public:
               Action _onClose = nullptr);
     void Show(std::string_view _changeType, std::string_view _title, const std::vector<ItemData>& _itemDatas,
               Action _onClose = nullptr);
+    /// Shows rewards that the caller granted already, in the frame that saved the cause of them.
+    void ShowGranted(std::string_view _title, const std::vector<ItemData>& _itemDatas, Action _onClose = nullptr);
 
 protected:
     /// Reveals the cells that hold an item, one by one.
