@@ -165,6 +165,9 @@ void Item::SaveOwnerOf(eItemType _itemType)
 
 bool Item::Check(std::string_view _changeType, eItemType _itemType, const BigInteger& _a, bool _toast, bool _save)
 {
+    // A price below nothing is a fault of its table, and paying it would hand the goods out.
+    if (_a < 0)
+        return false;
     for (const eItemType type : Expand(_itemType)) {
         if (Get(type) >= _a)
             continue;

@@ -39,7 +39,7 @@ public:
     static int Add(std::string_view _changeType, const ItemData& _data, bool _save);
     /// Saves each system that it touched, once.
     static void Add(std::string_view _changeType, const std::vector<ItemData>& _items);
-    /// Pays the cost, or changes nothing and answers false.
+    /// Pays the cost, or changes nothing and answers false. A negative cost is refused.
     static bool Check(std::string_view _changeType, eItemType _itemType, const BigInteger& _a, bool _toast, bool _save);
 
     /// One entry for each kind that the wallet holds, grouped in the order of first appearance.

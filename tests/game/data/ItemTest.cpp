@@ -12,7 +12,8 @@ using enum eItemType;
 
 TEST_F(ItemTest, ACostTakesThePaidPartFirstOrNothingAtAll)
 {
-    const std::tuple<int, bool, int, int> cases[] = {{5, true, 13, 3}, {15, true, 3, 0}, {19, false, 18, 8}};
+    const std::tuple<int, bool, int, int> cases[] = {
+        {5, true, 13, 3}, {15, true, 3, 0}, {19, false, 18, 8}, {-4, false, 18, 8}};
     for (const auto& [cost, isPaid, left, paidLeft] : cases) {
         Item::Set("", dia, 10);
         Item::Set("", cash_dia, 8);

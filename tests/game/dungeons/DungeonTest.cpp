@@ -4,6 +4,7 @@
 #include "game/dungeons/ghost/DungeonGhostTomb.h"
 #include "game/dungeons/labyrinth/DungeonAncient.h"
 #include "game/dungeons/labyrinth/PopupAncientLabyrinthEnter.h"
+#include "game/dungeons/labyrinth/PopupAncientLabyrinthFloor.h"
 #include "game/dungeons/lair/DungeonMonsterLair.h"
 #include "game/dungeons/lair/PopupMonsterLairFloorDetail.h"
 #include "game/dungeons/ruins/DungeonRuins.h"
@@ -105,6 +106,24 @@ TEST_F(DungeonTest, ASweepOfAClearedFloorCostsAnEntryAndOpensItsBoxes)
     for (auto type = eItemType::ruby; type <= eItemType::gun_soul; type = Offset(type, 1))
         total += Held(type);
     EXPECT_EQ(total, 60 * 1000 + 60);
+}
+
+TEST_F(DungeonTest, AFloorListOpensFiveRowsAboveTheFirstUnclearedFloor)
+{
+    std::string floors = "monster_cnt\n";
+    for (int floor = 1; floor <= 30; ++floor)
+        floors += "1\n";
+    UseTable<DungeonAncient>(floors);
+    // Best cleared floor, and the rows above the top of the list.
+    for (const auto& [cleared, rows] : {std::pair{3, 0}, {9, 5}}) {
+        Dungeon::SetClearId(ancient_labyrinth, 1, cleared);
+        auto& popup = Popup::Make<PopupAncientLabyrinthFloor>();
+        popup.Show();
+        const auto& list = popup.GetNode().Get("Floors").As<UIVScroll>();
+        EXPECT_FLOAT_EQ(list.GetContentPos(), rows * list.GetItemOffsetY()) << cleared;
+        popup.Hide();
+        RunFor(1);
+    }
 }
 
 TEST_F(DungeonTest, ALairAreaPaysOnceWhenAllOfItIsCleared)

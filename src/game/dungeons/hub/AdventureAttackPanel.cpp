@@ -57,7 +57,25 @@ void AdventureAttackPanel::Refresh()
         if (i < count)
             m_areas[i]->As<ScrollItemAdventureAttackArea>().Set(i + 1);
     }
-    m_ScrollView->Reveal(*m_areas[std::min(GetClearId() / STAGES, count - 1)]);
+    StopAllSequences();
+    StartSequence(ProcessScrollToPlayable(count));
+}
+
+Sequence AdventureAttackPanel::ProcessScrollToPlayable(int _count)
+{
+    // The rows have their places once the panel has been laid out.
+    co_await Wait::Frame();
+    // The area before the first one that starts at or beyond the best stage opens at the top; past the last area, the
+    // last one does.
+    int first = 1;
+    while (first <= _count && DungeonHeroAttack::GetStartStageInArea(first) < GetClearId())
+        ++first;
+    const int rows = first > _count ? _count - 1 : first - 2;
+    const Matrix toView = m_ScrollView->GetNode().GetWorldMatrix().Inverse();
+    const float pitch = _count > 1 ? toView.MapBounds(m_areas[1]->GetWorldRect()).min.y -
+                                         toView.MapBounds(m_areas[0]->GetWorldRect()).min.y
+                                   : 0;
+    m_ScrollView->SetContentPosition(std::clamp(rows * std::abs(pitch), 0.0f, m_ScrollView->GetEndPosition()));
 }
 
 Node* AdventureAttackPanel::GetRectTransform() const

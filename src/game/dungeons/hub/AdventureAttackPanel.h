@@ -13,6 +13,8 @@ public:
     Node* GetRectTransform() const;
 
 private:
+    Sequence ProcessScrollToPlayable(int _count);
+
     Child<ScrollView> m_ScrollView{this, "Areas"};
     Children<Node> m_areas{this, "Area"};
 };

@@ -35,9 +35,10 @@ void ScrollItemDungeonFloor::SetActivate(bool _b)
     m_Button->GetNode().SetActive(_b);
 }
 
-void ScrollItemDungeonFloor::ScrollTo(UIVScroll& _list, int _floor)
+void ScrollItemDungeonFloor::ScrollTo(UIVScroll& _list, int _first, int _count)
 {
-    _list.SetContentPos(std::max(_floor - ROWS_IN_VIEW, 0) * _list.GetItemOffsetY());
+    const int rows = _first > _count ? _count - 1 : std::max(_first - ROWS_IN_VIEW, 0);
+    _list.SetContentPos(rows * _list.GetItemOffsetY());
 }
 
 } // namespace Kel

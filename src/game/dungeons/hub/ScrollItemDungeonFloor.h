@@ -17,8 +17,9 @@ public:
     void SetButtonEnable(bool _b) { m_Button->SetInteractable(_b); }
     void SetTextUnlock(std::string_view _text) { m_UnlockCondition->SetText(_text); }
 
-    /// Brings the row of that number, from 1, into view with a few before it.
-    static void ScrollTo(UIVScroll& _list, int _floor);
+    /// Brings the first row not yet done, from 1, into view with a few before it; the last row when all _count are
+    /// done.
+    static void ScrollTo(UIVScroll& _list, int _first, int _count);
 
 protected:
     void OnLoad(const Element& _element) override;

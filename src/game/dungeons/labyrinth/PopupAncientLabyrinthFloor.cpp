@@ -24,7 +24,7 @@ void PopupAncientLabyrinthFloor::Show()
         _row.Gold->Set(eItemType::gold, DungeonAncient::GetBook(_row.ID).drop_gold);
     };
     m_UIVScroll->Set<ScrollItemAncientLabyrinthFloor>(DungeonAncient::MAX_BOOK_CNT(), {this, fill});
-    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, cleared + 1);
+    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, cleared + 1, DungeonAncient::MAX_BOOK_CNT());
 }
 
 void PopupAncientLabyrinthFloor::ClickFloor(int _id)

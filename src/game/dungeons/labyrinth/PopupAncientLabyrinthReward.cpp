@@ -25,12 +25,18 @@ void PopupAncientLabyrinthReward::Show(bool _success, int _lv, const std::vector
     m_TextTitle->Set(Dungeon::GetName(play.type, 1, _lv));
     m_BoxCounter->SetText(Format("x{0}", _boxs.size()));
 
+    m_separator->SetActive(!_boxs.empty());
+
+    // A run that found nothing has nothing to grant, log or reveal, and leads nowhere.
     std::vector<ItemData> rewards = _boxs;
     rewards.insert(rewards.end(), _drops.begin(), _drops.end());
-    if (!rewards.empty()) {
-        Item::Add(play.RewardLabel(), rewards);
-        play.Result(_success, rewards);
+    if (rewards.empty()) {
+        ScrollItemReward::Fill(*m_UIVScrollFixed, {});
+        Conclude(play, false);
+        return;
     }
+    Item::Add(play.RewardLabel(), rewards);
+    play.Result(_success, rewards);
     Conclude(play, _success);
 
     // Empty cells fill the last row of boxes, so that the drops begin on a row of their own.
@@ -41,7 +47,6 @@ void PopupAncientLabyrinthReward::Show(bool _success, int _lv, const std::vector
     cells.insert(cells.end(), _drops.begin(), _drops.end());
     ScrollItemReward::Fill(*m_UIVScrollFixed, cells);
 
-    m_separator->SetActive(!_boxs.empty());
     m_separator->SetPositionY(m_separator->GetPosition().y - boxRows * m_UIVScrollFixed->GetItemOffsetY());
     StartSequence(ProcessOpenBoxes(_boxs));
 }

@@ -49,10 +49,10 @@ void PopupMonsterLairFloor::Show(Action _onClose)
     m_UIVScroll->Set<ScrollItemMonsterLairFloor>(DungeonMonsterLair::GetAreaMax(), {this, fill});
 
     int area = 1;
-    while (area < DungeonMonsterLair::GetAreaMax() && DungeonMonsterLair::IsAreaClear(area) &&
+    while (area <= DungeonMonsterLair::GetAreaMax() && DungeonMonsterLair::IsAreaClear(area) &&
            DungeonMonsterLair::IsRewarded(area))
         ++area;
-    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, area);
+    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, area, DungeonMonsterLair::GetAreaMax());
 }
 
 void PopupMonsterLairFloor::ClickArea(int _area)

@@ -53,7 +53,8 @@ void PopupUndergoundRuinsFloorDetail::Show(eEquipType _equipType, Action _onStar
         _row.Set(m_EquipType, _row.IDX + 1, {this, &PopupUndergoundRuinsFloorDetail::ClickFloor});
     };
     m_UIVScroll->Set<ScrollItemUndergoundRuinsFloorDetail>(DungeonRuins::MAX_BOOK_CNT(), {this, fill});
-    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, Dungeon::GetClearId(TYPE, ToInt(_equipType)) + 1);
+    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, Dungeon::GetClearId(TYPE, ToInt(_equipType)) + 1,
+                                     DungeonRuins::MAX_BOOK_CNT());
 }
 
 void PopupUndergoundRuinsFloorDetail::ClickFloor(int _id)

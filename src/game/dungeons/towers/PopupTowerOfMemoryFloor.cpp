@@ -47,7 +47,8 @@ void PopupTowerOfMemoryFloor::Show(eDungeonType _type, Action _onStart)
         _row.Set(m_eDungeonType, _row.IDX + 1, {this, &PopupTowerOfMemoryFloor::ClickFloor});
     };
     m_UIVScroll->Set<ScrollItemTowerOfMemoryFloor>(TowerOfMemory::GetMaxFloor(_type), {this, fill});
-    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, Dungeon::GetClearId(_type, 1) + 1);
+    ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, Dungeon::GetClearId(_type, 1) + 1,
+                                     TowerOfMemory::GetMaxFloor(_type));
 }
 
 void PopupTowerOfMemoryFloor::ClickFloor(int _floor)
