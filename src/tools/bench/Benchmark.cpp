@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 namespace Kel {
@@ -51,6 +52,15 @@ bool AllHold(const Json& _figures)
     if (_figures.Has("holds") && _figures.Has("limit"))
         return _figures["holds"].AsBool();
     return std::ranges::all_of(_figures.Keys(), [&](const std::string& _key) { return AllHold(_figures[_key]); });
+}
+
+double ReadPeakResidentMegabytes(const std::string& _process)
+{
+    std::ifstream file("/proc/" + _process + "/status");
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    throw std::runtime_error("There is no process " + _process);
 }
 
 Json Do(Driver& _driver, const std::string& _command)

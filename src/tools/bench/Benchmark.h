@@ -31,6 +31,9 @@ Json Judge(double _value, double _limit);
 /// Whether every figure that Judge made in it, at any depth, holds.
 bool AllHold(const Json& _figures);
 
+/// The most of a process's memory that was ever resident, in megabytes; "self" is this one.
+double ReadPeakResidentMegabytes(const std::string& _process = "self");
+
 /// Runs a driver command, and throws when it fails.
 Json Do(Driver& _driver, const std::string& _command);
 

@@ -24,7 +24,8 @@ constexpr int SPARE_SECONDS = 60;
 MidGame::MidGame(int _minutes, uint64_t _seed, const std::string& _home) : m_driver(MakeOptions(_minutes, _seed, _home))
 {
     Do(m_driver, "enter");
-    Do(m_driver, Format("autoplay {0}", _minutes * 60));
+    if (_minutes > 0)
+        Do(m_driver, Format("autoplay {0}", _minutes * 60));
     m_hand.ClosePopups();
     m_hand.CloseMenu();
 }
