@@ -5,6 +5,10 @@ namespace Kel {
 namespace {
 
 constexpr size_t MOST_PAGES = 4;
+/// A frame over several pages of small pictures with more draw calls than this is packed afresh.
+constexpr int SPLIT_DRAW_CALLS = 24;
+/// How long the pages of the last fresh start are kept to copy from: a popup takes that long to open.
+constexpr int KEPT_FRAMES = 30;
 constexpr int LARGE_AREA = 400 * 400;
 /// Each picture's edge is repeated around it, so that filtering never reaches a neighbour.
 constexpr int BORDER = 1;
@@ -63,10 +67,14 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
     const Bitmap::Area area{shelf.used, shelf.y, width + 2 * BORDER, height + 2 * BORDER};
     shelf.used += area.width;
 
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            page.pixels.At(area.x + x, area.y + y) =
-                _picture.At(std::clamp(x - BORDER, 0, width - 1), std::clamp(y - BORDER, 0, height - 1));
+    // Row by row, with the edge pixels repeated on either side.
+    for (int y = 0; y < area.height; ++y) {
+        const Pixel* source = &_picture.At(0, std::clamp(y - BORDER, 0, height - 1));
+        Pixel* target = &page.pixels.At(area.x, area.y + y);
+        std::fill_n(target, BORDER, source[0]);
+        std::copy_n(source, width, target + BORDER);
+        std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
+    }
     page.changes.push_back(area);
 
     const Vec2 lowerLeft{static_cast<float>(area.x + BORDER), static_cast<float>(area.y + BORDER + height)};
@@ -79,18 +87,43 @@ AtlasRegion Atlas::White(int _page)
     return Pages()[_page >= 0 && _page < std::ssize(Pages()) ? _page : Pages().empty() ? AddPage(false) : 0].white;
 }
 
-void Atlas::Trim()
+std::optional<AtlasRegion> Atlas::Recover(const AtlasRegion& _lapsed)
+{
+    if (_lapsed.generation + 1 != m_generation || _lapsed.page < 0 || _lapsed.page >= std::ssize(m_retired))
+        return std::nullopt;
+    const Rect& uv = _lapsed.uv;
+    const auto toPixels = [](float _share) { return static_cast<int>(std::lround(_share * PAGE_SIZE)); };
+    const Bitmap::Area area{toPixels(uv.min.x), toPixels(uv.max.y), toPixels(uv.max.x - uv.min.x),
+                            toPixels(uv.min.y - uv.max.y)};
+    return Add(m_retired[_lapsed.page].pixels.Cropped(area));
+}
+
+void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
 {
     // A single frame that needs all these pages would fill them again at once, every frame.
     static size_t pagesAfterRestart = 0;
     static bool hasJustRestarted = false;
+    if (!m_retired.empty() && ++m_retiredFrames > KEPT_FRAMES)
+        m_retired.clear();
     if (std::exchange(hasJustRestarted, false))
         pagesAfterRestart = Pages().size();
-    if (Pages().size() <= std::max(MOST_PAGES, pagesAfterRestart + 1))
+
+    const bool isCrowded = Pages().size() > std::max(MOST_PAGES, pagesAfterRestart + 1);
+    // What is drawn together went to whichever page had room when it was first drawn. Packing the frame afresh puts it
+    // together again, unless it was packed just so already.
+    const bool isSplit = _lastDrawCalls > SPLIT_DRAW_CALLS && _lastSmallPages > 1 && Pages().size() > pagesAfterRestart;
+    if (!isCrowded && !isSplit)
         return;
+    Restart();
+    hasJustRestarted = true;
+}
+
+void Atlas::Restart()
+{
+    m_retired = std::move(Pages());
+    m_retiredFrames = 0;
     Pages().clear();
     ++m_generation;
-    hasJustRestarted = true;
 }
 
 } // namespace Kel

@@ -174,6 +174,8 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     AtlasRegion& region = source.regions[variant][level];
     if (Atlas::Holds(region))
         return region;
+    if (const std::optional<AtlasRegion> recovered = Atlas::Recover(region))
+        return region = *recovered;
 
     Bitmap bitmap = source.Read();
     for (int i = 0; i < level; ++i)

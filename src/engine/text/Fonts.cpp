@@ -252,7 +252,11 @@ const Glyph::Picture& Fonts::GetPicture(const Glyph& _glyph, int _pixelSize, flo
     });
     if (picture == _glyph.pictures.end())
         picture = _glyph.pictures.insert(picture, {_pixelSize, tenths});
-    if (!Atlas::Holds(picture->region))
+    if (Atlas::Holds(picture->region))
+        return *picture;
+    if (const std::optional<AtlasRegion> recovered = Atlas::Recover(picture->region))
+        picture->region = *recovered;
+    else
         Render(_glyph, *picture);
     return *picture;
 }

@@ -13,8 +13,8 @@ constexpr double STEP_MEAN_LIMIT_MS = 0.1;
 constexpr double STEP_P99_LIMIT_MS = 1;
 constexpr double DRAW_LIST_LIMIT_MS = 0.4;
 constexpr int DRAW_CALL_LIMIT = 40;
-/// The menu settles, its lists fill and its numbers stop counting up.
-constexpr float SETTLING_SECONDS = 3;
+/// The menu settles, its lists fill and its numbers stop counting up; it is drawn all the while, as in a window.
+constexpr int SETTLING_FRAMES = 180;
 
 int minutesPlayed = 120;
 int frameCount = 1800;
@@ -58,7 +58,10 @@ std::string MeasureFrame()
     for (size_t menu = 0; menu < MidGame::MENUS.size(); ++menu) {
         if (!game.GetHand().OpenMenu(MidGame::MENUS[menu]))
             throw std::runtime_error(Format("the menu {0} does not open", MidGame::MENU_NAMES[menu]));
-        game.GetDriver().Run(SETTLING_SECONDS);
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            game.GetDriver().Step();
+            game.MeasureDrawList();
+        }
         const Frames frames = MeasureFrames(game);
         const double figures[4] = {frames.Mean(), frames.Percentile99(), frames.drawLists, double(frames.drawCalls)};
         Json entry = Json::Object();
