@@ -9,6 +9,7 @@ constexpr size_t MOST_PAGES = 4;
 constexpr int SPLIT_DRAW_CALLS = 24;
 /// How long the pages of the last fresh start are kept to copy from: a popup takes that long to open.
 constexpr int KEPT_FRAMES = 30;
+constexpr size_t MOST_SPARES = 3;
 constexpr int LARGE_AREA = 400 * 400;
 /// Each picture's edge is repeated around it, so that filtering never reaches a neighbour.
 constexpr int BORDER = 1;
@@ -51,7 +52,13 @@ AtlasRegion Atlas::Add(const Bitmap& _picture)
 int Atlas::AddPage(bool _isForLarge)
 {
     const int page = static_cast<int>(Pages().size());
-    Pages().emplace_back().isForLarge = _isForLarge;
+    if (m_spares.empty()) {
+        Pages().emplace_back().isForLarge = _isForLarge;
+    } else {
+        // What a spare still shows lies outside every picture and its border, where nothing samples it.
+        Pages().push_back({.pixels = std::move(m_spares.back()), .isForLarge = _isForLarge});
+        m_spares.pop_back();
+    }
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
     Pages().back().white = Insert(page, white);
@@ -103,8 +110,13 @@ void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
     // A single frame that needs all these pages would fill them again at once, every frame.
     static size_t pagesAfterRestart = 0;
     static bool hasJustRestarted = false;
-    if (!m_retired.empty() && ++m_retiredFrames > KEPT_FRAMES)
+    if (!m_retired.empty() && ++m_retiredFrames > KEPT_FRAMES) {
+        // A new page of pixels costs more than a frame has, so a few are kept for the pages to come.
+        for (Page& retired : m_retired)
+            if (m_spares.size() < MOST_SPARES)
+                m_spares.push_back(std::move(retired.pixels));
         m_retired.clear();
+    }
     if (std::exchange(hasJustRestarted, false))
         pagesAfterRestart = Pages().size();
 

@@ -57,6 +57,7 @@ private:
     static inline uint32_t m_generation = 1;
     static inline std::vector<Page> m_retired;
     static inline int m_retiredFrames = 0;
+    static inline std::vector<Bitmap> m_spares;
 };
 
 } // namespace Kel
