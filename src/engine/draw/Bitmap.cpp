@@ -38,8 +38,11 @@ std::optional<Bitmap> Bitmap::RenderSvg(std::string_view _svg, int _width, int _
 std::optional<Bitmap> Bitmap::FromSurface(SDL_Surface* _surface)
 {
     const Surface source(_surface, &SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       &SDL_FreeSurface);
+    // Most pictures come in this form already, and need no copy to convert them.
+    const bool isReady = source && source->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(_surface);
+    const Surface converted(
+        source && !isReady ? SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
+    SDL_Surface* const rgba = isReady ? source.get() : converted.get();
     if (!rgba)
         return std::nullopt;
 
