@@ -17,8 +17,8 @@ namespace {
 constexpr double OPEN_LIMIT_MS = 16;
 /// Out of a hundred moves; the rest are taps on controls.
 constexpr int BACK_KEYS = 15;
-constexpr float PAUSE_SECONDS = 0.3f;
-/// These end the game or the account, and the run with it.
+constexpr int PAUSE_FRAMES = 18;
+/// Taps on these could end the game or the account, and the run with it; they are only opened bare.
 constexpr std::array FORBIDDEN_POPUPS{"PopupExit", "PopupAccount", "PopupWithdrawAccount"};
 
 int minutesPlayed = 120;
@@ -30,6 +30,15 @@ struct Opening {
     /// Through a tap in the game, or built and shown bare, without the data that a caller gives.
     bool isTapped = false;
 };
+
+/// Steps and draws, as a window does every frame.
+void Pause(MidGame& _game)
+{
+    for (int frame = 0; frame < PAUSE_FRAMES; ++frame) {
+        _game.GetDriver().Step();
+        _game.MeasureDrawList();
+    }
+}
 
 std::set<const Popup*> FindShowing()
 {
@@ -54,12 +63,11 @@ public:
         Driver& driver = m_game.GetDriver();
         if (IsInDanger() || std::uniform_int_distribution(0, 99)(m_generator) < BACK_KEYS) {
             driver.Back();
-            driver.Run(PAUSE_SECONDS);
-            return;
+            return Pause(m_game);
         }
         const std::optional<Vec2> point = PickControl();
         if (!point)
-            return driver.Run(PAUSE_SECONDS);
+            return Pause(m_game);
 
         const std::set<const Popup*> before = FindShowing();
         Input::Press(*point);
@@ -71,7 +79,7 @@ public:
                 Opening& opening = _openings[popup->ClassName()];
                 opening = {std::max(opening.milliseconds, milliseconds), true};
             }
-        driver.Run(PAUSE_SECONDS);
+        Pause(m_game);
     }
 
 private:
@@ -97,7 +105,7 @@ void ClearPopups(MidGame& _game)
     for (int round = 0; round < MOST_ROUNDS && Popup::IsShowing(); ++round) {
         for (Popup* popup : Popup::GetShowing())
             popup->GetNode().Destroy();
-        _game.GetDriver().Run(PAUSE_SECONDS);
+        Pause(_game);
     }
     _game.GetHand().CloseMenu();
 }
@@ -107,22 +115,24 @@ void OpenTheRest(MidGame& _game, std::map<std::string, Opening>& _openings)
 {
     for (const std::string& path : Layout::List()) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        if (!path.starts_with("Popup/") || _openings.contains(name) || std::ranges::count(FORBIDDEN_POPUPS, name))
+        if (!path.starts_with("Popup/") || _openings.contains(name))
             continue;
         ClearPopups(_game);
         bool isPopup = true;
         const double milliseconds = MeasureMilliseconds([&] {
                                         Node& node = Layout::Instantiate(path);
-                                        if (Popup* popup = node.GetComponent<Popup>())
+                                        Popup* popup = node.GetComponent<Popup>();
+                                        isPopup = popup != nullptr;
+                                        if (isPopup)
                                             popup->Show();
                                         else
-                                            isPopup = false, node.Destroy();
+                                            node.Destroy();
                                         _game.GetDriver().Step();
                                     }) +
                                     _game.MeasureDrawList();
         if (isPopup)
             _openings[name] = {milliseconds, false};
-        _game.GetDriver().Run(PAUSE_SECONDS);
+        Pause(_game);
     }
     ClearPopups(_game);
 }
@@ -131,6 +141,8 @@ std::string MeasurePopups()
 {
     MidGame game(minutesPlayed, static_cast<uint64_t>(seed));
     std::map<std::string, Opening> openings;
+    // The driver has not drawn the game yet.
+    Pause(game);
     Explorer explorer(game, static_cast<uint32_t>(seed));
     for (int move = 0; move < moveCount; ++move)
         explorer.Move(openings);
