@@ -13,6 +13,8 @@ constexpr size_t MOST_SPARES = 3;
 constexpr int LARGE_AREA = 400 * 400;
 /// Each picture's edge is repeated around it, so that filtering never reaches a neighbour.
 constexpr int BORDER = 1;
+/// What does not fit on a page goes in halved, and is then at least this large.
+constexpr int LEAST_HALVED = (Atlas::PAGE_SIZE - 8 - 2 * BORDER + 1) / 2;
 
 /// A shelf that the size fits on without wasting much, made if there is room for it; or null.
 Atlas::Page::Shelf* FindShelf(Atlas::Page& _page, int _width, int _height)
@@ -25,6 +27,14 @@ Atlas::Page::Shelf* FindShelf(Atlas::Page& _page, int _width, int _height)
     if (top + _height > Atlas::PAGE_SIZE)
         return nullptr;
     return &_page.shelves.emplace_back(top, std::min((_height + 7) / 8 * 8, Atlas::PAGE_SIZE - top), 0);
+}
+
+/// The picture of a region, without its border.
+Bitmap::Area ToArea(const AtlasRegion& _region)
+{
+    const Rect& uv = _region.uv;
+    const auto toPixels = [](float _share) { return static_cast<int>(std::lround(_share * Atlas::PAGE_SIZE)); };
+    return {toPixels(uv.min.x), toPixels(uv.max.y), toPixels(uv.max.x - uv.min.x), toPixels(uv.min.y - uv.max.y)};
 }
 
 } // namespace
@@ -98,11 +108,17 @@ std::optional<AtlasRegion> Atlas::Recover(const AtlasRegion& _lapsed)
 {
     if (_lapsed.generation + 1 != m_generation || _lapsed.page < 0 || _lapsed.page >= std::ssize(m_retired))
         return std::nullopt;
-    const Rect& uv = _lapsed.uv;
-    const auto toPixels = [](float _share) { return static_cast<int>(std::lround(_share * PAGE_SIZE)); };
-    const Bitmap::Area area{toPixels(uv.min.x), toPixels(uv.max.y), toPixels(uv.max.x - uv.min.x),
-                            toPixels(uv.min.y - uv.max.y)};
-    return Add(m_retired[_lapsed.page].pixels.Cropped(area));
+    return Add(m_retired[_lapsed.page].pixels.Cropped(ToArea(_lapsed)));
+}
+
+std::optional<Bitmap> Atlas::Read(const AtlasRegion& _region)
+{
+    if (!Holds(_region) || _region.page < 0 || _region.page >= std::ssize(Pages()))
+        return std::nullopt;
+    const Bitmap::Area area = ToArea(_region);
+    if (std::max(area.width, area.height) >= LEAST_HALVED)
+        return std::nullopt;
+    return Pages()[_region.page].pixels.Cropped(area);
 }
 
 void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)

@@ -41,6 +41,8 @@ public:
     /// A picture that lapsed with the last fresh start, copied from the pages it left behind, which are kept for a few
     /// frames: that costs far less than drawing or decoding it again. Empty when they are gone.
     static std::optional<AtlasRegion> Recover(const AtlasRegion& _lapsed);
+    /// The pixels of a picture that the atlas holds as it was added; empty when it does not, or took it halved.
+    static std::optional<Bitmap> Read(const AtlasRegion& _region);
     /// A white spot, on that page if it exists.
     static AtlasRegion White(int _page);
     /// Between frames, with how many draw calls the last one took and over how many pages of small pictures: starts
