@@ -9,7 +9,7 @@ constexpr size_t MOST_PAGES = 4;
 constexpr int SPLIT_DRAW_CALLS = 24;
 /// How long the pages of the last fresh start are kept to copy from: a popup takes that long to open.
 constexpr int KEPT_FRAMES = 30;
-constexpr size_t MOST_SPARES = 3;
+constexpr size_t MOST_SPARES = 2;
 constexpr int LARGE_AREA = 400 * 400;
 /// Each picture's edge is repeated around it, so that filtering never reaches a neighbour.
 constexpr int BORDER = 1;

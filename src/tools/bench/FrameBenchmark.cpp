@@ -52,7 +52,6 @@ std::string MeasureFrame()
 {
     MidGame game(minutesPlayed, static_cast<uint64_t>(seed));
     Json menus = Json::Object();
-    Frames worst{.steps = {0}};
     std::string worstMenus[4];
     double worstFigures[4] = {};
     for (size_t menu = 0; menu < MidGame::MENUS.size(); ++menu) {

@@ -106,7 +106,9 @@ std::string MeasureSoak()
     }
     Json result = Json::Object();
     result.Set("memory_growth", Judge(Growth(first.residentMegabytes, last.residentMegabytes), MEMORY_GROWTH_LIMIT));
-    result.Set("step_growth", Judge(Growth(first.stepMilliseconds, last.stepMilliseconds), STEP_GROWTH_LIMIT));
+    // The hour's own steps are many more than the probe's, and so the steadier measure of growth.
+    result.Set("step_growth", Judge(Growth(first.playStepMilliseconds, last.playStepMilliseconds), STEP_GROWTH_LIMIT));
+    result.Set("probe_step_growth", Round(Growth(first.stepMilliseconds, last.stepMilliseconds)));
     result.Set("second_half_file_growth_bytes", files);
     result.Set("holds", AllHold(result)).Set("hours", hours);
     return result.ToString();
