@@ -59,6 +59,34 @@ TEST_F(DrawTest, AnAtlasThatGrowsTooLargeStartsAfreshAndDrawsTheSame)
     EXPECT_EQ(std::memcmp(&before.At(0, 0), &picture.At(0, 0), picture.Pixels().size() * sizeof(Pixel)), 0);
 }
 
+TEST_F(DrawTest, AFrameSplitBetweenPagesIsPackedAfreshOntoOneAndDrawsTheSame)
+{
+    Node& first = Build(R"(<canvas><image sprite="icons/gold" size="40"/></canvas>)");
+    Draw();
+    // The pages for small pictures have no height left for a shelf, so a larger picture starts another page.
+    for (const size_t pages = Atlas::Pages().size(); Atlas::Pages().size() == pages;)
+        Atlas::Add(Bitmap(8, 8));
+    first.DestroyNow();
+
+    Build(R"(<canvas><grid columns="6" cell="100 100" size="fill">
+        <node repeat="15" size="100"><image sprite="icons/gold" size="40"/><image sprite="icons/diamond" size="300"/></node>
+      </grid></canvas>)");
+    ASSERT_LE(Atlas::Pages().size(), 4u);
+    Draw();
+    ASSERT_GT(list.Batches().size(), 24u);
+    Bitmap before = picture;
+
+    Draw();
+    Draw();
+    EXPECT_EQ(list.Batches().size(), 1u);
+    // Texture coordinates elsewhere on a page round a little differently.
+    int difference = 0;
+    for (size_t i = 0; i < picture.Pixels().size(); ++i)
+        for (uint8_t Pixel::*channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a})
+            difference = std::max(difference, std::abs(picture.Pixels()[i].*channel - before.Pixels()[i].*channel));
+    EXPECT_LE(difference, 1);
+}
+
 TEST(Screen, OneSideIsTheDesignsAndTheOtherAtLeastThat)
 {
     EXPECT_EQ(Screen::FitDesign({1080, 2400}), (Vec2{720, 1600}));

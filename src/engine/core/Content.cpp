@@ -37,12 +37,15 @@ bool Content::Exists(std::string_view _path)
 
 std::optional<std::string> Content::Read(std::string_view _path)
 {
-    std::ifstream file(Path(_path), std::ios::binary);
+    // In one piece: pictures are read as they are first drawn, and a growing buffer would copy each several times.
+    std::ifstream file(Path(_path), std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, file.tellg())), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, file.gcount())));
+    return bytes;
 }
 
 std::vector<std::string> Content::List(std::string_view _folder, std::string_view _extension)

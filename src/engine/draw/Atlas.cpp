@@ -5,9 +5,16 @@ namespace Kel {
 namespace {
 
 constexpr size_t MOST_PAGES = 4;
+/// A frame over several pages of small pictures with more draw calls than this is packed afresh.
+constexpr int SPLIT_DRAW_CALLS = 24;
+/// How long the pages of the last fresh start are kept to copy from: a popup takes that long to open.
+constexpr int KEPT_FRAMES = 30;
+constexpr size_t MOST_SPARES = 2;
 constexpr int LARGE_AREA = 400 * 400;
 /// Each picture's edge is repeated around it, so that filtering never reaches a neighbour.
 constexpr int BORDER = 1;
+/// What does not fit on a page goes in halved, and is then at least this large.
+constexpr int LEAST_HALVED = (Atlas::PAGE_SIZE - 8 - 2 * BORDER + 1) / 2;
 
 /// A shelf that the size fits on without wasting much, made if there is room for it; or null.
 Atlas::Page::Shelf* FindShelf(Atlas::Page& _page, int _width, int _height)
@@ -20,6 +27,14 @@ Atlas::Page::Shelf* FindShelf(Atlas::Page& _page, int _width, int _height)
     if (top + _height > Atlas::PAGE_SIZE)
         return nullptr;
     return &_page.shelves.emplace_back(top, std::min((_height + 7) / 8 * 8, Atlas::PAGE_SIZE - top), 0);
+}
+
+/// The picture of a region, without its border.
+Bitmap::Area ToArea(const AtlasRegion& _region)
+{
+    const Rect& uv = _region.uv;
+    const auto toPixels = [](float _share) { return static_cast<int>(std::lround(_share * Atlas::PAGE_SIZE)); };
+    return {toPixels(uv.min.x), toPixels(uv.max.y), toPixels(uv.max.x - uv.min.x), toPixels(uv.min.y - uv.max.y)};
 }
 
 } // namespace
@@ -47,7 +62,13 @@ AtlasRegion Atlas::Add(const Bitmap& _picture)
 int Atlas::AddPage(bool _isForLarge)
 {
     const int page = static_cast<int>(Pages().size());
-    Pages().emplace_back().isForLarge = _isForLarge;
+    if (m_spares.empty()) {
+        Pages().emplace_back().isForLarge = _isForLarge;
+    } else {
+        // What a spare still shows lies outside every picture and its border, where nothing samples it.
+        Pages().push_back({.pixels = std::move(m_spares.back()), .isForLarge = _isForLarge});
+        m_spares.pop_back();
+    }
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
     Pages().back().white = Insert(page, white);
@@ -63,10 +84,14 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
     const Bitmap::Area area{shelf.used, shelf.y, width + 2 * BORDER, height + 2 * BORDER};
     shelf.used += area.width;
 
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            page.pixels.At(area.x + x, area.y + y) =
-                _picture.At(std::clamp(x - BORDER, 0, width - 1), std::clamp(y - BORDER, 0, height - 1));
+    // Row by row, with the edge pixels repeated on either side.
+    for (int y = 0; y < area.height; ++y) {
+        const Pixel* source = &_picture.At(0, std::clamp(y - BORDER, 0, height - 1));
+        Pixel* target = &page.pixels.At(area.x, area.y + y);
+        std::fill_n(target, BORDER, source[0]);
+        std::copy_n(source, width, target + BORDER);
+        std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
+    }
     page.changes.push_back(area);
 
     const Vec2 lowerLeft{static_cast<float>(area.x + BORDER), static_cast<float>(area.y + BORDER + height)};
@@ -79,18 +104,54 @@ AtlasRegion Atlas::White(int _page)
     return Pages()[_page >= 0 && _page < std::ssize(Pages()) ? _page : Pages().empty() ? AddPage(false) : 0].white;
 }
 
-void Atlas::Trim()
+std::optional<AtlasRegion> Atlas::Recover(const AtlasRegion& _lapsed)
+{
+    if (_lapsed.generation + 1 != m_generation || _lapsed.page < 0 || _lapsed.page >= std::ssize(m_retired))
+        return std::nullopt;
+    return Add(m_retired[_lapsed.page].pixels.Cropped(ToArea(_lapsed)));
+}
+
+std::optional<Bitmap> Atlas::Read(const AtlasRegion& _region)
+{
+    if (!Holds(_region) || _region.page < 0 || _region.page >= std::ssize(Pages()))
+        return std::nullopt;
+    const Bitmap::Area area = ToArea(_region);
+    if (std::max(area.width, area.height) >= LEAST_HALVED)
+        return std::nullopt;
+    return Pages()[_region.page].pixels.Cropped(area);
+}
+
+void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
 {
     // A single frame that needs all these pages would fill them again at once, every frame.
     static size_t pagesAfterRestart = 0;
     static bool hasJustRestarted = false;
+    if (!m_retired.empty() && ++m_retiredFrames > KEPT_FRAMES) {
+        // A new page of pixels costs more than a frame has, so a few are kept for the pages to come.
+        for (Page& retired : m_retired)
+            if (m_spares.size() < MOST_SPARES)
+                m_spares.push_back(std::move(retired.pixels));
+        m_retired.clear();
+    }
     if (std::exchange(hasJustRestarted, false))
         pagesAfterRestart = Pages().size();
-    if (Pages().size() <= std::max(MOST_PAGES, pagesAfterRestart + 1))
+
+    const bool isCrowded = Pages().size() > std::max(MOST_PAGES, pagesAfterRestart + 1);
+    // What is drawn together went to whichever page had room when it was first drawn. Packing the frame afresh puts it
+    // together again, unless it was packed just so already.
+    const bool isSplit = _lastDrawCalls > SPLIT_DRAW_CALLS && _lastSmallPages > 1 && Pages().size() > pagesAfterRestart;
+    if (!isCrowded && !isSplit)
         return;
+    Restart();
+    hasJustRestarted = true;
+}
+
+void Atlas::Restart()
+{
+    m_retired = std::move(Pages());
+    m_retiredFrames = 0;
     Pages().clear();
     ++m_generation;
-    hasJustRestarted = true;
 }
 
 } // namespace Kel

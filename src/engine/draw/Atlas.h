@@ -38,18 +38,28 @@ public:
 
     static AtlasRegion Add(const Bitmap& _picture);
     static bool Holds(const AtlasRegion& _region) { return _region.generation == m_generation; }
+    /// A picture that lapsed with the last fresh start, copied from the pages it left behind, which are kept for a few
+    /// frames: that costs far less than drawing or decoding it again. Empty when they are gone.
+    static std::optional<AtlasRegion> Recover(const AtlasRegion& _lapsed);
+    /// The pixels of a picture that the atlas holds as it was added; empty when it does not, or took it halved.
+    static std::optional<Bitmap> Read(const AtlasRegion& _region);
     /// A white spot, on that page if it exists.
     static AtlasRegion White(int _page);
-    /// Between frames: starts afresh if the pages have grown too many.
-    static void Trim();
+    /// Between frames, with how many draw calls the last one took and over how many pages of small pictures: starts
+    /// afresh if the pages have grown too many, or if that frame was split between pages that it would fit in one of.
+    static void Trim(int _lastDrawCalls = 0, int _lastSmallPages = 0);
 
     static std::vector<Page>& Pages();
 
 private:
     static AtlasRegion Insert(int _page, const Bitmap& _picture);
     static int AddPage(bool _isForLarge);
+    static void Restart();
 
     static inline uint32_t m_generation = 1;
+    static inline std::vector<Page> m_retired;
+    static inline int m_retiredFrames = 0;
+    static inline std::vector<Bitmap> m_spares;
 };
 
 } // namespace Kel

@@ -38,16 +38,21 @@ std::optional<Bitmap> Bitmap::RenderSvg(std::string_view _svg, int _width, int _
 std::optional<Bitmap> Bitmap::FromSurface(SDL_Surface* _surface)
 {
     const Surface source(_surface, &SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       &SDL_FreeSurface);
+    // Most pictures come in this form already, and need no copy to convert them.
+    const bool isReady = source && source->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(_surface);
+    const Surface converted(
+        source && !isReady ? SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
+    SDL_Surface* const rgba = isReady ? source.get() : converted.get();
     if (!rgba)
         return std::nullopt;
 
+    // Pictures are read as they are first drawn, so this loop is part of opening a screen: it works on raw rows.
     Bitmap bitmap(rgba->w, rgba->h);
+    Pixel* target = bitmap.m_pixels.data();
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-        for (int x = 0; x < rgba->w; ++x)
-            bitmap.At(x, y) = Scaled(row[x], row[x].a, 255);
+        for (int x = 0; x < rgba->w; ++x, ++target)
+            *target = row[x].a == 255 ? row[x] : row[x].a == 0 ? Pixel{} : Scaled(row[x], row[x].a, 255);
     }
     return bitmap;
 }
@@ -97,16 +102,19 @@ Bitmap Bitmap::Cropped(const Area& _area) const
 Bitmap Bitmap::Halved() const
 {
     Bitmap half((m_width + 1) / 2, (m_height + 1) / 2);
+    Pixel* target = half.m_pixels.data();
     for (int y = 0; y < half.m_height; ++y) {
-        const int lower = std::min(2 * y + 1, m_height - 1);
-        for (int x = 0; x < half.m_width; ++x) {
+        const Pixel* upper = m_pixels.data() + size_t(2 * y) * m_width;
+        const Pixel* lower = m_pixels.data() + size_t(std::min(2 * y + 1, m_height - 1)) * m_width;
+        for (int x = 0; x < half.m_width; ++x, ++target) {
+            const int left = 2 * x;
             const int right = std::min(2 * x + 1, m_width - 1);
             const auto mean = [&](uint8_t Pixel::*_channel) {
-                return static_cast<uint8_t>((At(2 * x, 2 * y).*_channel + At(right, 2 * y).*_channel +
-                                             At(2 * x, lower).*_channel + At(right, lower).*_channel + 2) /
+                return static_cast<uint8_t>((upper[left].*_channel + upper[right].*_channel + lower[left].*_channel +
+                                             lower[right].*_channel + 2) /
                                             4);
             };
-            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            *target = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }
     }
     return half;

@@ -53,7 +53,12 @@ Polygon Cut(const Polygon& _polygon, int _axis, float _limit, float _sign)
 
 void DrawList::Begin(Vec2 _screenSize, float _pixelScale)
 {
-    Atlas::Trim();
+    std::vector<int> smallPages;
+    for (const Batch& batch : m_batches)
+        if (batch.page < std::ssize(Atlas::Pages()) && !Atlas::Pages()[batch.page].isForLarge &&
+            std::ranges::count(smallPages, batch.page) == 0)
+            smallPages.push_back(batch.page);
+    Atlas::Trim(static_cast<int>(m_batches.size()), static_cast<int>(smallPages.size()));
     m_vertexCount = 0;
     m_indexCount = 0;
     m_batches.clear();

@@ -174,13 +174,22 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     AtlasRegion& region = source.regions[variant][level];
     if (Atlas::Holds(region))
         return region;
+    if (const std::optional<AtlasRegion> recovered = Atlas::Recover(region))
+        return region = *recovered;
 
-    Bitmap bitmap = source.Read();
-    for (int i = 0; i < level; ++i)
-        bitmap = bitmap.Halved();
+    // The same picture larger in the atlas halves to this one for far less than decoding the file again.
+    std::optional<Bitmap> bitmap;
+    int halvings = level;
+    for (int larger = variant == PLAIN ? level - 1 : level; larger >= 0 && !bitmap; --larger)
+        if ((bitmap = Atlas::Read(source.regions[PLAIN][larger])))
+            halvings = level - larger;
+    if (!bitmap)
+        bitmap = source.Read();
+    for (int i = 0; i < halvings; ++i)
+        *bitmap = bitmap->Halved();
     if (variant != PLAIN)
-        Recolor(bitmap, variant);
-    return region = Atlas::Add(bitmap);
+        Recolor(*bitmap, variant);
+    return region = Atlas::Add(*bitmap);
 }
 
 } // namespace Kel

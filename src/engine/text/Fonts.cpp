@@ -153,21 +153,38 @@ const Glyph& FindGlyph(eFont _font, std::string_view _cluster)
 Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
 {
     Bitmap grown(_letters.Width() + 2 * _margin, _letters.Height() + 2 * _margin + _drop);
-    std::vector<float> brush;
+    // Each glyph is outlined as it is first drawn, so this is part of opening a screen. The brush keeps only the
+    // places that it can reach, as offsets in the grown picture.
+    struct Touch {
+        int offset;
+        float reach;
+    };
+    std::vector<Touch> brush;
     for (int dy = -_margin; dy <= _margin + _drop; ++dy)
         for (int dx = -_margin; dx <= _margin; ++dx)
-            brush.push_back(_width - std::hypot(float(dx), float(dy - std::clamp(dy, 0, _drop))));
+            if (const float reach = _width - std::hypot(float(dx), float(dy - std::clamp(dy, 0, _drop))); reach > -1)
+                brush.push_back({(dy + _margin) * grown.Width() + dx + _margin, reach});
 
+    const auto isSolid = [&](int _x, int _y) {
+        return _x >= 0 && _y >= 0 && _x < _letters.Width() && _y < _letters.Height() && _letters.At(_x, _y).a == 255;
+    };
+    Pixel* const origin = grown.Pixels().data();
     for (int y = 0; y < _letters.Height(); ++y) {
+        const Pixel* row = &_letters.At(0, y);
         for (int x = 0; x < _letters.Width(); ++x) {
             // A pixel that is partly covered reaches that much less far, which keeps the outline's edge smooth.
-            const float cover = _letters.At(x, y).a / 255.0f;
-            const float* reach = brush.data();
-            for (int dy = 0; cover > 0 && dy <= 2 * _margin + _drop; ++dy) {
-                for (int dx = 0; dx <= 2 * _margin; ++dx) {
-                    uint8_t& alpha = grown.At(x + dx, y + dy).a;
-                    alpha = std::max(alpha, static_cast<uint8_t>(std::clamp(*reach++ + cover, 0.0f, 1.0f) * 255));
-                }
+            const float cover = row[x].a / 255.0f;
+            if (cover <= 0)
+                continue;
+            // Wherever a solid pixel between solid ones reaches, the neighbour towards that place reaches at least as
+            // far, so the inside of a stroke adds nothing.
+            if (_width >= 1 && row[x].a == 255 && isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) &&
+                isSolid(x, y + 1))
+                continue;
+            Pixel* const at = origin + y * grown.Width() + x;
+            for (const Touch& touch : brush) {
+                uint8_t& alpha = at[touch.offset].a;
+                alpha = std::max(alpha, static_cast<uint8_t>(std::clamp(touch.reach + cover, 0.0f, 1.0f) * 255));
             }
         }
     }
@@ -252,7 +269,11 @@ const Glyph::Picture& Fonts::GetPicture(const Glyph& _glyph, int _pixelSize, flo
     });
     if (picture == _glyph.pictures.end())
         picture = _glyph.pictures.insert(picture, {_pixelSize, tenths});
-    if (!Atlas::Holds(picture->region))
+    if (Atlas::Holds(picture->region))
+        return *picture;
+    if (const std::optional<AtlasRegion> recovered = Atlas::Recover(picture->region))
+        picture->region = *recovered;
+    else
         Render(_glyph, *picture);
     return *picture;
 }

@@ -13,14 +13,6 @@ int dayCount = 14;
 int minutesPerDay = 60;
 int seed = 1;
 
-Json Do(Driver& _driver, const std::string& _command)
-{
-    Json answer = _driver.Execute(_command);
-    if (!answer["ok"].AsBool())
-        throw std::runtime_error(answer["error"].AsText());
-    return answer;
-}
-
 int CountOpenContents()
 {
     int count = 0;

@@ -1,0 +1,66 @@
+#include "tools/bench/MidGame.h"
+
+#include "engine/draw/DrawList.h"
+#include "engine/records/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "game/core/DateTime.h"
+#include "tools/bench/Benchmark.h"
+
+#include <chrono>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace Kel {
+
+namespace {
+
+/// Between the driver's last save and the start of a window, so that the window never sees a save from its future.
+constexpr int SPARE_SECONDS = 60;
+
+} // namespace
+
+MidGame::MidGame(int _minutes, uint64_t _seed, const std::string& _home) : m_driver(MakeOptions(_minutes, _seed, _home))
+{
+    Do(m_driver, "enter");
+    if (_minutes > 0)
+        Do(m_driver, Format("autoplay {0}", _minutes * 60));
+    m_hand.ClosePopups();
+    m_hand.CloseMenu();
+}
+
+Driver::Options MidGame::MakeOptions(int _minutes, uint64_t _seed, const std::string& _home)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const DateTime start =
+        DateTime::FromUnixMicroseconds(std::chrono::duration_cast<std::chrono::microseconds>(now).count())
+            .AddSeconds(-_minutes * 60.0 - SPARE_SECONDS);
+    return {.home = _home, .seed = _seed, .now = start.ToIso()};
+}
+
+double MidGame::MeasureStep()
+{
+    return MeasureMilliseconds([&] { m_driver.Step(); });
+}
+
+double MidGame::MeasureDrawList(int* _drawCalls)
+{
+    static DrawList list;
+    const double milliseconds = MeasureMilliseconds([] {
+        list.Begin(Screen::Size(), 1);
+        Scene::Draw(list);
+    });
+    if (_drawCalls)
+        *_drawCalls = static_cast<int>(list.Batches().size());
+    return milliseconds;
+}
+
+double ReadResidentMegabytes()
+{
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+} // namespace Kel
