@@ -16,6 +16,12 @@ bool HeldPurchase::Spend(const BigInteger& _price)
     return true;
 }
 
+void HeldPurchase::Keep(const SaveBook& _goods) const
+{
+    Item::Save(false);
+    _goods.Save(false);
+}
+
 void HeldPurchase::Finish(std::string_view _changeType, std::string_view _changeName)
 {
     Item::Save(true);

@@ -1,7 +1,10 @@
+#include "engine/device/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Control.h"
+#include "game/data/Item.h"
 #include "game/ui/popups/Popup.h"
+#include "game/ui/popups/PopupIndicator.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScreenReader.h"
 
@@ -20,6 +23,10 @@ constexpr int BLIND_TAPS = 10;
 
 constexpr float MAX_HOLD_SECONDS = 1.5f;
 constexpr float MAX_PAUSE_SECONDS = 0.4f;
+
+/// After the moves, back keys must bring the battle back with no popup within this much play.
+constexpr float MAX_RETURN_SECONDS = 120;
+constexpr float RETURN_INTERVAL = 0.5f;
 
 /// These end the game or the account, and the run with it.
 constexpr std::array FORBIDDEN_POPUPS{"PopupExit", "PopupAccount", "PopupWithdrawAccount"};
@@ -81,6 +88,44 @@ private:
     std::mt19937 m_generator;
 };
 
+bool IsInBattle()
+{
+    return Scene::Name() == "Game" && !Popup::IsShowing() && !PopupIndicator::IsShowing();
+}
+
+std::string DescribeTop()
+{
+    const std::vector<Popup*> popups = Popup::GetShowing();
+    return popups.empty() ? "the scene " + Scene::Name() : popups.back()->ClassName();
+}
+
+/// Every screen that the moves reached can be left: back keys, and the moves where a popup waits for an answer, come
+/// back to the battle. With the network cut the game may wait on its notice until it returns.
+void ReturnToBattle(Driver& _driver, Monkey& _monkey)
+{
+    std::string top;
+    for (float seconds = 0; seconds < MAX_RETURN_SECONDS && !Scene::IsQuitting(); seconds += RETURN_INTERVAL) {
+        if (IsInBattle() || !Platform::IsNetworkReachable())
+            return;
+        // What a back key left on top is left to the moves.
+        if (PopupIndicator::IsShowing())
+            top.clear();
+        else if (std::exchange(top, DescribeTop()) == top)
+            _monkey.Move();
+        else
+            _driver.Back();
+        _driver.Run(RETURN_INTERVAL);
+    }
+    throw std::runtime_error("the moves cannot leave " + DescribeTop());
+}
+
+void CheckWallet()
+{
+    for (const Item::Data& item : Item::ToRecord())
+        if (item.amount.starts_with('-'))
+            throw std::runtime_error("the wallet holds " + item.amount + " " + item.id);
+}
+
 void RunMonkey(Driver& _driver, CommandArguments& _arguments, Json& _answer)
 {
     const int moves = static_cast<int>(_arguments.TakeNumber());
@@ -93,6 +138,8 @@ void RunMonkey(Driver& _driver, CommandArguments& _arguments, Json& _answer)
     }
     if (Scene::IsQuitting())
         throw std::runtime_error("the game has quit");
+    CheckWallet();
+    ReturnToBattle(_driver, monkey);
 
     Json popups = Json::Array();
     for (const std::string& name : seen)

@@ -1,3 +1,4 @@
+#include "engine/ui/Input.h"
 #include "game/character/ScreenTest.h"
 #include "game/character/growth/PlayerAbility.h"
 #include "game/character/growth/PlayerGrowth.h"
@@ -8,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerExpTable.h"
 #include "game/online/telemetry/Telemetry.h"
+#include "tools/drive/ScreenReader.h"
 
 namespace Kel {
 
@@ -71,6 +73,22 @@ TEST_F(CharacterMenuTest, NewLevelsGrantPointsAndRenewTheWorthOfPotentiality)
     EXPECT_EQ(levelChanges[0]["level_after"].AsInt(), 202);
     EXPECT_EQ(levelChanges[0]["money_amount"].AsInt(),
               (User::GetLvupNeedExp(200) + User::GetLvupNeedExp(201)).ToLong());
+}
+
+TEST_F(CharacterMenuTest, AHoldThatOutlivesTheGameKeepsItsLevelsWithWhatTheyCost)
+{
+    Give(exp, BigInteger::Pow(10, 30));
+    OpenMenu();
+    const Vec2 button = *ScreenReader::FindTouchPoint(*ScreenReader().Find("LevelUp").node);
+    Input::Press(button);
+    Run(3);
+    // What a stage treasure does in the middle of the hold; then the game is gone before the release.
+    Item::Save(false);
+    Restart();
+
+    EXPECT_GT(User::GetLv(), 200);
+    EXPECT_EQ(Item::Get(stat_point),
+              PlayerExpTable::GetTotalStatPoint(User::GetLv() - 1) - PlayerExpTable::GetTotalStatPoint(199));
 }
 
 TEST_F(CharacterMenuTest, GrowthTakesAPointALevelAndAPaidResetRefundsThem)

@@ -19,6 +19,8 @@ protected:
         m_driver.Run(SETTLE_SECONDS);
     }
 
+    void Run(float _seconds) { m_driver.Run(_seconds); }
+
     template <class T, class... Args>
     void Open(Args... _arguments)
     {

@@ -85,6 +85,21 @@ TEST_F(EquipmentScreensTest, ClosingDuringAHoldStillSaves)
     EXPECT_EQ(Item::Get(growth_stone), 1000 - 10 * Equip::GetLv(101));
 }
 
+TEST_F(EquipmentScreensTest, AGameThatDiesDuringAHoldKeepsTheStonesWithTheLevels)
+{
+    UseTable<EquipLvupPrice>("normal_1\n10\n");
+    Item::Add("", growth_stone, 1000);
+    Play({"layout Panel/EquipPanel", "tap List1/Item1/Open"});
+    Input::Press(CenterOf(Popup::GetShowing().back()->GetNode().Get("Reinforce/Lvup")));
+    RunFor(1);
+    // What a stage treasure does in the middle of the hold; then the game is gone.
+    Item::Save(false);
+    Equip::Load();
+    Item::Load();
+    EXPECT_GT(Equip::GetLv(101), 0);
+    EXPECT_EQ(Item::Get(growth_stone), 1000 - 10 * Equip::GetLv(101));
+}
+
 TEST_F(EquipmentScreensTest, MergesTheChosenCountAndMountsTheResult)
 {
     Play({"layout Panel/EquipPanel", "tap List1/Item1/Open", "tap PopupEquip/Tab2", "tap More", "tap Fewer",

@@ -50,7 +50,7 @@ TEST_F(CloudTest, TheServerKnowsEverySavingSystem)
     EXPECT_THAT(Cloud::GetBooks(), testing::UnorderedElementsAreArray(SaveBook::All()));
 }
 
-TEST_F(CloudTest, TheStatTotalsOfPlayAreThoseOfAFreshSumAndOfAnEmptyDevice)
+TEST_F(CloudTest, TheStatTotalsOfLongPlayAreThoseOfAFreshSumAndOfAnEmptyDevice)
 {
     const auto listTotals = [] {
         std::vector<BigInteger> totals;
@@ -61,11 +61,15 @@ TEST_F(CloudTest, TheStatTotalsOfPlayAreThoseOfAFreshSumAndOfAnEmptyDevice)
     Enter();
     const std::string key = Link();
     const std::vector<BigInteger> beginner = listTotals();
-    Do("autoplay 600\nenter");
-    const std::vector<BigInteger> played = listTotals();
+    // Three hours, summed afresh after each half: a change that forgets to mark its totals stale shows where it was.
+    std::vector<BigInteger> played;
+    for (int half = 1; half <= 6; ++half) {
+        Do("autoplay 1800\nenter");
+        played = listTotals();
+        GameData::Clear();
+        ASSERT_EQ(listTotals(), played) << "after " << half << " half hours";
+    }
     EXPECT_NE(played, beginner);
-    GameData::Clear();
-    EXPECT_EQ(listTotals(), played);
 
     Cloud::UploadGameData(nullptr, nullptr);
     Do("run 2");

@@ -64,6 +64,7 @@ void PlayerClassDetailReinforcePanel::ClickLvup()
     }
 
     PlayerClass::AddLv(id, 1);
+    m_purchase.Keep(PlayerClass::GetSaveBook());
     Mission::AddProgress(eMissionType::equip_lvup, 1);
     Refresh(id);
     OnChange();

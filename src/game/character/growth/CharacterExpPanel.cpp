@@ -73,6 +73,7 @@ void CharacterExpPanel::ClickLvup()
         ToastMaxLv();
     } else if (m_purchase.Spend(User::GetLvupNeedExp(User::GetLv()))) {
         Item::Add("", eItemType::stat_point, User::AddLv());
+        m_purchase.Keep(User::GetSaveBook());
         Mission::AddProgress(eMissionType::player_lvup, 1);
         for (AnimParticle* particle : m_AnimParticles)
             Util::PlayLimitAnimParticle(*particle);

@@ -67,6 +67,7 @@ void ScrollItemCharacterGrowth::ClickLvup()
     }
 
     PlayerGrowth::AddLv(ID, 1);
+    m_purchase.Keep(PlayerGrowth::GetSaveBook());
     Mission::AddProgress(eMissionType::use_stat_point, 1);
     for (const auto& [statType, mission] : MISSIONS)
         if (statType == PlayerGrowth::GetBook(ID).statType)

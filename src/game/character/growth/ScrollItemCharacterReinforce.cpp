@@ -105,6 +105,7 @@ void ScrollItemCharacterReinforce::ClickLvup()
     }
 
     PlayerAbility::AddLv(ID, addLv);
+    m_purchase.Keep(PlayerAbility::GetSaveBook());
     ReportMissions(PlayerAbility::GetBook(ID).statType, PlayerAbility::GetLv(ID), addLv);
     Refresh();
     Util::PlayLimitSFX(SFX_LEVEL_UP);

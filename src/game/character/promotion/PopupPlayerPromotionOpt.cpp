@@ -67,6 +67,7 @@ void PopupPlayerPromotionOpt::ClickChange()
     }
 
     const eRank best = Reroll();
+    m_purchase.Keep(PlayerPromotionOpt::GetSaveBook());
     Mission::AddProgress(eMissionType::player_promotion_opt_activate, cnt);
     for (Row* row : m_UIVScroll->GetItems<Row>())
         row->Refresh(true);

@@ -119,6 +119,9 @@ void EquipReinforcePanel::ClickLvup()
     ++m_AddLv;
     m_TotalStone += price;
     Equip::AddLv(id, 1);
+    // Whatever else saves the wallet during the hold, a crash must keep the stones and the levels together.
+    Item::Save(false);
+    Equip::Save(false);
     Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup,
                          1);
     Mission::AddProgress(eMissionType::equip_lvup, 1);

@@ -73,6 +73,9 @@ void CrewOptPanel::ClickChange()
         hasTopGrade |= option.rank == CrewOpt::MAX_RANK;
         m_rows[slot - 1]->Refresh(true);
     }
+    // Whatever else saves the wallet during the hold, a crash must keep the chips and the options together.
+    Item::Save(false);
+    CrewOpt::Save(false);
     Mission::AddProgress(eMissionType::familiar_bonus_opt_activate, std::ssize(slots));
     Util::PlayLimitSFX("SFX_UI_024");
 
