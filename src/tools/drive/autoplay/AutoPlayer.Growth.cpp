@@ -10,6 +10,7 @@
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/relics/Relic.h"
+#include "game/missions/contents/ContentsMap.h"
 #include "game/missions/guide/Guide.h"
 #include "game/summon/Summon.h"
 
@@ -21,6 +22,7 @@ using eMenu = Hand::eMenu;
 
 /// Of one button on one visit.
 constexpr int MAX_TAPS = 40;
+constexpr int ANCIENT_TICKET_PRICE = 20;
 /// Kept for the summons that the guide will ask for.
 constexpr int DIA_RESERVE = 300;
 
@@ -241,6 +243,25 @@ void AutoPlayer::TendEquipment(eEquipType _type)
     m_hand.Tap("PopupEquip/Mount");
     for (int taps = 0; taps < MAX_TAPS && CanRaiseEquip(best); ++taps)
         m_hand.Tap("PopupEquip/Lvup");
+}
+
+void AutoPlayer::BuyTickets()
+{
+    constexpr int ANCIENT_TAB = 3;
+    constexpr int EXCHANGE_TAB = 4;
+    constexpr int TICKET_ROW = 0;
+    constexpr int RUBY_PER_TICKET = 20;
+    // The skills want rubies too, so only what is over this goes to tickets.
+    constexpr int RUBY_RESERVE = 200;
+    if (Item::Get(eItemType::ancient_coin) >= ANCIENT_TICKET_PRICE && OpenPage(eMenu::shop, ANCIENT_TAB) &&
+        m_hand.TapInRow("Ancient/Products", TICKET_ROW, "Buy"))
+        m_hand.Tap("PopupPermissionUseGoods/Pay");
+    m_hand.ClosePopups();
+    if (!ContentsMap::IsOpen(eContentsType::shop_exchange) ||
+        Item::Get(eItemType::ruby) < RUBY_PER_TICKET + RUBY_RESERVE || !OpenPage(eMenu::shop, EXCHANGE_TAB))
+        return;
+    if (m_hand.Tap("Exchange/Ticket/Trade"))
+        m_hand.Tap("PopupShopExchange/Exchange");
 }
 
 void AutoPlayer::RaiseRelics()
