@@ -71,11 +71,21 @@ void AutoPlayer::HoldWeapon()
         s_heldSeconds[WeaponInHand()] += now - m_lastHoldTime;
     m_lastHoldTime = now;
 
-    const eEquipType weapon = ChooseWeapon();
-    if (weapon != WeaponInHand() && !Hand::Sees("SkillBar/WeaponsBusy")) {
-        m_hand.CloseMenu();
-        m_hand.TapTab("SkillBar/Weapons", ToInt(weapon) - 1);
-    }
+    TakeUp(ChooseWeapon());
+}
+
+bool AutoPlayer::TakeUp(eEquipType _weapon)
+{
+    // The bar takes no change while a skill plays, and for a while after the last change.
+    constexpr float LOOK_SECONDS = 0.5f;
+    constexpr int MAX_LOOKS = 30;
+    if (_weapon == WeaponInHand())
+        return true;
+    m_hand.CloseMenu();
+    for (int looks = 0; looks < MAX_LOOKS && Hand::Sees("SkillBar/WeaponsBusy"); ++looks)
+        m_hand.Wait(LOOK_SECONDS);
+    m_hand.TapTab("SkillBar/Weapons", ToInt(_weapon) - 1);
+    return _weapon == WeaponInHand();
 }
 
 void AutoPlayer::CastSkills()
@@ -122,13 +132,7 @@ void AutoPlayer::ChallengeFamiliar()
     if (order < 1 || order > std::ssize(FAMILIAR_STAGES) ||
         (!isAsked && User::Instance().best_stage < FAMILIAR_STAGES[order - 1]))
         return;
-    if (weapon != WeaponInHand()) {
-        m_hand.CloseMenu();
-        if (Hand::Sees("SkillBar/WeaponsBusy") || !m_hand.TapTab("SkillBar/Weapons", ToInt(weapon) - 1))
-            return;
-        m_hand.Wait(START_SECONDS);
-    }
-    if (!m_hand.OpenMenu(eMenu::crew))
+    if (!TakeUp(weapon) || !m_hand.OpenMenu(eMenu::crew))
         return;
     const bool isShown = order == 1
                              ? m_hand.Tap(Format("Crew{0}", ToInt(weapon)))

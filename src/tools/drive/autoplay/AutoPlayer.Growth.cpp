@@ -10,7 +10,6 @@
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/relics/Relic.h"
-#include "game/missions/contents/ContentsMap.h"
 #include "game/missions/guide/Guide.h"
 #include "game/summon/Summon.h"
 
@@ -166,15 +165,26 @@ void AutoPlayer::MountPassive(int _row, int _slot)
 
 void AutoPlayer::RaiseSkill()
 {
-    const std::vector<int> skills = Skill::GetActiveSkills(WeaponInHand());
-    const auto skill = std::ranges::find_if(skills, &CanRaiseSkill);
-    if (skill == skills.end())
+    if (std::ranges::none_of(Skill::GetActiveSkills(WeaponInHand()), &CanRaiseSkill))
         return SummonEquipment(WeaponInHand());
-    if (!m_hand.OpenMenu(eMenu::skill) || !m_hand.Tap(Format("Panels/Active{0}", skill - skills.begin() + 1)))
+    RaiseSkills();
+}
+
+void AutoPlayer::RaiseSkills()
+{
+    // The treasure that the guide asks for costs rubies too, and more than a skill level.
+    if (Guide::GetCurrMissionType() == eMissionType::buy_treasure)
         return;
-    while (CanRaiseSkill(*skill) && !Guide::IsCleared(Guide::GetCurrID()))
-        if (!m_hand.Tap("PopupSkillDetail/Step1") && !m_hand.Tap("PopupSkillDetail/Step2"))
-            return;
+    const std::vector<int> skills = Skill::GetActiveSkills(WeaponInHand());
+    for (size_t i = 0; i < skills.size(); ++i) {
+        if (!CanRaiseSkill(skills[i]) || !m_hand.OpenMenu(eMenu::skill) ||
+            !m_hand.Tap(Format("Panels/Active{0}", i + 1)))
+            continue;
+        for (int taps = 0; taps < MAX_TAPS && CanRaiseSkill(skills[i]); ++taps)
+            if (!m_hand.Tap("PopupSkillDetail/Step1") && !m_hand.Tap("PopupSkillDetail/Step2"))
+                break;
+        m_hand.ClosePopups();
+    }
 }
 
 void AutoPlayer::SpendDiamonds()
@@ -247,21 +257,12 @@ void AutoPlayer::TendEquipment(eEquipType _type)
 
 void AutoPlayer::BuyTickets()
 {
+    // The exchange goes the other way, tickets for rubies, and the tickets are the scarcer.
     constexpr int ANCIENT_TAB = 3;
-    constexpr int EXCHANGE_TAB = 4;
     constexpr int TICKET_ROW = 0;
-    constexpr int RUBY_PER_TICKET = 20;
-    // The skills want rubies too, so only what is over this goes to tickets.
-    constexpr int RUBY_RESERVE = 200;
     if (Item::Get(eItemType::ancient_coin) >= ANCIENT_TICKET_PRICE && OpenPage(eMenu::shop, ANCIENT_TAB) &&
         m_hand.TapInRow("Ancient/Products", TICKET_ROW, "Buy"))
         m_hand.Tap("PopupPermissionUseGoods/Pay");
-    m_hand.ClosePopups();
-    if (!ContentsMap::IsOpen(eContentsType::shop_exchange) ||
-        Item::Get(eItemType::ruby) < RUBY_PER_TICKET + RUBY_RESERVE || !OpenPage(eMenu::shop, EXCHANGE_TAB))
-        return;
-    if (m_hand.Tap("Exchange/Ticket/Trade"))
-        m_hand.Tap("PopupShopExchange/Exchange");
 }
 
 void AutoPlayer::RaiseRelics()

@@ -55,14 +55,13 @@ AutoPlayer::AutoPlayer(Driver& _driver, eEquipType _weapon) : m_hand(_driver), m
     m_hand.PreferWeapon(_weapon);
 }
 
+/// The battles come last, as a battle ends the round.
 const std::vector<AutoPlayer::Routine> AutoPlayer::ROUTINES{
-    {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},
-    {&AutoPlayer::LearnSkills, 60},   {&AutoPlayer::ClaimRewards, 180},
-    {&AutoPlayer::ReadScrolls, 300},  {&AutoPlayer::SpendDiamonds, 120},
-    {&AutoPlayer::TendEquipment, 90}, {&AutoPlayer::ChallengePromotion, 180},
-    {&AutoPlayer::ChallengeBoss, 60}, {&AutoPlayer::ClaimOfflineReward, 300},
-    {&AutoPlayer::PlayDungeons, 60},  {&AutoPlayer::HoldWeapon, 20},
-    {&AutoPlayer::BuyTickets, 600},   {&AutoPlayer::ChallengeFamiliar, 600},
+    {&AutoPlayer::HoldWeapon, 20},          {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},
+    {&AutoPlayer::LearnSkills, 60},         {&AutoPlayer::ClaimRewards, 180}, {&AutoPlayer::ReadScrolls, 300},
+    {&AutoPlayer::SpendDiamonds, 120},      {&AutoPlayer::RaiseSkills, 60},   {&AutoPlayer::TendEquipment, 90},
+    {&AutoPlayer::ClaimOfflineReward, 300}, {&AutoPlayer::BuyTickets, 600},   {&AutoPlayer::ChallengePromotion, 180},
+    {&AutoPlayer::ChallengeFamiliar, 600},  {&AutoPlayer::ChallengeBoss, 60}, {&AutoPlayer::PlayDungeons, 60},
 };
 
 void AutoPlayer::Play(float _seconds)
@@ -206,8 +205,12 @@ void AutoPlayer::RunErrand(eMissionType _mission)
     case player_class_summon:
         return SummonClass();
     case player_class_merge:
-        if (m_hand.OpenMenu(Hand::eMenu::character) && m_hand.Tap("Tabs/Class"))
-            m_hand.Tap("PopupPlayerClass/MergeAll");
+        // Copies are merged a few at a time, so there may be more to summon first.
+        SummonClass();
+        m_hand.ClosePopups();
+        if (m_hand.OpenMenu(Hand::eMenu::character) && m_hand.Tap("Tabs/Class") &&
+            m_hand.Tap("PopupPlayerClass/MergeAll"))
+            m_hand.Tap("PopupMerge/MergeAll");
         return;
     case use_player_potential:
         if (OpenPage(Hand::eMenu::character, 1) && m_hand.Tap("GrowthPage/Potential"))

@@ -43,7 +43,10 @@ private:
     void BuyAbilities();
     void LearnSkills();
     void MountPassive(int _row, int _slot);
+    /// Those that can be, or else summons for them.
     void RaiseSkill();
+    /// Before the merges, which would take the copies that a skill asks for.
+    void RaiseSkills();
     void SpendDiamonds();
     void SummonEquipment(eEquipType _type);
     void SummonRelic();
@@ -59,6 +62,7 @@ private:
     /// The one to hold now.
     eEquipType ChooseWeapon() const;
     void HoldWeapon();
+    bool TakeUp(eEquipType _weapon);
     void CastSkills();
     void ChallengeBoss();
     void ChallengePromotion();
