@@ -24,7 +24,7 @@ using eMenu = Hand::eMenu;
 /// The fade into a battle.
 constexpr float START_SECONDS = 1;
 
-/// How long each new weapon is held before the one held longest is taken up again.
+/// How long each new weapon is held before the first is taken up again.
 constexpr double TRIAL_SECONDS = 15 * 60;
 
 /// The best stage at which each order of familiar is worth a try.
@@ -52,16 +52,10 @@ eEquipType AutoPlayer::ChooseWeapon() const
 {
     if (IsWeapon(m_weapon))
         return Equip::IsOpenEquipType(m_weapon) ? m_weapon : WeaponInHand();
-    eEquipType longest = WeaponInHand();
-    for (const eEquipType weapon : WEAPON_TYPES) {
-        if (!Equip::IsOpenEquipType(weapon))
-            continue;
-        if (s_heldSeconds[weapon] < TRIAL_SECONDS)
+    for (const eEquipType weapon : WEAPON_TYPES)
+        if (Equip::IsOpenEquipType(weapon) && s_heldSeconds[weapon] < TRIAL_SECONDS)
             return weapon;
-        if (s_heldSeconds[weapon] > s_heldSeconds[longest])
-            longest = weapon;
-    }
-    return longest;
+    return WEAPON_TYPES.front();
 }
 
 void AutoPlayer::HoldWeapon()
@@ -221,7 +215,7 @@ void AutoPlayer::EnterDungeon(eDungeonType _type)
     }
     case eDungeonType::undergound_ruins: {
         // Only the weapon in hand, or the rings, may be sought.
-        const eEquipType type = m_summonCnt % 2 == 0 ? WeaponInHand() : eEquipType::acc;
+        const eEquipType type = Dungeon::GetDailyPlayCnt(_type) % 2 == 0 ? WeaponInHand() : eEquipType::acc;
         const int floor = ChooseFloor(_type, ToInt(type), DungeonRuins::MAX_BOOK_CNT());
         if (DungeonRuins::IsReadyToReward() && m_hand.Tap("PopupUndergoundRuinsFloor/Summon")) {
             m_hand.Tap(IsWeapon(type) ? "PopupUndergoundRuinsBonusSummon/Weapons"

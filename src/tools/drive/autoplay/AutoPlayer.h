@@ -12,7 +12,8 @@ namespace Kel {
 /// A diligent player who pays nothing. It reads the game's state to decide, but acts through its hand alone.
 class AutoPlayer {
 public:
-    /// With a weapon it takes up that one as soon as it may, and keeps to it; without, it tries each in turn.
+    /// With a weapon it takes up that one as soon as it may, and keeps to it; without, it tries each new one for a
+    /// while and goes back to the first.
     AutoPlayer(Driver& _driver, eEquipType _weapon);
 
     /// Finishes what it has begun, so it may run a little over. Leaves no popup or menu open.
