@@ -200,8 +200,11 @@ void AutoPlayer::SummonEquipment(eEquipType _type)
     if (Item::Get(eItemType::dia) < Summon::GetPriceDia(eSummonGroup::accessories, Summon::MULTI_CNT) ||
         !OpenPage(eMenu::shop, 0) || !m_hand.TapTab("SummonTabs", isWeapon ? 0 : 1))
         return;
+    // The open weapons are listed first, in their order.
+    const auto row =
+        std::count_if(WEAPON_TYPES.begin(), std::ranges::find(WEAPON_TYPES, _type), &Equip::IsOpenEquipType);
     if (isWeapon)
-        m_hand.TapInRow("Groups", ToInt(_type) - 1, "Summon11");
+        m_hand.TapInRow("Groups", static_cast<int>(row), "Summon11");
     else
         m_hand.Tap("RingRow/Summon11");
 }
