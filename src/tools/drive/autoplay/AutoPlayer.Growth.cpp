@@ -144,7 +144,8 @@ void AutoPlayer::LearnSkills()
         m_hand.Tap("PopupSkillList/ClaimAll");
 
     const eEquipType weapon = WeaponInHand();
-    const int tray = SkillTray::GetUsedTray(eBattleType::stage, weapon, false);
+    // As the battle reads it: a weapon that never chose a tray plays its first.
+    const int tray = SkillTray::GetUsedTray(eBattleType::stage, weapon, true);
     const std::vector<int> passives = GetListedPassives();
     for (int slot = 1; slot <= SkillSlot::MAX_SLOT_CNT; ++slot) {
         if (!SkillSlot::IsOpen(slot) || SkillSlot::GetSkill(weapon, tray, slot) > 0)
