@@ -101,10 +101,14 @@ void AutoPlayer::ChallengeBoss()
 
 void AutoPlayer::ChallengePromotion()
 {
+    // A rank is tried from somewhat below its level, and after a loss again only a few levels on.
+    constexpr float EARLY_SHARE = 0.75f;
     const int next = PlayerPromotion::GetCurrOpenID() + 1;
     if (!ContentsMap::IsOpen(eContentsType::player_promotion) || next > PlayerPromotion::MAX_BOOK_CNT() ||
-        User::GetLv() < PlayerPromotion::GetBook(next).recommend_lv)
+        User::GetLv() < EARLY_SHARE * PlayerPromotion::GetBook(next).recommend_lv ||
+        (m_promotionTry.floor == next && User::GetLv() < m_promotionTry.lv + RETRY_LEVELS))
         return;
+    m_promotionTry = {next, User::GetLv()};
     if (OpenPage(eMenu::character, 2) && m_hand.TapInRow("Ranks", next - 1, "Challenge"))
         m_hand.Wait(START_SECONDS);
 }

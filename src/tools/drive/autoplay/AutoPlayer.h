@@ -99,6 +99,8 @@ private:
     /// By dungeon type id: the floor entered last, and the level it was entered at.
     std::map<int, Try> m_tries;
     std::map<int, Try> m_lostFloors;
+    /// The rank tried last.
+    Try m_promotionTry{};
     /// By tower: the floor won and the level at the last try, so that a loss is not repeated at once.
     std::map<int, std::pair<int, int>> m_triedTowers;
 
