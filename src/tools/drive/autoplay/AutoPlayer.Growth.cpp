@@ -21,6 +21,7 @@ using eMenu = Hand::eMenu;
 
 /// Of one button on one visit.
 constexpr int MAX_TAPS = 40;
+constexpr int ANCIENT_TICKET_PRICE = 20;
 /// Kept for the summons that the guide will ask for.
 constexpr int DIA_RESERVE = 300;
 
@@ -143,7 +144,8 @@ void AutoPlayer::LearnSkills()
         m_hand.Tap("PopupSkillList/ClaimAll");
 
     const eEquipType weapon = WeaponInHand();
-    const int tray = SkillTray::GetUsedTray(eBattleType::stage, weapon, false);
+    // As the battle reads it: a weapon that never chose a tray plays its first.
+    const int tray = SkillTray::GetUsedTray(eBattleType::stage, weapon, true);
     const std::vector<int> passives = GetListedPassives();
     for (int slot = 1; slot <= SkillSlot::MAX_SLOT_CNT; ++slot) {
         if (!SkillSlot::IsOpen(slot) || SkillSlot::GetSkill(weapon, tray, slot) > 0)
@@ -164,15 +166,26 @@ void AutoPlayer::MountPassive(int _row, int _slot)
 
 void AutoPlayer::RaiseSkill()
 {
-    const std::vector<int> skills = Skill::GetActiveSkills(WeaponInHand());
-    const auto skill = std::ranges::find_if(skills, &CanRaiseSkill);
-    if (skill == skills.end())
+    if (std::ranges::none_of(Skill::GetActiveSkills(WeaponInHand()), &CanRaiseSkill))
         return SummonEquipment(WeaponInHand());
-    if (!m_hand.OpenMenu(eMenu::skill) || !m_hand.Tap(Format("Panels/Active{0}", skill - skills.begin() + 1)))
+    RaiseSkills();
+}
+
+void AutoPlayer::RaiseSkills()
+{
+    // The treasure that the guide asks for costs rubies too, and more than a skill level.
+    if (Guide::GetCurrMissionType() == eMissionType::buy_treasure)
         return;
-    while (CanRaiseSkill(*skill) && !Guide::IsCleared(Guide::GetCurrID()))
-        if (!m_hand.Tap("PopupSkillDetail/Step1") && !m_hand.Tap("PopupSkillDetail/Step2"))
-            return;
+    const std::vector<int> skills = Skill::GetActiveSkills(WeaponInHand());
+    for (size_t i = 0; i < skills.size(); ++i) {
+        if (!CanRaiseSkill(skills[i]) || !m_hand.OpenMenu(eMenu::skill) ||
+            !m_hand.Tap(Format("Panels/Active{0}", i + 1)))
+            continue;
+        for (int taps = 0; taps < MAX_TAPS && CanRaiseSkill(skills[i]); ++taps)
+            if (!m_hand.Tap("PopupSkillDetail/Step1") && !m_hand.Tap("PopupSkillDetail/Step2"))
+                break;
+        m_hand.ClosePopups();
+    }
 }
 
 void AutoPlayer::SpendDiamonds()
@@ -188,8 +201,11 @@ void AutoPlayer::SummonEquipment(eEquipType _type)
     if (Item::Get(eItemType::dia) < Summon::GetPriceDia(eSummonGroup::accessories, Summon::MULTI_CNT) ||
         !OpenPage(eMenu::shop, 0) || !m_hand.TapTab("SummonTabs", isWeapon ? 0 : 1))
         return;
+    // The open weapons are listed first, in their order.
+    const auto row =
+        std::count_if(WEAPON_TYPES.begin(), std::ranges::find(WEAPON_TYPES, _type), &Equip::IsOpenEquipType);
     if (isWeapon)
-        m_hand.TapInRow("Groups", ToInt(_type) - 1, "Summon11");
+        m_hand.TapInRow("Groups", static_cast<int>(row), "Summon11");
     else
         m_hand.Tap("RingRow/Summon11");
 }
@@ -241,6 +257,16 @@ void AutoPlayer::TendEquipment(eEquipType _type)
     m_hand.Tap("PopupEquip/Mount");
     for (int taps = 0; taps < MAX_TAPS && CanRaiseEquip(best); ++taps)
         m_hand.Tap("PopupEquip/Lvup");
+}
+
+void AutoPlayer::BuyTickets()
+{
+    // The exchange goes the other way, tickets for rubies, and the tickets are the scarcer.
+    constexpr int ANCIENT_TAB = 3;
+    constexpr int TICKET_ROW = 0;
+    if (Item::Get(eItemType::ancient_coin) >= ANCIENT_TICKET_PRICE && OpenPage(eMenu::shop, ANCIENT_TAB) &&
+        m_hand.TapInRow("Ancient/Products", TICKET_ROW, "Buy"))
+        m_hand.Tap("PopupPermissionUseGoods/Pay");
 }
 
 void AutoPlayer::RaiseRelics()

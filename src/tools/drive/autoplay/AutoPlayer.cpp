@@ -1,5 +1,6 @@
 #include "tools/drive/autoplay/AutoPlayer.h"
 
+#include "engine/records/Enum.h"
 #include "engine/records/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
@@ -19,28 +20,48 @@ constexpr float ERRAND_RETRY_SECONDS = 45;
 void Autoplay(Driver& _driver, CommandArguments& _arguments, Json& _answer)
 {
     const float seconds = _arguments.TakeNumber();
+    int stage = 0;
+    eEquipType weapon = eEquipType::none;
+    while (!_arguments.IsEmpty()) {
+        const std::string_view word = _arguments.TakeWord();
+        const std::optional<eEquipType> type = ParseEnum<eEquipType>(word);
+        if (word.find_first_not_of("0123456789") == std::string_view::npos)
+            stage = std::stoi(std::string(word));
+        else if (type && IsWeapon(*type))
+            weapon = *type;
+        else
+            throw std::runtime_error(Format("{0} is neither a stage nor a weapon", word));
+    }
     if (Scene::Name() != "Game")
         throw std::runtime_error("enter the game first");
-    AutoPlayer(_driver).Play(seconds);
+    AutoPlayer(_driver, weapon).Play(seconds);
 
     const int step = Guide::GetCurrID();
     _answer.Set("best_stage", User::Instance().best_stage).Set("level", User::GetLv());
     _answer.Set("guide_step", step).Set("guide", Guide::GetProgressText(step));
-    if (!_arguments.IsEmpty() && User::Instance().best_stage < _arguments.TakeNumber())
+    _answer.Set("weapon", std::string(ToName(User::GetWeaponType(false))));
+    if (User::Instance().best_stage < stage)
         throw std::runtime_error(Format("the best stage is only {0}", User::Instance().best_stage));
 }
 
-const bool IS_REGISTERED = Driver::Register("autoplay SECONDS [STAGE]", &Autoplay);
+const bool IS_REGISTERED = Driver::Register("autoplay SECONDS [STAGE] [WEAPON]", &Autoplay);
 
 } // namespace
 
+std::map<eEquipType, double> AutoPlayer::s_heldSeconds;
+
+AutoPlayer::AutoPlayer(Driver& _driver, eEquipType _weapon) : m_hand(_driver), m_weapon(_weapon)
+{
+    m_hand.PreferWeapon(_weapon);
+}
+
+/// The battles come last, as a battle ends the round.
 const std::vector<AutoPlayer::Routine> AutoPlayer::ROUTINES{
-    {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},
-    {&AutoPlayer::LearnSkills, 60},   {&AutoPlayer::ClaimRewards, 180},
-    {&AutoPlayer::ReadScrolls, 300},  {&AutoPlayer::SpendDiamonds, 120},
-    {&AutoPlayer::TendEquipment, 90}, {&AutoPlayer::ChallengePromotion, 180},
-    {&AutoPlayer::ChallengeBoss, 60}, {&AutoPlayer::ClaimOfflineReward, 300},
-    {&AutoPlayer::PlayDungeons, 240},
+    {&AutoPlayer::HoldWeapon, 20},          {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},
+    {&AutoPlayer::LearnSkills, 60},         {&AutoPlayer::ClaimRewards, 180}, {&AutoPlayer::ReadScrolls, 300},
+    {&AutoPlayer::SpendDiamonds, 120},      {&AutoPlayer::RaiseSkills, 60},   {&AutoPlayer::TendEquipment, 90},
+    {&AutoPlayer::ClaimOfflineReward, 300}, {&AutoPlayer::BuyTickets, 600},   {&AutoPlayer::ChallengePromotion, 180},
+    {&AutoPlayer::ChallengeFamiliar, 600},  {&AutoPlayer::ChallengeBoss, 60}, {&AutoPlayer::PlayDungeons, 60},
 };
 
 void AutoPlayer::Play(float _seconds)
@@ -100,13 +121,19 @@ void AutoPlayer::RunErrand(eMissionType _mission)
     case weapon_summon:
         return SummonEquipment(User::GetWeaponType(false));
     case accessories_summon:
+    case accessories_summon_lv_reached:
         return SummonEquipment(eEquipType::acc);
+    case equip_summon_lv_reached:
+        return SummonEquipment(User::GetWeaponType(false));
+    case player_promotion:
+        return ChallengePromotion();
     case weapon_mounted:
     case weapon_merge:
     case weapon_lvup:
     case accessories_mounted:
     case accessories_merge:
     case accessories_lvup:
+    case weapon_mastery_lv_reached:
         return TendEquipment();
     case skill_lvup:
         return RaiseSkill();
@@ -136,10 +163,12 @@ void AutoPlayer::RunErrand(eMissionType _mission)
     case relic_lvup:
         return RaiseRelics();
     case get_familiar:
+    case familiar_rankup:
         return ChallengeFamiliar();
     case familiar_passive_skill_lvup:
         return RaiseFamiliar();
     case get_slave:
+    case monster_attack_clear:
         return AmbushHero();
     case slave_mining:
         return WorkMine();
@@ -151,7 +180,16 @@ void AutoPlayer::RunErrand(eMissionType _mission)
         return EnterDungeon(eDungeonType::monster_lair);
     case enter_underground_ruins:
     case play_undergound_ruins:
+    case equip_summon_undergound_ruins:
         return EnterDungeon(eDungeonType::undergound_ruins);
+    case enter_dragon_nest:
+        return EnterDungeon(eDungeonType::dragon_nest);
+    case enter_ghost_tomb:
+    case play_ghost_tomb:
+        return EnterDungeon(eDungeonType::ghost_tomb);
+    case enter_stone_origin:
+    case atk_stone_origin_activate:
+        return EnterDungeon(eDungeonType::stone_origin);
     case use_power_save_mode:
         if (m_hand.Tap("MenuTop/Options") && m_hand.Tap("PopupOption/PowerSave"))
             m_hand.Swipe();
@@ -166,6 +204,27 @@ void AutoPlayer::RunErrand(eMissionType _mission)
         return;
     case player_class_summon:
         return SummonClass();
+    case player_class_merge:
+        // Copies are merged a few at a time, so there may be more to summon first.
+        SummonClass();
+        m_hand.ClosePopups();
+        if (m_hand.OpenMenu(Hand::eMenu::character) && m_hand.Tap("Tabs/Class") &&
+            m_hand.Tap("PopupPlayerClass/MergeAll"))
+            m_hand.Tap("PopupMerge/MergeAll");
+        return;
+    case use_player_potential:
+        if (OpenPage(Hand::eMenu::character, 1) && m_hand.Tap("GrowthPage/Potential"))
+            m_hand.Tap("PopupPlayerPotentiality/Roll");
+        return;
+    case familiar_bonus_opt_activate:
+        if (m_hand.OpenMenu(Hand::eMenu::crew) && m_hand.Tap(Format("Crew{0}", ToInt(User::GetWeaponType(false)))) &&
+            m_hand.TapTab("PopupCrewInfo/Tabs", 1))
+            m_hand.Tap("PopupCrewInfo/Options/Reroll");
+        return;
+    case ghost_tomb_ranking_show:
+        if (OpenPage(Hand::eMenu::adventure, 2) && m_hand.Tap("Dungeon5/Enter"))
+            m_hand.Tap("PopupGhostTombEnter/Ranking");
+        return;
     default:
         return;
     }

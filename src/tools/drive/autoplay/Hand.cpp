@@ -1,6 +1,7 @@
 #include "tools/drive/autoplay/Hand.h"
 
 #include "engine/records/Enum.h"
+#include "engine/records/Format.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/HitTest.h"
@@ -144,7 +145,8 @@ void Hand::ClosePopups(std::string_view _downTo)
             throw std::runtime_error(top + " cannot be left");
 
         const auto answer = [&](std::string_view _path) { return _path.starts_with(top + "/") && Tap(_path); };
-        if (std::ranges::any_of(ANSWERS, answer)) {
+        const std::string preferred = Format("PopupWeaponSelect/Choose{0}", ToInt(m_weapon));
+        if ((IsWeapon(m_weapon) && answer(preferred)) || std::ranges::any_of(ANSWERS, answer)) {
             Tap("PopupYesNo/Yes");
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/data/Kinds.h"
 
 namespace Kel {
 
@@ -15,6 +16,8 @@ public:
     explicit Hand(Driver& _driver) : m_driver(_driver) {}
 
     void Wait(float _seconds);
+    /// The one to choose when a new weapon is offered; with none, the first that is left.
+    void PreferWeapon(eEquipType _weapon) { m_weapon = _weapon; }
 
     static bool Sees(std::string_view _path);
     /// The item of a list with that index from 0, dragged into view.
@@ -45,6 +48,7 @@ private:
     void Drag(Node& _list, float _distance);
 
     Driver& m_driver;
+    eEquipType m_weapon = eEquipType::none;
 };
 
 } // namespace Kel
