@@ -1,5 +1,5 @@
-#include "engine/records/Format.h"
 #include "engine/core/Log.h"
+#include "engine/records/Format.h"
 #include "engine/records/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -26,7 +26,8 @@ const std::string PANEL_BUTTON = "Game/Interface/MenuBottom/Menu/Touch";
 
 /// These end the game or the account, or change what the rest of the tour reads.
 constexpr std::array FORBIDDEN_POPUPS{"PopupExit", "PopupAccount", "PopupWithdrawAccount", "PopupProviderSignIn"};
-constexpr std::array FORBIDDEN_NAMES{"Logout", "Withdraw", "Language", "Languages", "Quit", "Exit", "Cheat", "PowerSave", "GuideHolder", "ChatPanel"};
+constexpr std::array FORBIDDEN_NAMES{"Logout", "Withdraw", "Language",  "Languages",   "Quit",
+                                     "Exit",   "Cheat",    "PowerSave", "GuideHolder", "ChatPanel"};
 
 /// A screen is the scene, the panel that is open on it, and its popups from the lowest.
 std::string DescribeScreen(const ScreenReader& _screen)
@@ -134,17 +135,27 @@ private:
                 problems.emplace(problem.substr(0, problem.find(": ")), Format("{0}, on {1}", problem, _screen));
     }
 
-    std::optional<std::string> PickUntried(const std::set<std::string>& _tried) const
+    /// Those that the last tap brought, such as a tab's page, come first, so that each page is read through.
+    std::optional<std::string> PickUntried(const std::set<std::string>& _tried)
     {
+        std::set<std::string> shown;
+        std::optional<std::string> fresh;
+        std::optional<std::string> first;
         const ScreenReader screen;
         for (const ScreenReader::Entry& entry : screen.GetEntries()) {
             const Control* control = entry.node->GetComponent<Control>();
-            if (!control || !control->IsInteractable() || _tried.contains(entry.path) || IsForbidden(entry.path))
+            if (!control || !control->IsInteractable() || IsForbidden(entry.path))
                 continue;
-            if (ScreenReader::FindTouchPoint(*entry.node))
-                return entry.path;
+            shown.insert(entry.path);
+            if (_tried.contains(entry.path) || (fresh && first) || !ScreenReader::FindTouchPoint(*entry.node))
+                continue;
+            if (!first)
+                first = entry.path;
+            if (!fresh && !m_shown.contains(entry.path))
+                fresh = entry.path;
         }
-        return std::nullopt;
+        m_shown = std::move(shown);
+        return fresh ? fresh : first;
     }
 
     bool TryTap(const std::string& _path)
@@ -188,6 +199,7 @@ private:
     int m_maxDepth;
     std::set<std::string> m_visited;
     std::set<std::string> m_finished;
+    std::set<std::string> m_shown;
     std::map<std::string, std::set<std::string>> m_tried;
     std::map<std::string, int> m_retries;
 };
