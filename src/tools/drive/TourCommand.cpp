@@ -1,8 +1,10 @@
 #include "engine/core/Log.h"
+#include "engine/draw/Rasterizer.h"
 #include "engine/records/Format.h"
 #include "engine/records/Strings.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/HitTest.h"
@@ -108,6 +110,25 @@ bool IsInDanger()
     });
 }
 
+/// Where each tour puts a picture of each screen that it reads first; empty for none.
+std::string& PictureFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+void TakePicture(const std::string& _screen)
+{
+    DrawList list;
+    list.Begin(Screen::Size(), 1);
+    Scene::Draw(list);
+    Bitmap picture(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+    std::fill(picture.Pixels().begin(), picture.Pixels().end(), DrawList::BACKGROUND);
+    Rasterize(list, picture);
+    std::string name = ReplaceAll(ReplaceAll(ReplaceAll(_screen, " > ", "-"), " + ", "-"), " ", "");
+    picture.SavePng(PictureFolder() + "/" + name + ".png");
+}
+
 /// The popups that any tour of this run has shown.
 std::set<std::string>& SeenInRun()
 {
@@ -200,6 +221,8 @@ public:
 private:
     void Read(const std::string& _screen)
     {
+        if (!PictureFolder().empty() && m_pictured.insert(_screen).second)
+            TakePicture(_screen);
         for (const Popup* popup : Popup::GetShowing()) {
             popupsSeen.insert(popup->ClassName());
             SeenInRun().insert(popup->ClassName());
@@ -360,6 +383,7 @@ private:
     int m_maxDepth;
     std::vector<std::string> m_way;
     std::set<std::string> m_visited;
+    std::set<std::string> m_pictured;
     std::set<std::string> m_finished;
     std::set<std::string> m_shown;
     std::set<std::string> m_brought;
@@ -410,7 +434,13 @@ void Missed(Driver&, CommandArguments& _arguments, Json& _answer)
         throw std::runtime_error("no tour has shown " + Join(missed, " "));
 }
 
-const bool ARE_REGISTERED[] = {Driver::Register("tour [DEPTH [PATH…]]", &RunTour),
+void Pictures(Driver&, CommandArguments& _arguments, Json&)
+{
+    PictureFolder() = std::string(_arguments.TakeRest());
+}
+
+const bool ARE_REGISTERED[] = {Driver::Register("pictures [FOLDER]", &Pictures),
+                               Driver::Register("tour [DEPTH [PATH…]]", &RunTour),
                                Driver::Register("missed [POPUP…]", &Missed)};
 
 } // namespace
