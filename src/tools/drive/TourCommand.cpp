@@ -35,6 +35,8 @@ const std::string PANEL_BUTTON = "Game/Interface/MenuBottom/Menu/Touch";
 /// Shown while a dungeon's battle runs.
 constexpr std::string_view BATTLE_EXIT = "Game/Interface/Hud/Group/Exit";
 constexpr float MAX_BATTLE_SECONDS = 200;
+/// From the last blow to the result: the banner across the battle, then the popup.
+constexpr float RESULT_SECONDS = 3;
 
 /// These end the game or the account, or change what the rest of the tour reads.
 constexpr std::array FORBIDDEN_POPUPS{"PopupExit", "PopupAccount", "PopupWithdrawAccount", "PopupProviderSignIn"};
@@ -170,6 +172,14 @@ public:
         return true;
     }
 
+    /// A result can come a moment after the tour is done; the tour ends where it began, or below it.
+    void Finish(const std::string& _start)
+    {
+        m_driver.Run(RESULT_SECONDS);
+        Read(DescribeScreen(ScreenReader()));
+        ReturnTo(_start, "the end of the tour");
+    }
+
     /// False when the screen was left for another before each of its controls was tried.
     bool Visit(int _depth)
     {
@@ -237,8 +247,7 @@ private:
                 problems.emplace(problem.substr(0, problem.find(": ")), Format("{0}, on {1}", problem, _screen));
     }
 
-    /// Those that the last tap to bring any brought, such as a tab's page, come first, so that each page is read
-    /// through before the next.
+    /// Those that the last tap to bring any brought, such as a tab's page, come first.
     std::optional<std::string> PickUntried(const std::set<std::string>& _tried, bool _isOverPanel)
     {
         std::vector<std::string> shown;
@@ -261,17 +270,21 @@ private:
         std::map<std::string, int> kinds;
         for (const std::string& path : _tried)
             ++kinds[KindOf(path)];
-        std::optional<std::string> first;
+        // Tabs come last, so that the page at hand is read through before another is opened.
+        std::optional<std::string> picks[4];
         for (const ScreenReader::Entry& entry : screen.GetEntries()) {
             if (!m_shown.contains(entry.path) || _tried.contains(entry.path) || kinds[KindOf(entry.path)] >= MAX_ROWS ||
                 !ScreenReader::FindTouchPoint(*entry.node))
                 continue;
-            if (m_brought.contains(entry.path))
-                return entry.path;
-            if (!first)
-                first = entry.path;
+            std::optional<std::string>& pick =
+                picks[(IsTab(entry.path) ? 2 : 0) + (m_brought.contains(entry.path) ? 0 : 1)];
+            if (!pick)
+                pick = entry.path;
         }
-        return first;
+        for (const std::optional<std::string>& pick : picks)
+            if (pick)
+                return pick;
+        return std::nullopt;
     }
 
     /// A list shows only some of its rows; a drag brings the next ones into reach. Each list of the screen in turn.
@@ -307,8 +320,6 @@ private:
     {
         constexpr float LOOK_EVERY = 1;
         constexpr float START_SECONDS = 3;
-        /// From the last blow to the result: the banner across the battle, then the popup.
-        constexpr float RESULT_SECONDS = 3;
         for (float seconds = 0;
              _isClearedByTap && seconds < START_SECONDS && ScreenReader().FindAll(BATTLE_EXIT).empty();
              seconds += Clock::STEP)
@@ -316,12 +327,18 @@ private:
         if (ScreenReader().FindAll(BATTLE_EXIT).empty())
             return;
         bool isLeaving = false;
-        for (float seconds = 0; !ScreenReader().FindAll(BATTLE_EXIT).empty() && !Popup::IsShowing();
-             seconds += LOOK_EVERY) {
+        for (float seconds = 0; !ScreenReader().FindAll(BATTLE_EXIT).empty(); seconds += LOOK_EVERY) {
+            // An offer can spring up while the battle goes on; it is read and put away.
+            if (Popup::IsShowing()) {
+                Read(DescribeScreen(ScreenReader()));
+                m_driver.Back();
+            }
             if (seconds >= MAX_BATTLE_SECONDS) {
                 if (std::exchange(isLeaving, true))
                     throw std::runtime_error("a battle goes on after its leave button");
-                TryTap(std::string(BATTLE_EXIT));
+                for (const ScreenReader::Entry& exit : ScreenReader().FindAll(BATTLE_EXIT))
+                    if (const std::optional<Vec2> point = ScreenReader::FindTouchPoint(*exit.node))
+                        m_driver.Tap(*point);
                 seconds = 0;
             }
             m_driver.Run(LOOK_EVERY);
@@ -409,7 +426,14 @@ void RunTour(Driver& _driver, CommandArguments& _arguments, Json& _answer)
     while (!_arguments.IsEmpty())
         way.emplace_back(_arguments.TakeWord());
     Tour tour(_driver, depth, way);
-    way.empty() ? tour.Visit(0) : tour.Lead(0);
+    const std::string start = DescribeScreen(ScreenReader());
+    try {
+        way.empty() ? tour.Visit(0) : tour.Lead(0);
+    } catch (const std::exception&) {
+        tour.Finish(start);
+        throw;
+    }
+    tour.Finish(start);
     _answer.Set("screens", ToArray(tour.Visited())).Set("popups_seen", ToArray(tour.popupsSeen));
     std::vector<std::string> problems;
     for (const auto& [label, problem] : tour.problems)
