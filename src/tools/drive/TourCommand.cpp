@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "engine/draw/Rasterizer.h"
 #include "engine/records/Format.h"
 #include "engine/records/Strings.h"
@@ -38,7 +37,8 @@ constexpr float MAX_BATTLE_SECONDS = 200;
 /// From the last blow to the result: the banner across the battle, then the popup.
 constexpr float RESULT_SECONDS = 3;
 
-/// These end the game or the account, or change what the rest of the tour reads.
+/// These end the game or the account, or change what the rest of the tour reads. A battle's own exit is not tapped:
+/// the tour fights the battle out.
 constexpr std::array FORBIDDEN_POPUPS{"PopupExit", "PopupAccount", "PopupWithdrawAccount", "PopupProviderSignIn"};
 constexpr std::array FORBIDDEN_NAMES{"Logout", "Withdraw", "Language",  "Languages",   "Quit",
                                      "Exit",   "Cheat",    "PowerSave", "GuideHolder", "ChatPanel"};
@@ -127,7 +127,7 @@ void TakePicture(const std::string& _screen)
     Bitmap picture(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
     std::fill(picture.Pixels().begin(), picture.Pixels().end(), DrawList::BACKGROUND);
     Rasterize(list, picture);
-    std::string name = ReplaceAll(ReplaceAll(ReplaceAll(_screen, " > ", "-"), " + ", "-"), " ", "");
+    const std::string name = ReplaceAll(ReplaceAll(ReplaceAll(_screen, " > ", "-"), " + ", "-"), " ", "");
     picture.SavePng(PictureFolder() + "/" + name + ".png");
 }
 
@@ -225,7 +225,6 @@ public:
     /// By label and fault, the first text and screen that showed it.
     std::map<std::string, std::string> problems;
     std::set<std::string> popupsSeen;
-    std::vector<std::string> stuck;
     const std::set<std::string>& Visited() const { return m_visited; }
 
 private:
