@@ -15,7 +15,8 @@ constexpr int MOST_ENTRIES = 5;
 constexpr float SHRINK_PER_ENTRY = 0.05f;
 constexpr float GAP = 5;
 constexpr float MOVE_SECONDS = 0.05f;
-constexpr float ENTRY_X = -200;
+/// An entry slides in from the edge of the screen, not from beyond it, so that no frame shows it cut.
+constexpr float ENTRY_X = -10;
 
 Sprite GetIcon(const ItemData& _item)
 {
@@ -31,7 +32,7 @@ Sprite GetIcon(const ItemData& _item)
 void AcquiredItemInfoObj::Show(const ItemData& _item)
 {
     m_ImageIcon->SetSprite(GetIcon(_item));
-    m_TextAmount->Set(Format("+{0:#,#0}", _item.amount));
+    m_TextAmount->Set("+" + BigInteger::ToString(_item.amount));
     m_AnimState->Play("show");
 }
 
