@@ -1,4 +1,6 @@
+#include "engine/ui/Text.h"
 #include "game/battle/Game.h"
+#include "game/battle/effects/AnimTextMgr.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
 #include "game/battle/fighters/PlayerObj.h"
@@ -233,6 +235,34 @@ TEST_F(FightTest, AStartAtAnyMomentOfAnotherBattleLeavesNothingBehind)
         const BigInteger gold = Item::Get(eItemType::gold);
         EXPECT_TRUE(Within(15, [&] { return Item::Get(eItemType::gold) > gold; }));
         EXPECT_EQ(Game::BattleType, eBattleType::stage);
+    }
+}
+
+TEST_F(FightTest, TextsThatStartTogetherOnAFighterStayReadable)
+{
+    Duel();
+    EnemyMgr::Instance->Clear();
+    Do("run 1");
+    AnimTextMgr& texts = *AnimTextMgr::Instance;
+    const Vec2 head = Hero().GetHead();
+    texts.Play(head, eDmgType::critical, eDmgColorType::white, 48'210);
+    texts.Play(head, eDmgType::normal, eDmgColorType::orange, 1'234'567);
+    texts.Play(head, eDmgType::deadly_strike, eDmgColorType::white, 9);
+    texts.PlayMiss(head);
+    texts.PlayYellow("Stun", head);
+    texts.Play(head, eDmgType::normal, eDmgColorType::none, 777);
+
+    // Once they have popped, through the rise and the fade.
+    for (const char* step : {"run 0.25", "run 0.4"}) {
+        Do(step);
+        std::vector<Rect> shown;
+        for (const Text* label : texts.GetNode().GetComponentsInChildren<Text>())
+            if (label->IsActiveAndEnabled())
+                shown.push_back(label->GetNode().GetWorldRect());
+        ASSERT_EQ(shown.size(), 6U) << step;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << step << ": " << i << " and " << j;
     }
 }
 

@@ -8,10 +8,14 @@ namespace Kel {
 /// One floating number or word. Its layout moves it, and hides it at the end.
 class AnimText : public OBJ {
 public:
-    void Play(std::string_view _text, Vec2 _position)
+    void SetText(std::string_view _text) { m_Text->Set(_text); }
+    void Play(Vec2 _position) { m_AnimState->Play("float", _position, nullptr); }
+
+    /// The size of its line at rest, in the units of its position.
+    Vec2 GetSize() const
     {
-        m_Text->Set(_text);
-        m_AnimState->Play("float", _position, nullptr);
+        const Vec2 scale = m_Text->GetNode().GetParent()->GetScale();
+        return {m_Text->PreferredWidth() * scale.x, m_Text->PreferredHeight() * scale.y};
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/battle/effects/AnimTextMgr.h"
 
+#include "engine/time/Clock.h"
 #include "game/battle/Game.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
@@ -16,6 +17,19 @@ constexpr float RISE = 0.25f;
 constexpr float CEILING_GAP = 0.5f;
 /// Keeps the numbers of quick hits from lying exactly on each other.
 constexpr float SCATTER = 0.18f;
+/// Texts asked for this close to each other, this soon after the first, would cover each other while they pop.
+constexpr float SAME_SPOT = 0.3f;
+constexpr double TOGETHER_SECONDS = 0.1;
+/// A taller column would climb into the view of the fighters above.
+constexpr int MOST_ROWS = 3;
+constexpr float STACK_GAP = 0.05f;
+
+/// Columns beside the first alternate right and left: 0, 1, -1, 2, -2 and so on.
+float ColumnShift(int _column)
+{
+    const float side = static_cast<float>((_column + 1) / 2);
+    return _column % 2 == 1 ? side : -side;
+}
 
 } // namespace
 
@@ -42,8 +56,37 @@ void AnimTextMgr::PlayMiss(Vec2 _position)
 
 void AnimTextMgr::Show(eDmgColorType _colorType, std::string_view _text, Vec2 _position)
 {
-    _position += Vec2{m_scatter.Range(-SCATTER, SCATTER), m_scatter.Range(-SCATTER, 2 * SCATTER)};
-    m_AnimTexts[ToInt(_colorType) - 1].Get().Play(_text, CheckDisplayLimitPosY(_position));
+    AnimText& text = m_AnimTexts[ToInt(_colorType) - 1].Get();
+    text.SetText(_text);
+    text.Play(CheckDisplayLimitPosY(Place(_position, text.GetSize())));
+}
+
+Vec2 AnimTextMgr::Place(Vec2 _spot, Vec2 _size)
+{
+    const double now = Clock::Time();
+    std::erase_if(m_stacks, [&](const Stack& _stack) { return now - _stack.time > TOGETHER_SECONDS; });
+    const auto isNear = [&](const Stack& _stack) {
+        return std::abs(_stack.spot.x - _spot.x) < SAME_SPOT && std::abs(_stack.spot.y - _spot.y) < SAME_SPOT;
+    };
+    const auto stack = std::find_if(m_stacks.begin(), m_stacks.end(), isNear);
+    if (stack == m_stacks.end()) {
+        const Vec2 base = _spot + Vec2{m_scatter.Range(-SCATTER, SCATTER), m_scatter.Range(-SCATTER, 2 * SCATTER)};
+        m_stacks.push_back({_spot, base, now, 1, 0, base.y + _size.y / 2, _size.x});
+        return base;
+    }
+
+    // A text stands centred on its position, so the next one clears half of each.
+    if (stack->row == MOST_ROWS) {
+        stack->row = 0;
+        ++stack->column;
+        stack->top = stack->base.y - _size.y / 2;
+    }
+    stack->width = std::max(stack->width, _size.x);
+    const Vec2 position{stack->base.x + ColumnShift(stack->column) * (stack->width + STACK_GAP),
+                        stack->top + STACK_GAP + _size.y / 2};
+    stack->top += STACK_GAP + _size.y;
+    ++stack->row;
+    return position;
 }
 
 Vec2 AnimTextMgr::CheckDisplayLimitPosY(Vec2 _position)

@@ -22,13 +22,26 @@ public:
     void PlayMiss(Vec2 _position);
 
 private:
+    /// The texts that started on one spot within a moment of each other: a column upward, then columns beside it.
+    struct Stack {
+        Vec2 spot;
+        Vec2 base;
+        double time;
+        int row;
+        int column;
+        float top;
+        float width;
+    };
+
     void OnLoad(const Element&) override { Instance = this; }
     void Show(eDmgColorType _colorType, std::string_view _text, Vec2 _position);
+    Vec2 Place(Vec2 _spot, Vec2 _size);
     static Vec2 CheckDisplayLimitPosY(Vec2 _position);
 
     Pool<AnimText> m_AnimTexts[MAX_COLOR_CNT]{{this, "White"}, {this, "Red"},    {this, "Blue"},
                                               {this, "Pink"},  {this, "Orange"}, {this, "Yellow"}};
     RandomStream m_scatter;
+    std::vector<Stack> m_stacks;
 };
 
 } // namespace Kel
