@@ -9,6 +9,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Text.h"
+#include "game/battle/drops/AcquiredItemInfoMgr.h"
 
 namespace Kel {
 
@@ -44,6 +45,13 @@ bool IsClipped(const Node* _node)
     return _node && (_node->IsClipping() || IsClipped(_node->GetParent()));
 }
 
+/// A line of the acquired-item feed slides in from beyond the left edge.
+bool IsEntering(const Node& _node)
+{
+    const AcquiredItemInfoObj* entry = _node.GetComponentInParent<AcquiredItemInfoObj>();
+    return entry && entry->IsEntering();
+}
+
 const char* FindProblem(const Text& _label)
 {
     const TextLayout& layout = _label.GetLayout();
@@ -55,7 +63,8 @@ const char* FindProblem(const Text& _label)
     if (HasPlaceholder(_label.Get()))
         return "has an unfilled placeholder";
     const Rect screen = Screen::Bounds().Grown({1, 8});
-    if (!rect.IsEmpty() && !IsClipped(&_label.GetNode()) && !(screen.Contains(rect.min) && screen.Contains(rect.max)))
+    if (!rect.IsEmpty() && !IsClipped(&_label.GetNode()) && !IsEntering(_label.GetNode()) &&
+        !(screen.Contains(rect.min) && screen.Contains(rect.max)))
         return "is cut by the edge of the screen";
     return nullptr;
 }

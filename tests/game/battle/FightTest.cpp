@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle/Game.h"
+#include "game/battle/drops/AcquiredItemInfoMgr.h"
 #include "game/battle/effects/AnimTextMgr.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
@@ -264,6 +265,21 @@ TEST_F(FightTest, TextsThatStartTogetherOnAFighterStayReadable)
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << step << ": " << i << " and " << j;
     }
+}
+
+TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)
+{
+    AcquiredItemInfoMgr::Instance->Show({eItemType::gold, BigInteger(123'456'789) * 1'000});
+    bool slid = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        Do("run 0.016");
+        for (const AcquiredItemInfoObj* line :
+             AcquiredItemInfoMgr::Instance->GetNode().GetComponentsInChildren<AcquiredItemInfoObj>())
+            slid |= line->IsActive() && line->IsEntering();
+        for (const std::string& problem : ScreenReader().FindProblems())
+            EXPECT_EQ(problem.find("Beside"), std::string::npos) << frame << ": " << problem;
+    }
+    EXPECT_TRUE(slid);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ public:
     /// Slides in from the left at that height.
     void MoveEnter(float _y);
     void MoveUp(float _y);
+    /// Until it has come in, the edge of the screen cuts it on purpose.
+    bool IsEntering() const { return GetNode().GetPosition().x < 0; }
 
 private:
     Sequence ProcessMove(Vec2 _from, Vec2 _to);
