@@ -15,8 +15,8 @@ constexpr int MOST_ENTRIES = 5;
 constexpr float SHRINK_PER_ENTRY = 0.05f;
 constexpr float GAP = 5;
 constexpr float MOVE_SECONDS = 0.05f;
-/// An entry slides in from the edge of the screen, not from beyond it, so that no frame shows it cut.
-constexpr float ENTRY_X = -10;
+/// An entry slides in from beyond the edge of the screen.
+constexpr float ENTRY_X = -200;
 
 Sprite GetIcon(const ItemData& _item)
 {
