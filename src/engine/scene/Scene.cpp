@@ -55,11 +55,6 @@ void Scene::Load(std::string _name)
     state.nextName = std::move(_name);
 }
 
-bool Scene::IsLoading()
-{
-    return state.nextName.has_value();
-}
-
 Event<>& Scene::Unloaded()
 {
     static Event<> event;
