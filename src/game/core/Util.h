@@ -19,7 +19,7 @@ struct Color;
 /// The toolbox.
 class Util {
 public:
-    // List cells of the tables. An empty cell is an empty list or zeros; a piece that is no number throws.
+    // List cells of the tables (Util.Cells.cpp). An empty cell is an empty list or zeros; a piece that is no number throws.
 
     static std::vector<int> StringToIntArray(std::string_view _str, std::string_view _separator = ",");
     static std::vector<float> StringToFloatArray(std::string_view _str, std::string_view _separator = ",");
@@ -31,7 +31,7 @@ public:
     /// Two pieces are the ends of a range; of more, one is drawn.
     static int StringToIntRandom(std::string_view _str, std::string_view _separator = ",");
 
-    // Time texts
+    // Time texts (Util.Time.cpp)
 
     /// "59:59", "01:00:00"
     static std::string SecToStr(int64_t _t);
