@@ -90,7 +90,7 @@ public:
     static std::string ToBase64(std::string_view _bytes);
     static std::string FromBase64(std::string_view _text);
 
-    // Sound and particles (Util.Scene.cpp). The limited forms play once in _limitT real seconds.
+    // Sound and particles (Util.Sound.cpp). The limited forms play once in _limitT real seconds.
 
     static void PlaySFX(std::string_view _name);
     static void PlayBGM(std::string_view _name);
