@@ -19,7 +19,8 @@ struct Color;
 /// The toolbox.
 class Util {
 public:
-    // List cells of the tables (Util.Cells.cpp). An empty cell is an empty list or zeros; a piece that is no number throws.
+    // List cells of the tables (Util.Cells.cpp). An empty cell is an empty list or zeros; a piece that is no number
+    // throws.
 
     static std::vector<int> StringToIntArray(std::string_view _str, std::string_view _separator = ",");
     static std::vector<float> StringToFloatArray(std::string_view _str, std::string_view _separator = ",");
