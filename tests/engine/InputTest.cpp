@@ -57,6 +57,26 @@ TEST_F(InputTest, ADragScrollsInsteadOfClickingAndSpringsBackFromTheEnd)
     EXPECT_NEAR(root.Get("View").As<ScrollView>().GetContentPosition(), 200, 0.5);
 }
 
+TEST_F(InputTest, TheWheelScrollsAndReportsAVelocityThatDiesAway)
+{
+    Node& root = Build(R"(<canvas><node name="View" class="ScrollView" size="300">
+        <node name="Content" at="top" h="3000"/></node></canvas>)");
+    const ScrollView& view = root.Get("View").As<ScrollView>();
+    Input::Wheel(CenterOf(root), -1);
+    const float stepped = view.GetContentPosition();
+    EXPECT_GT(stepped, 0);
+    EXPECT_GT(view.GetVelocity(), 0);
+
+    // A second notch the same way adds to the speed rather than starting over.
+    const float speed = view.GetVelocity();
+    Input::Wheel(CenterOf(root), -1);
+    EXPECT_GT(view.GetVelocity(), speed);
+
+    RunFor(3);
+    EXPECT_GT(view.GetContentPosition(), stepped);
+    EXPECT_EQ(view.GetVelocity(), 0);
+}
+
 TEST_F(InputTest, AFieldTakesWholeCharactersUpToItsLimit)
 {
     Node& root = Build(R"(<canvas><input name="Name" limit="3"/></canvas>)");

@@ -13,6 +13,7 @@ std::string trace;
 struct Probe : Component {
     void Note(const char* _hook) const { trace += GetNode().GetName() + _hook + " "; }
     void Hear() { Note(".heard"); }
+    using Component::SetUpdating;
 
     void OnCreate() override { Note(".create"); }
     void OnEnable() override { Note(".enable"); }
@@ -47,6 +48,21 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
     Step();
     EXPECT_EQ(TakeTrace(), "A.update B.update A.disable B.disable A.destroy B.destroy ");
     EXPECT_FALSE(root);
+}
+
+TEST_F(SceneTest, AComponentLeftOutOfTheFrameIsNotUpdatedUntilItIsPutBack)
+{
+    Probe& probe = Build(R"(<node name="A" class="Probe"/>)").As<Probe>();
+    Step();
+    probe.SetUpdating(false);
+    TakeTrace();
+    Step();
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
+
+    probe.SetUpdating(true);
+    Step();
+    EXPECT_EQ(TakeTrace(), "A.update ");
 }
 
 TEST_F(SceneTest, AReferenceToWhatIsGoneStaysEmptyWhenItsSlotIsUsedAgain)

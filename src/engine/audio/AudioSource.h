@@ -30,7 +30,6 @@ public:
     const std::shared_ptr<AudioClip>& GetClip() const { return m_clip; }
     /// Stops what was playing.
     void SetClip(std::shared_ptr<AudioClip> _clip, bool _loops);
-    float GetVolume() const { return m_volume; }
     void SetVolume(float _volume);
 
     void Play();

@@ -52,7 +52,6 @@ public:
 
     /// Display pixels to one unit of the matrix's space.
     float GetMagnification(const Matrix& _matrix) const;
-    float GetPixelScale() const { return m_pixelScale; }
     static Pixel ToVertexColor(Color _color, eMaterial _material);
 
     std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }

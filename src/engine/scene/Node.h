@@ -55,7 +55,6 @@ public:
     void SetParent(Node* _parent, bool _keepWorldPlace = false);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int _index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// True for the node itself too.
     bool IsInside(const Node& _ancestor) const;
@@ -96,7 +95,6 @@ public:
     /// Runs its hooks and frees it at once, so not from inside its own code. Only for one that neither draws, sorts nor
     /// sizes.
     void RemoveComponent(Component& _component);
-    const std::vector<Component*>& GetComponents() const { return m_components; }
 
     /// These three answer null when there is none; the searches include this node and hidden ones.
     template <class T>
@@ -176,9 +174,8 @@ public:
     void SetSizeDelta(Vec2 _delta);
     /// The lower left and upper right corners, measured from their anchors.
     Vec2 GetOffsetMin() const { return m_position - m_sizeDelta * m_pivot; }
-    Vec2 GetOffsetMax() const { return GetOffsetMin() + m_sizeDelta; }
     void SetOffsets(Vec2 _min, Vec2 _max);
-    void SetOffsetMin(Vec2 _min) { SetOffsets(_min, GetOffsetMax()); }
+    /// Moves the upper right corner and keeps the lower left.
     void SetOffsetMax(Vec2 _max) { SetOffsets(GetOffsetMin(), _max); }
 
     // Automatic layout (Node.Layout.cpp)

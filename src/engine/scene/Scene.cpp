@@ -55,17 +55,6 @@ void Scene::Load(std::string _name)
     state.nextName = std::move(_name);
 }
 
-bool Scene::IsLoading()
-{
-    return state.nextName.has_value();
-}
-
-Event<>& Scene::Unloaded()
-{
-    static Event<> event;
-    return event;
-}
-
 Event<>& Scene::Changed()
 {
     static Event<> event;
@@ -175,7 +164,6 @@ void Scene::FinishLoad()
         return;
     const std::string name = *std::exchange(state.nextName, std::nullopt);
     DestroyTopNodes(false);
-    Unloaded().Raise();
 
     state.name = name;
     Guarded([&] { Layout::Instantiate("Scene/" + name); });

@@ -17,8 +17,6 @@ public:
 
     /// At the end of the frame, destroys all that is not persistent and builds the layout "Scene/" + name.
     static void Load(std::string _name);
-    static bool IsLoading();
-    static Event<>& Unloaded();
     /// Raised after the new scene's create and enable hooks.
     static Event<>& Changed();
 

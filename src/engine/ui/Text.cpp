@@ -104,11 +104,6 @@ void Text::Invalidate()
         GetNode().InvalidateLayout();
 }
 
-Color Text::GetTextColor() const
-{
-    return m_state->style.color;
-}
-
 void Text::SetTextColor(Color _color)
 {
     if (std::exchange(m_state->style.color, _color) != _color)

@@ -27,7 +27,6 @@ public:
     void SetTextId(int _id);
 
     /// The colour of the letters, where Graphic's colour would tint the outline too.
-    Color GetTextColor() const;
     void SetTextColor(Color _color);
     /// A colour of the theme.
     void SetTextColor(std::string_view _name);

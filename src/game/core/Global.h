@@ -23,6 +23,8 @@ public:
     static constexpr float UIGAMESKILL_NORMAL_POS_Y = 620;
     static constexpr float UIGAMESKILL_UIPANEL_OFFSET_Y = -10;
 
+    // Texts
+
     static std::string GetStrLv(int64_t _lv);
     static std::string GetStrNameMaxLv(std::string_view _name, int64_t _maxLv);
     /// In the two largest units: "1h 5m".
@@ -31,6 +33,8 @@ public:
     static std::string ReplaceRichTextColorGreen(std::string_view _src, std::string_view _dst);
     /// "3/5", the first number coloured when it is enough.
     static void SetStringNeedCount(Text& _textObj, const BigInteger& _cnt, const BigInteger& _needCnt);
+
+    // Grades and equipment types (Global.Ranks.cpp)
 
     static std::string GetRankName(eRank _rank);
     /// That of "normal" for what is no grade.
@@ -43,6 +47,8 @@ public:
     /// Both throw for what is no equipment type.
     static Color GetEquipSelectColor(eEquipType _equipType);
     static void SetColorEquipSelectParticle(eEquipType _equipType, Particles& _particleSystem);
+
+    // The device (Global.Device.cpp)
 
     /// Without a network, says so in a dialog whose closing runs the callback.
     static bool CheckInternet(Action _popupClose = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Child.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/Scene.h"
 
 namespace Kel {
@@ -48,5 +49,14 @@ private:
 
     static inline Ref<T> m_instance;
 };
+
+/// For a piece that is built from its own layout: builds it on first use, and again once a scene load has taken it.
+template <class T>
+T& InstanceFromLayout(Ref<T>& _instance, std::string_view _layout)
+{
+    if (!_instance)
+        _instance = &Layout::Instantiate<T>(_layout);
+    return *_instance;
+}
 
 } // namespace Kel

@@ -15,25 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int MINUTE = 60;
-constexpr int HOUR = 3600;
-
-template <class T>
-std::vector<T> ReadList(std::string_view _cell, std::string_view _separator, T (*_parse)(std::string_view))
-{
-    std::vector<T> values;
-    if (!_cell.empty())
-        for (const std::string_view piece : Split(_cell, _separator))
-            values.push_back(_parse(piece));
-    return values;
-}
-
-template <class T>
-std::array<T, 2> Ends(const std::vector<T>& _values)
-{
-    return _values.empty() ? std::array<T, 2>{} : std::array{_values.front(), _values.back()};
-}
-
 std::string EscapeUrl(std::string_view _text)
 {
     constexpr std::string_view HEX = "0123456789ABCDEF";
@@ -48,71 +29,6 @@ std::string EscapeUrl(std::string_view _text)
 }
 
 } // namespace
-
-std::vector<int> Util::StringToIntArray(std::string_view _str, std::string_view _separator)
-{
-    return ReadList(_str, _separator, &ParseInt);
-}
-
-std::vector<float> Util::StringToFloatArray(std::string_view _str, std::string_view _separator)
-{
-    return ReadList(_str, _separator, &ParseFloat);
-}
-
-std::vector<BigInteger> Util::StringToBigIntegerArray(std::string_view _str, std::string_view _separator)
-{
-    return ReadList<BigInteger>(_str, _separator, [](std::string_view _piece) {
-        if (const std::optional<BigInteger> value = BigInteger::TryParsePlain(_piece))
-            return *value;
-        ThrowBadValue("plain digits", _piece);
-    });
-}
-
-std::array<int, 2> Util::StringToIntMinMax(std::string_view _str, std::string_view _separator)
-{
-    return Ends(StringToIntArray(_str, _separator));
-}
-
-std::array<float, 2> Util::StringToFloatMinMax(std::string_view _str, std::string_view _separator)
-{
-    return Ends(StringToFloatArray(_str, _separator));
-}
-
-int Util::StringToIntRandom(std::string_view _str, std::string_view _separator)
-{
-    const std::vector<int> values = StringToIntArray(_str, _separator);
-    if (values.size() <= 1)
-        return Ends(values)[0];
-    return values.size() == 2 ? Math::GetRand(values[0], values[1])
-                              : values[Math::GetRand(0, static_cast<int>(values.size()) - 1)];
-}
-
-std::string Util::SecToStr(int64_t _t)
-{
-    return _t < HOUR ? SecToStrMinSec(_t % HOUR) : Format("{0:D2}:{1}", _t / HOUR, SecToStrMinSec(_t % HOUR));
-}
-
-std::string Util::SecToStrMinSec(int64_t _t)
-{
-    return Format("{0:D2}:{1:D2}", _t / MINUTE, _t % MINUTE);
-}
-
-std::string Util::SecToStrEx(int64_t _t)
-{
-    if (_t < MINUTE)
-        return Format("{0}s", _t);
-    if (_t < HOUR)
-        return Format(_t % MINUTE == 0 ? "{0}m" : "{0}m {1}s", _t / MINUTE, _t % MINUTE);
-    return Format(_t % HOUR < MINUTE ? "{0}h" : "{0}h {1}m", _t / HOUR, _t % HOUR / MINUTE);
-}
-
-std::string Util::MillSecToStrLimitMin(int64_t _t)
-{
-    const int64_t seconds = _t / 100;
-    if (seconds < MINUTE)
-        return Format("{0}.{1:D2}", seconds, _t % 100);
-    return Format("{0}:{1:D2}.{2:D2}", seconds / MINUTE, seconds % MINUTE, _t % 100);
-}
 
 bool Util::IsChance(float _chance)
 {

@@ -19,7 +19,8 @@ struct Color;
 /// The toolbox.
 class Util {
 public:
-    // List cells of the tables. An empty cell is an empty list or zeros; a piece that is no number throws.
+    // List cells of the tables (Util.Cells.cpp). An empty cell is an empty list or zeros; a piece that is no number
+    // throws.
 
     static std::vector<int> StringToIntArray(std::string_view _str, std::string_view _separator = ",");
     static std::vector<float> StringToFloatArray(std::string_view _str, std::string_view _separator = ",");
@@ -31,7 +32,7 @@ public:
     /// Two pieces are the ends of a range; of more, one is drawn.
     static int StringToIntRandom(std::string_view _str, std::string_view _separator = ",");
 
-    // Time texts
+    // Time texts (Util.Time.cpp)
 
     /// "59:59", "01:00:00"
     static std::string SecToStr(int64_t _t);
@@ -90,7 +91,7 @@ public:
     static std::string ToBase64(std::string_view _bytes);
     static std::string FromBase64(std::string_view _text);
 
-    // Sound and particles (Util.Scene.cpp). The limited forms play once in _limitT real seconds.
+    // Sound and particles (Util.Sound.cpp). The limited forms play once in _limitT real seconds.
 
     static void PlaySFX(std::string_view _name);
     static void PlayBGM(std::string_view _name);

@@ -1,10 +1,10 @@
 #include "game/battle/hud/GameTouchMgr.h"
 
-#include "engine/scene/Layout.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/Game.h"
+#include "game/core/Singleton.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
 #include "game/missions/guide/Guide.h"
@@ -15,9 +15,7 @@ KEL_COMPONENT(GameTouchMgr)
 
 GameTouchMgr& GameTouchMgr::Instance()
 {
-    if (!m_instance)
-        m_instance = &Layout::Instantiate<GameTouchMgr>("CanvasTouch");
-    return *m_instance;
+    return InstanceFromLayout(m_instance, "CanvasTouch");
 }
 
 void GameTouchMgr::OnCreate()

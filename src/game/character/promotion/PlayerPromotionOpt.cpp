@@ -1,8 +1,6 @@
 #include "game/character/promotion/PlayerPromotionOpt.h"
 
-#include "game/character/WeightedDraw.h"
 #include "game/character/promotion/PlayerPromotion.h"
-#include "game/core/Util.h"
 #include "game/data/Balance.h"
 #include "game/data/Stat.h"
 
@@ -13,34 +11,9 @@ KEL_SAVED(PlayerPromotionOpt)
 
 namespace {
 
-using Book = PlayerPromotionOpt::Book;
-
 int KeyOf(int _slot, int _id)
 {
     return _slot * 100 + _id;
-}
-
-const std::string& GetRange(const Book& _book, int _grade)
-{
-    const std::array ranges{&_book.r1_range, &_book.r2_range, &_book.r3_range,
-                            &_book.r4_range, &_book.r5_range, &_book.r6_range};
-    return *ranges[_grade <= std::ssize(ranges) ? _grade - 1 : 0];
-}
-
-eRank GetGrade(eStatType _statType, int _value)
-{
-    const auto& books = PlayerPromotionOpt::GetBooks();
-    const auto book =
-        std::find_if(books.begin(), books.end(), [&](const Book& _book) { return _book.statType == _statType; });
-    if (book == books.end())
-        return eRank::normal;
-
-    for (int grade = ToInt(eRank::mythic); grade > ToInt(eRank::normal); --grade) {
-        const auto [min, max] = Util::StringToIntMinMax(GetRange(*book, grade));
-        if (_value >= min && _value <= max)
-            return static_cast<eRank>(grade);
-    }
-    return eRank::normal;
 }
 
 } // namespace
@@ -77,7 +50,7 @@ void PlayerPromotionOpt::GetOpt(int _slot, int _id, eStatType& _statType, int& _
     const Data data = Get(_slot, _id);
     _statType = data.type;
     _value = data.value;
-    _rank = GetGrade(data.type, data.value / Stat::BASE_MULTIPLY_UNIT);
+    _rank = static_cast<eRank>(GetStatOptionGrade(GetBooks(), data.type, data.value / Stat::BASE_MULTIPLY_UNIT));
 }
 
 void PlayerPromotionOpt::SetOpt(int _slot, int _id, eStatType _statType, int _value)
@@ -105,15 +78,10 @@ void PlayerPromotionOpt::SetUsedSlot(int _slot)
 
 void PlayerPromotionOpt::GetRandom(eRank& _rank, eStatType& _statType, int& _value)
 {
-    std::vector<float> chances;
-    for (const Book& book : GetBooks())
-        chances.push_back(book.type_chance);
-    const Book& book = GetBook(DrawWeighted(chances) + 1);
-    const int grade = DrawWeighted(book.grade_chance) + 1;
-
-    _rank = static_cast<eRank>(grade);
-    _statType = book.statType;
-    _value = Util::StringToIntRandom(GetRange(book, grade));
+    const StatOptionRoll roll = DrawStatOption(GetBooks());
+    _rank = static_cast<eRank>(roll.grade);
+    _statType = roll.statType;
+    _value = roll.value;
 }
 
 std::vector<int> PlayerPromotionOpt::GetResetableList(int _slot)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/character/TableStats.h"
+#include "game/character/StatOptionBook.h"
+#include "game/core/BigInteger.h"
 #include "game/data/Saved.h"
 #include "game/data/StatSums.h"
 #include "game/data/Table.h"
@@ -15,21 +16,9 @@ public:
     static constexpr std::string_view DB_TABLE_NAME = "PlayerPromotionOpt";
     static constexpr int MAX_SLOT_CNT = 3;
 
-    struct Book {
-        int id = 0;
-        std::string type;
-        float type_chance = 0;
-        std::string total_range;
-        /// "min,max" for the grades from normal to mythic.
-        std::string r1_range, r2_range, r3_range, r4_range, r5_range, r6_range;
-        std::vector<float> grade_chance;
-        KEL_FIELDS(id, type, type_chance, total_range, r1_range, r2_range, r3_range, r4_range, r5_range, r6_range,
-                   grade_chance)
-
-        eStatType statType = eStatType::none;
-    };
-    static void Derive(Book& _book) { _book.statType = ParseStatType(_book.type); }
-    static void CheckBook(const Book& _book) { ExpectStatType(_book.type); }
+    using Book = StatOptionBook;
+    static void Derive(Book& _book) { StatOptionBook::Derive(_book); }
+    static void CheckBook(const Book& _book) { StatOptionBook::Check(_book); }
 
     struct Data {
         /// The slot times 100, plus the rank.

@@ -1,8 +1,8 @@
 #include "game/character/skills/SkillTooltip.h"
 
-#include "engine/scene/Layout.h"
 #include "game/character/skills/Skill.h"
 #include "game/core/Localize.h"
+#include "game/core/Singleton.h"
 
 namespace Kel {
 
@@ -16,9 +16,7 @@ constexpr int TEXT_OPENS_AT_LV = 2018;
 
 SkillTooltip& SkillTooltip::Instance()
 {
-    if (!m_instance)
-        m_instance = &Layout::Instantiate<SkillTooltip>("SkillTooltip");
-    return *m_instance;
+    return InstanceFromLayout(m_instance, "SkillTooltip");
 }
 
 void SkillTooltip::Show(int _id, float _y)

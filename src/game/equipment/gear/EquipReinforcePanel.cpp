@@ -3,7 +3,6 @@
 #include "game/battle/fighters/PlayerObj.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
-#include "game/data/Item.h"
 #include "game/data/Stat.h"
 #include "game/data/StatData.h"
 #include "game/equipment/gear/Equip.h"
@@ -39,17 +38,18 @@ void ShowStats(StatDisplayer& _line, const Equip::StatGroup& _group, int _maxLv)
     _line.Set(names, value);
 }
 
+std::string ReportCode(int _id)
+{
+    return Format("Equip_{0}", _id);
+}
+
+/// What the goods log and the money report do not say: the levels gained.
 void LogLvup(int _id, int _levels, const BigInteger& _stones)
 {
-    const BigInteger left = Item::Get(eItemType::growth_stone);
-    NetworkMgr::InsertLogGoods(Format("{0} 강화", NetworkMgr::GetEquipNameKo(_id)), eItemType::growth_stone,
-                               left + _stones, left);
     NetworkMgr::InsertLogEquip(_id, Format("강화 레벨 {0} 상승", _levels), "강화", eItemType::growth_stone, _stones);
 
-    const std::string code = Format("Equip_{0}", _id);
+    const std::string code = ReportCode(_id);
     const int lv = Equip::GetLv(_id);
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::growth_stone, _stones), eFlowType::out,
-                                     eMoneyChangeType::upgrade, code);
     GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(_id), code, eChangeActType::level,
                                        lv - _levels, lv, eResultType::none, eItemType::growth_stone, _stones);
 }
@@ -110,18 +110,13 @@ void EquipReinforcePanel::ClickLvup()
         Toast::Instance().Show(Localize::Get(TEXT_MAX_LEVEL));
         return;
     }
-    const BigInteger price = Equip::GetLvupGrowthStone(id);
-    if (!Item::Check("", eItemType::growth_stone, price, true, false)) {
+    if (!m_purchase.Spend(Equip::GetLvupGrowthStone(id))) {
         m_UIButtonRepeatLvup->SetEnable(false);
         return;
     }
 
-    ++m_AddLv;
-    m_TotalStone += price;
     Equip::AddLv(id, 1);
-    // Whatever else saves the wallet during the hold, a crash must keep the stones and the levels together.
-    Item::Save(false);
-    Equip::Save(false);
+    m_purchase.Keep(Equip::GetSaveBook());
     Mission::AddProgress(IsWeapon(Equip::GetEquipType(id)) ? eMissionType::weapon_lvup : eMissionType::accessories_lvup,
                          1);
     Mission::AddProgress(eMissionType::equip_lvup, 1);
@@ -135,12 +130,14 @@ void EquipReinforcePanel::ClickLvup()
 void EquipReinforcePanel::ClickLvupFinish()
 {
     m_UIButtonRepeatLvup->SetEnable(true);
-    if (m_AddLv == 0)
+    if (!m_purchase.HasSpent())
         return;
-    Item::Save(true);
+    const int id = m_EquipCard->ID;
+    const int levels = m_purchase.GetStepCount();
+    const BigInteger stones = m_purchase.GetTotal();
     Equip::Save(true);
-    Mission::Save(true);
-    LogLvup(m_EquipCard->ID, std::exchange(m_AddLv, 0), std::exchange(m_TotalStone, 0));
+    m_purchase.Finish(Format("{0} 강화", NetworkMgr::GetEquipNameKo(id)), ReportCode(id));
+    LogLvup(id, levels, stones);
 }
 
 void EquipReinforcePanel::ClickMount()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/BigInteger.h"
+#include "game/character/HeldPurchase.h"
 #include "game/core/OBJ.h"
 #include "game/equipment/gear/EquipCard.h"
 #include "game/equipment/gear/EquipMergeGauge.h"
@@ -47,9 +47,8 @@ private:
     Child<GoodsCounter> m_GoodsCounterLvupPrice{this, "Price"};
     Child<AnimParticle> m_AnimParticleLvup{this, "Effect"};
 
-    // Gained and spent since the press began.
-    int m_AddLv = 0;
-    BigInteger m_TotalStone;
+    /// One step a level.
+    HeldPurchase m_purchase{eItemType::growth_stone};
 };
 
 } // namespace Kel

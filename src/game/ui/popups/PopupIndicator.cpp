@@ -1,7 +1,7 @@
 #include "game/ui/popups/PopupIndicator.h"
 
-#include "engine/scene/Layout.h"
 #include "game/core/MobileUtil.h"
+#include "game/core/Singleton.h"
 
 namespace Kel {
 
@@ -15,9 +15,7 @@ constexpr float LATE_HIDE_SECONDS = 0.1f;
 
 PopupIndicator& PopupIndicator::Instance()
 {
-    if (!m_instance)
-        m_instance = &Layout::Instantiate<PopupIndicator>("Popup/PopupIndicator");
-    return *m_instance;
+    return InstanceFromLayout(m_instance, "Popup/PopupIndicator");
 }
 
 void PopupIndicator::Show(bool _isClickHide)

@@ -1,8 +1,5 @@
 #include "game/equipment/crew/options/CrewOpt.h"
 
-#include "engine/core/Random.h"
-#include "game/character/WeightedDraw.h"
-#include "game/core/Util.h"
 #include "game/data/Balance.h"
 #include "game/data/Stat.h"
 #include "game/equipment/crew/Crew.h"
@@ -22,32 +19,7 @@ int GetID(int _crewType, int _slot)
     return _crewType * TYPE_OFFSET + _slot;
 }
 
-int GetRank(const CrewOpt::Book& _kind, int _wholeValue)
-{
-    for (int rank = CrewOpt::MAX_RANK; rank > 1; --rank) {
-        const std::string& range = _kind.ranges[rank - 1];
-        const auto [min, max] = Util::StringToIntMinMax(range);
-        if (!range.empty() && min <= _wholeValue && _wholeValue <= max)
-            return rank;
-    }
-    return 1;
-}
-
 } // namespace
-
-void CrewOpt::Derive(Book& _book)
-{
-    _book.statType = FromText<eStatType>(_book.type);
-    _book.ranges = {_book.r1_range, _book.r2_range, _book.r3_range, _book.r4_range, _book.r5_range, _book.r6_range};
-}
-
-void CrewOpt::CheckBook(const Book& _book)
-{
-    TableInfo::Expect(_book.grade_chance.size() == MAX_RANK, "six grade weights");
-    for (int rank = 1; rank <= MAX_RANK; ++rank)
-        for (const int end : Util::StringToIntMinMax(_book.ranges[rank - 1]))
-            TableInfo::Expect(GetRank(_book, end) == rank, "ranges that do not overlap");
-}
 
 std::vector<CrewOpt::Data> CrewOpt::ToRecord()
 {
@@ -83,19 +55,13 @@ void CrewOpt::SetLock(int _crewType, int _slot, bool _isLock)
 CrewOpt::Option CrewOpt::GetOpt(int _crewType, int _slot)
 {
     const Data data = Get(_crewType, _slot);
-    const auto kind = std::ranges::find(GetBooks(), data.type, &Book::statType);
-    return {data.type, data.value,
-            kind == GetBooks().end() ? 1 : GetRank(*kind, data.value / Stat::BASE_MULTIPLY_UNIT)};
+    return {data.type, data.value, GetStatOptionGrade(GetBooks(), data.type, data.value / Stat::BASE_MULTIPLY_UNIT)};
 }
 
 CrewOpt::Option CrewOpt::GetRandom()
 {
-    std::vector<float> weights;
-    for (const Book& book : GetBooks())
-        weights.push_back(book.type_chance);
-    const Book& kind = GetBooks().at(DrawWeighted(weights));
-    const int grade = DrawWeighted(kind.grade_chance);
-    return {kind.statType, Util::StringToIntRandom(kind.ranges.at(grade)), grade + 1};
+    const StatOptionRoll roll = DrawStatOption(GetBooks());
+    return {roll.statType, roll.value, roll.grade};
 }
 
 void CrewOpt::SetOpt(int _crewType, int _slot, eStatType _statType, int _value)

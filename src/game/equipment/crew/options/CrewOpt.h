@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/character/StatOptionBook.h"
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
 #include "game/data/RecordMap.h"
@@ -14,23 +15,11 @@ class CrewOpt : public Table<CrewOpt>, public Saved<CrewOpt> {
 public:
     static constexpr std::string_view FILE_NAME = "CrewOpt.csv";
     static constexpr std::string_view DB_TABLE_NAME = "CrewOpt";
-    static constexpr int MAX_RANK = 6;
+    static constexpr int MAX_RANK = StatOptionBook::GRADE_CNT;
 
-    /// One kind of option. The ranges are in whole stat units.
-    struct Book {
-        int id = 0;
-        std::string type;
-        float type_chance = 0;
-        std::string total_range;
-        std::string r1_range, r2_range, r3_range, r4_range, r5_range, r6_range;
-        std::vector<float> grade_chance;
-        KEL_FIELDS(id, type, type_chance, total_range, r1_range, r2_range, r3_range, r4_range, r5_range, r6_range,
-                   grade_chance)
-        eStatType statType = eStatType::none;
-        std::array<std::string, MAX_RANK> ranges;
-    };
-    static void Derive(Book& _book);
-    static void CheckBook(const Book& _book);
+    using Book = StatOptionBook;
+    static void Derive(Book& _book) { StatOptionBook::Derive(_book); }
+    static void CheckBook(const Book& _book) { StatOptionBook::Check(_book); }
 
     struct Data {
         /// The familiar type times 100 plus the slot.

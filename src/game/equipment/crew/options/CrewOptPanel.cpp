@@ -2,13 +2,10 @@
 
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
-#include "game/data/Item.h"
 #include "game/equipment/crew/PopupCrewInfo.h"
 #include "game/equipment/crew/options/CrewOpt.h"
 #include "game/missions/Mission.h"
 #include "game/missions/eMissionType.h"
-#include "game/online/NetworkMgr.h"
-#include "game/online/telemetry/GameReportMgr.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/PopupInfo.h"
 #include "game/ui/popups/PopupOK.h"
@@ -60,11 +57,10 @@ void CrewOptPanel::ClickChange()
     const int type = PopupCrewInfo::CREW_TYPE;
     const std::vector<int> slots = CrewOpt::GetResetableList(type);
     const int price = CrewOpt::GetResetChip(std::ssize(slots));
-    if (slots.empty() || !Item::Check("", eItemType::chip, price, true, false)) {
+    if (slots.empty() || !m_purchase.Spend(price)) {
         m_UIButtonRepeatChange->SetEnable(false);
         return;
     }
-    m_TotalChip += price;
 
     bool hasTopGrade = false;
     for (const int slot : slots) {
@@ -73,9 +69,7 @@ void CrewOptPanel::ClickChange()
         hasTopGrade |= option.rank == CrewOpt::MAX_RANK;
         m_rows[slot - 1]->Refresh(true);
     }
-    // Whatever else saves the wallet during the hold, a crash must keep the chips and the options together.
-    Item::Save(false);
-    CrewOpt::Save(false);
+    m_purchase.Keep(CrewOpt::GetSaveBook());
     Mission::AddProgress(eMissionType::familiar_bonus_opt_activate, std::ssize(slots));
     Util::PlayLimitSFX("SFX_UI_024");
 
@@ -89,18 +83,11 @@ void CrewOptPanel::ClickChange()
 void CrewOptPanel::ClickChangeFinish()
 {
     m_UIButtonRepeatChange->SetEnable(true);
-    const BigInteger spent = std::exchange(m_TotalChip, 0);
-    if (spent <= 0)
+    if (!m_purchase.HasSpent())
         return;
-    Item::Save(true);
     CrewOpt::ResetStatValue();
     CrewOpt::Save(true);
-    Mission::Save(true);
-
-    const BigInteger left = Item::Get(eItemType::chip);
-    NetworkMgr::InsertLogGoods("사역마 보너스 옵션 활성화", eItemType::chip, left + spent, left);
-    GameReportMgr::VMoneyChangeInfos(ItemData(eItemType::chip, spent), eFlowType::out, eMoneyChangeType::upgrade,
-                                     "Activate_Familiar_Bonus");
+    m_purchase.Finish("사역마 보너스 옵션 활성화", "Activate_Familiar_Bonus");
 }
 
 void CrewOptPanel::ClickInfo()

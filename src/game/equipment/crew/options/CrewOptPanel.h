@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/BigInteger.h"
+#include "game/character/HeldPurchase.h"
 #include "game/core/OBJ.h"
 #include "game/equipment/crew/options/ScrollItemCrewOpt.h"
 #include "game/ui/buttons/UIButtonRepeat.h"
@@ -24,8 +24,7 @@ class CrewOptPanel : public OBJ {
     Child<Text> m_TextChange{this, "Reroll/Label"};
     Child<GoodsCounter> m_GoodsCounter{this, "Price"};
     Child<UIButtonRepeat> m_UIButtonRepeatChange{this, "Reroll"};
-    /// Spent since the press began.
-    BigInteger m_TotalChip;
+    HeldPurchase m_purchase{eItemType::chip};
 };
 
 } // namespace Kel
