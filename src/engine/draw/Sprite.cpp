@@ -38,6 +38,17 @@ struct Sprite::Source {
         Log::Error(fmt::format("The picture of the sprite {} cannot be read", name));
         return Bitmap(1, 1);
     }
+
+    /// The packer writes each level beside the file, as halving gives it: a picture shown small is decoded small.
+    /// Nothing where there is no such file, or the pixels are at hand anyway.
+    std::optional<Bitmap> ReadLevel(int _level) const
+    {
+        if (_level == 0 || pixels || !file.ends_with(".png"))
+            return std::nullopt;
+        const std::string levelFile = fmt::format("sprites/{}-{}.png", file.substr(0, file.size() - 4), _level);
+        const std::optional<std::string> bytes = Content::Read(levelFile);
+        return bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+    }
 };
 
 namespace {
@@ -183,6 +194,8 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     for (int larger = variant == PLAIN ? level - 1 : level; larger >= 0 && !bitmap; --larger)
         if ((bitmap = Atlas::Read(source.regions[PLAIN][larger])))
             halvings = level - larger;
+    if (!bitmap && (bitmap = source.ReadLevel(level)))
+        halvings = 0;
     if (!bitmap)
         bitmap = source.Read();
     for (int i = 0; i < halvings; ++i)
