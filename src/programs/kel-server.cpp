@@ -63,6 +63,15 @@ private:
         serve.add_option("--rate-limit", m_server.requestsPerSecond, "Requests a second for each player; 0 for any")
             ->check(CLI::NonNegativeNumber)
             ->capture_default_str();
+        serve
+            .add_option_function<int>(
+                "--log-days", [this](int _days) { m_server.logLimits.age = _days * DAY; },
+                "Days that the game's logs are kept")
+            ->check(CLI::PositiveNumber)
+            ->default_str("30");
+        serve.add_option("--log-rows", m_server.logLimits.rows, "Logs kept of all players, the newest; 0 for any")
+            ->check(CLI::NonNegativeNumber)
+            ->capture_default_str();
     }
 
     void Serve() const

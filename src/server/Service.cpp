@@ -117,7 +117,8 @@ Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _req
 
 } // namespace
 
-Service::Service(std::string _databaseUrl, eDurability _durability) : m_database(std::move(_databaseUrl), _durability)
+Service::Service(std::string _databaseUrl, eDurability _durability, LogLimits _logLimits)
+    : m_database(std::move(_databaseUrl), _durability), m_logLimits(_logLimits)
 {
     CreateSchema(m_database);
 }
@@ -163,7 +164,7 @@ void Service::KeepHouseIfDue(Time _now)
     // With the first request of each hour: a service inside the game has no other moment.
     if (m_keptHour == _now / HOUR)
         return;
-    m_database.Transact([&] { KeepHouse(m_database, _now); });
+    m_database.Transact([&] { KeepHouse(m_database, _now, m_logLimits); });
     m_keptHour = _now / HOUR;
 }
 

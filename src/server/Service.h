@@ -6,12 +6,20 @@
 
 namespace Kel::Server {
 
+/// How much of the game's logs the hourly housekeeping keeps.
+struct LogLimits {
+    Time age = 30 * DAY;
+    /// The newest this many of all accounts' logs; 0 keeps every one that is young enough.
+    int64_t rows = 0;
+};
+
 /// The backend: answers requests from one database connection, on one thread. It keeps nothing that matters in memory,
 /// so any number of them can share a database.
 class Service {
 public:
     /// Creates the schema if need be. Throws when the database cannot be opened.
-    explicit Service(std::string _databaseUrl, eDurability _durability = eDurability::power_loss);
+    explicit Service(std::string _databaseUrl, eDurability _durability = eDurability::power_loss,
+                     LogLimits _logLimits = {});
 
     /// A success is committed before this returns, and anything else has changed nothing. Never throws.
     Protocol::Reply Handle(const Protocol::Request& _request, Time _now);
@@ -25,6 +33,7 @@ private:
     void KeepHouseIfDue(Time _now);
 
     Database m_database;
+    LogLimits m_logLimits;
     Time m_keptHour = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/EngineTest.h"
 
+#include "engine/core/Content.h"
 #include "engine/draw/Rasterizer.h"
+
+#include <sstream>
 
 namespace Kel {
 
@@ -85,6 +88,40 @@ TEST_F(DrawTest, AFrameSplitBetweenPagesIsPackedAfreshOntoOneAndDrawsTheSame)
         for (uint8_t Pixel::*channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a})
             difference = std::max(difference, std::abs(picture.Pixels()[i].*channel - before.Pixels()[i].*channel));
     EXPECT_LE(difference, 1);
+}
+
+TEST_F(DrawTest, APictureDrawnSmallOrDecodedAheadHasThePixelsOfItsFileHalved)
+{
+    // What the index says of a sprite: its file and how many of that file's pixels make a design pixel.
+    const auto findFile = [](std::string_view _name) {
+        std::istringstream index(Content::Read("sprites/index.txt").value());
+        std::string name;
+        std::string file;
+        float density = 0;
+        for (std::string rest; index >> name >> file >> density && std::getline(index, rest);)
+            if (name == _name)
+                return std::pair{file, density};
+        return std::pair{std::string(), 0.0f};
+    };
+    const auto bytes = [](const Bitmap& _picture) {
+        return std::string(reinterpret_cast<const char*>(&_picture.At(0, 0)), _picture.Width() * _picture.Height() * 4);
+    };
+
+    Sprite::Find("icons/gold").Prepare();
+    for (const char* name : {"icons/diamond", "icons/gold"}) {
+        const auto [file, density] = findFile(name);
+        ASSERT_FALSE(file.empty()) << name;
+        std::vector<Bitmap> levels{Bitmap::Decode(Content::Read("sprites/" + file).value()).value()};
+        while (levels.size() < 4)
+            levels.push_back(levels.back().Halved());
+        // Smallest first, so that none is made from a larger one in the atlas.
+        for (int level = 3; level >= 0; --level) {
+            const float magnification = density / float(1 << level);
+            const std::optional<Bitmap> drawn = Atlas::Read(Sprite::Find(name).GetRegion(magnification, eMaterial{}));
+            ASSERT_TRUE(drawn) << name << " at level " << level;
+            EXPECT_TRUE(bytes(*drawn) == bytes(levels[level])) << name << " at level " << level;
+        }
+    }
 }
 
 TEST(Screen, OneSideIsTheDesignsAndTheOtherAtLeastThat)

@@ -93,4 +93,35 @@ TEST_P(Tables, ARestoredBackupCountsAsAnotherInstallationsWrite)
     EXPECT_EQ(Read(guest, "Item"), "rich");
 }
 
+TEST_P(Tables, LogsAreKeptWithinTheirAgeAndTheirCount)
+{
+    // The server's own rule keeps all of a month; a device keeps the newest few, and the age still holds there.
+    struct Case {
+        LogLimits limits;
+        Time later;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases{
+        {{}, HOUR, {"5", "4", "3", "2", "1"}},          {{}, 31 * DAY, {}},
+        {{.rows = 3}, HOUR, {"5", "4", "3"}},           {{.rows = 3}, 31 * DAY, {}},
+        {{.rows = 9}, HOUR, {"5", "4", "3", "2", "1"}},
+    };
+    Player guest = Join("Nightjar");
+    for (const Case& test : cases) {
+        SignIn(guest);
+        m_service.GetDatabase().Execute("DELETE FROM game_logs");
+        for (const std::string number : {"1", "2", "3", "4", "5"})
+            Get(guest, Op::INSERT_LOG, {{"type", "Summon"}, {"columns", {{"n", number}}}});
+
+        // The first request of the hour does the housekeeping, by the rule of the service that it reaches.
+        m_now += test.later;
+        Service keeper{m_database.Url(), eDurability::crash, test.limits};
+        Ask(guest, Op::SERVER_TIME, Json::object(), &keeper);
+        std::vector<std::string> kept;
+        for (const std::string& line : Admin().ReadLogs("Nightjar", "Summon", 10))
+            kept.push_back(Json::parse(line)["columns"]["n"]);
+        EXPECT_EQ(kept, test.kept) << test.limits.rows << " rows, " << test.later / HOUR << " hours later";
+    }
+}
+
 } // namespace Kel::Server

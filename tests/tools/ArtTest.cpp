@@ -77,6 +77,32 @@ TEST_F(Art, MarkingsAreCutToTheirShapeAndRoundPicturesToADisc)
     EXPECT_EQ(ColorAt("disc", 45, 0), "#ff0000");
 }
 
+TEST_F(Art, EachSmallerLevelIsThePictureHalvedThatOften)
+{
+    // Soft edges and colours partly clear are where halving and a round trip through a file could part ways.
+    Draw("square", "<rect x='-50' y='-50' width='100' height='100' fill='red'/>"
+                   "<rect x='-13' y='-29' width='45' height='51' fill='blue' fill-opacity='0.4'/>");
+    Draw("disc", "<piece href='square'/>", "round='true'");
+    Pack();
+    std::istringstream index(ReadFile(m_folders.output / "sprites/index.txt"));
+    for (std::string name, file, rest; index >> name >> file && std::getline(index, rest);) {
+        Bitmap halved = m_pictures.at(name);
+        for (int level = 1; level <= 3; ++level) {
+            halved = halved.Halved();
+            const fs::path levelFile =
+                m_folders.output / "sprites" / fmt::format("{}-{}.png", fs::path(file).stem().string(), level);
+            const Bitmap read = Bitmap::Decode(ReadFile(levelFile)).value();
+            ASSERT_EQ(read.Width(), halved.Width()) << name << " " << level;
+            ASSERT_EQ(read.Height(), halved.Height()) << name << " " << level;
+            const auto bytes = [](Bitmap _picture) {
+                const std::vector<Pixel>& pixels = _picture.Pixels();
+                return std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel));
+            };
+            EXPECT_TRUE(bytes(read) == bytes(halved)) << name << " at level " << level;
+        }
+    }
+}
+
 TEST_F(Art, VariantsChooseTheirPiecesAndFollowChangesToThem)
 {
     Draw("_hat-tall", "<circle cy='-30' r='15' material='red'/>");
@@ -90,7 +116,7 @@ TEST_F(Art, VariantsChooseTheirPiecesAndFollowChangesToThem)
     Draw("_hat-tall", "<circle cy='-30' r='15' fill='#00ff00'/>");
     Pack();
     EXPECT_EQ(ColorAt("dressed", 0, -30), "#00ff00");
-    EXPECT_EQ(ListFiles(m_folders.output / "sprites", ".png").size(), 2u) << "the old picture is removed";
+    EXPECT_EQ(ListFiles(m_folders.output / "sprites", ".png").size(), 2u * 4) << "the old picture and its levels go";
 }
 
 TEST_F(Art, MistakesNameFileLineAndWhatWasExpected)

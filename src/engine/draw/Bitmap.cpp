@@ -24,6 +24,8 @@ Pixel Scaled(Pixel _p, int _numerator, int _denominator)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view _bytes)
 {
+    // Sprites are also decoded on other threads, and the library's first use sets it up unguarded.
+    [[maybe_unused]] static const int isReady = IMG_Init(IMG_INIT_PNG);
     return FromSurface(IMG_Load_RW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), 1));
 }
 

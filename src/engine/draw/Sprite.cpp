@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Atlas.h"
 
+#include <deque>
+#include <future>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -14,6 +16,8 @@ namespace {
 
 /// Each level has half the pixels across of the one before.
 constexpr int LEVELS = 4;
+/// Each holds a whole decoded picture.
+constexpr size_t MOST_PREPARED = 2;
 enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
 
 } // namespace
@@ -27,6 +31,8 @@ struct Sprite::Source {
     Insets slice;
     /// Held only where there is no file, or touches look at it.
     std::optional<Bitmap> pixels;
+    /// The file, decoded ahead of its first drawing and held for the drawings after the atlas lets it go.
+    std::shared_future<std::optional<Bitmap>> prepared;
     AtlasRegion regions[VARIANTS][LEVELS];
 
     Bitmap Read() const
@@ -37,6 +43,17 @@ struct Sprite::Source {
             return std::move(*decoded);
         Log::Error(fmt::format("The picture of the sprite {} cannot be read", name));
         return Bitmap(1, 1);
+    }
+
+    /// The packer writes each level beside the file, as halving gives it: a picture shown small is decoded small.
+    /// Nothing where there is no such file, or the pixels are at hand anyway.
+    std::optional<Bitmap> ReadLevel(int _level) const
+    {
+        if (_level == 0 || pixels || !file.ends_with(".png"))
+            return std::nullopt;
+        const std::string levelFile = fmt::format("sprites/{}-{}.png", file.substr(0, file.size() - 4), _level);
+        const std::optional<std::string> bytes = Content::Read(levelFile);
+        return bytes ? Bitmap::Decode(*bytes) : std::nullopt;
     }
 };
 
@@ -128,6 +145,22 @@ Sprite Sprite::FromImageBytes(std::string_view _bytes, Vec2 _pivot)
     return Sprite(source);
 }
 
+void Sprite::Prepare() const
+{
+    Source& source = GetSource();
+    if (source.pixels || source.prepared.valid())
+        return;
+    static std::deque<std::shared_ptr<Source>> held;
+    if (held.size() >= MOST_PREPARED) {
+        held.front()->prepared = {};
+        held.pop_front();
+    }
+    held.push_back(m_source);
+    source.prepared = std::async(std::launch::async, [file = source.file] {
+                          return Bitmap::Decode(Content::Read("sprites/" + file).value_or(""));
+                      }).share();
+}
+
 Sprite::Source& Sprite::GetSource() const
 {
     if (!m_source)
@@ -183,6 +216,10 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     for (int larger = variant == PLAIN ? level - 1 : level; larger >= 0 && !bitmap; --larger)
         if ((bitmap = Atlas::Read(source.regions[PLAIN][larger])))
             halvings = level - larger;
+    if (!bitmap && level == 0 && source.prepared.valid())
+        bitmap = source.prepared.get();
+    if (!bitmap && (bitmap = source.ReadLevel(level)))
+        halvings = 0;
     if (!bitmap)
         bitmap = source.Read();
     for (int i = 0; i < halvings; ++i)

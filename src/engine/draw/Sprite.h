@@ -48,6 +48,9 @@ public:
 
     /// The pixels for drawing at that many display pixels to a design pixel.
     const AtlasRegion& GetRegion(float _magnification, eMaterial _material) const;
+    /// Decodes the picture on another thread, for a large one that will soon be drawn at its full size: the frames that
+    /// draw it then take it ready. Only the last few prepared are held.
+    void Prepare() const;
 
     struct Source;
 

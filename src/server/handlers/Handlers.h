@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Service.h"
 #include "server/storage/Settings.h"
 #include "server/support/Fields.h"
 #include "server/support/Refusal.h"
@@ -77,6 +78,6 @@ Handler Channels, Join, Leave, Send, Poll;
 } // namespace Chat
 
 /// Settles the ranking, and deletes what has expired and the data of withdrawn accounts.
-void KeepHouse(Database& _db, Time _now);
+void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits);
 
 } // namespace Kel::Server

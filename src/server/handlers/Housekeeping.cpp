@@ -4,7 +4,6 @@ namespace Kel::Server {
 
 namespace {
 
-constexpr Time LOG_RETENTION = 30 * DAY;
 constexpr Time RECEIPT_RETENTION = 7 * DAY;
 
 /// The account and its identities remain, so that a sign-in is told that the account is gone.
@@ -18,7 +17,7 @@ void Erase(Database& _db, int64_t _account)
 
 } // namespace
 
-void KeepHouse(Database& _db, Time _now)
+void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits)
 {
     Rankings::SettleIfDue(_db, _now);
 
@@ -29,7 +28,11 @@ void KeepHouse(Database& _db, Time _now)
         Erase(_db, account);
 
     _db.Execute("DELETE FROM tokens WHERE expires_at <= ?", _now);
-    _db.Execute("DELETE FROM game_logs WHERE logged_at < ?", _now - LOG_RETENTION);
+    _db.Execute("DELETE FROM game_logs WHERE logged_at < ?", _now - _logLimits.age);
+    // Ids rise with every insert, so the newest are those with the highest; fewer rows than that leave a null.
+    if (_logLimits.rows > 0)
+        _db.Execute("DELETE FROM game_logs WHERE id <= (SELECT id FROM game_logs ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                    _logLimits.rows);
     _db.Execute("DELETE FROM receipts WHERE issued_at < ?", _now - RECEIPT_RETENTION);
     _db.Execute("DELETE FROM received_mails WHERE mail IN (SELECT id FROM mails WHERE expires_at < ?)", _now - DAY);
     _db.Execute("DELETE FROM mails WHERE expires_at < ?", _now - DAY);

@@ -77,7 +77,8 @@ MHD_Result Respond(MHD_Connection* _connection, Protocol::Reply& _reply)
 /// One thread serves all connections. A connection sleeps while the dispatcher has its request.
 class HttpServer::Listener {
 public:
-    explicit Listener(const Options& _options) : m_dispatcher(_options.database), m_limiter(_options.requestsPerSecond)
+    explicit Listener(const Options& _options)
+        : m_dispatcher(_options.database, _options.logLimits), m_limiter(_options.requestsPerSecond)
     {
         const Address address = Resolve(_options.listen);
         unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;

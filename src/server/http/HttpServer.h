@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Service.h"
+
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@ public:
         std::string key;
         /// For each session, and for each address before it has one. 0 sets no limit.
         int requestsPerSecond = 200;
+        LogLimits logLimits;
     };
 
     /// Throws when the database, the files or the address cannot be had.

@@ -7,6 +7,9 @@ namespace Kel {
 
 namespace {
 
+/// A device keeps a few hours of play's logs, so that its file stays small however long it is played.
+constexpr Server::LogLimits DEVICE_LOGS{.rows = 10'000};
+
 // Both open the database with the first request, so that a failure to do so is an answer like any other.
 
 class EmbeddedTransport : public Transport {
@@ -17,7 +20,7 @@ public:
     {
         try {
             if (!m_dispatcher)
-                m_dispatcher.emplace(m_path);
+                m_dispatcher.emplace(m_path, DEVICE_LOGS);
         } catch (const std::exception& error) {
             _onReply({0, error.what()});
             return;
@@ -63,7 +66,7 @@ public:
         try {
             // Hours pass in seconds here, and waiting for the disk at every commit would take most of the time.
             if (!m_service)
-                m_service.emplace(m_path, Server::eDurability::crash);
+                m_service.emplace(m_path, Server::eDurability::crash, DEVICE_LOGS);
         } catch (const std::exception& error) {
             _onReply({0, error.what()});
             return;

@@ -9,6 +9,8 @@ void BgMgr::Change(std::string_view _name)
     const std::string picture = GetPicture(_name.empty() ? "BG_battle_01_1" : _name);
     for (BgObj* layer : m_layers)
         layer->SetScenery(picture);
+    // The whole picture is the area's card on the map, the largest that a popup shows.
+    Sprite::Find(picture).Prepare();
 }
 
 void BgMgr::Scroll(float _cameraX)

@@ -14,6 +14,9 @@ namespace {
 /// Raised whenever the same source would give other pictures.
 constexpr int FORMAT_VERSION = 1;
 constexpr float DEFAULT_DENSITY = 2;
+/// The game draws a picture at up to this many halvings of its size. Each level is written beside it, so that a picture
+/// shown small costs a small decoding: it is the same picture that halving the large one would give.
+constexpr int SMALLER_LEVELS = 3;
 
 /// Clears what lies outside the largest circle in a square picture, with a soft edge of one pixel.
 void CutRound(Bitmap& _picture)
@@ -27,6 +30,27 @@ void CutRound(Bitmap& _picture)
             for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b, &pixel.a})
                 *channel = static_cast<uint8_t>(*channel * cover);
         }
+    }
+}
+
+fs::path LevelFile(const fs::path& _file, int _level)
+{
+    return fs::path(_file).replace_filename(fmt::format("{}-{}.png", _file.stem().string(), _level));
+}
+
+/// Writes the levels of a picture in the cache that lack them.
+void WriteLevels(const fs::path& _file)
+{
+    if (fs::exists(LevelFile(_file, SMALLER_LEVELS)))
+        return;
+    std::optional<Bitmap> picture = Bitmap::Decode(ReadFile(_file));
+    if (!picture)
+        throw std::runtime_error("the picture " + _file.string() + " cannot be read");
+    for (int level = 1; level <= SMALLER_LEVELS; ++level) {
+        *picture = picture->Halved();
+        const fs::path file = LevelFile(_file, level);
+        picture->SavePng(TemporaryName(file));
+        fs::rename(TemporaryName(file), file);
     }
 }
 
@@ -61,6 +85,7 @@ std::string RenderSprite(const PlainSprite& _sprite, const Element& _root, const
         fs::rename(TemporaryName(file), file);
 
         const Vec2 unit{box[2] / float(picture->Width()), box[3] / float(picture->Height())};
+        WriteLevels(file);
         WriteFile(areaFile, fmt::format("{} {} {} {}", box[0] + float(area.x) * unit.x, box[1] + float(area.y) * unit.y,
                                         float(area.width) * unit.x, float(area.height) * unit.y));
     }
@@ -116,6 +141,7 @@ void PackArt(const Folders& _folders)
     fs::create_directories(output);
 
     std::set<fs::path> files{output / "index.txt"};
+    std::vector<fs::path> pictures;
     std::set<std::string_view> names;
     for (const std::string_view line : Split(index, "\n")) {
         const std::vector<std::string_view> words = Split(line, " ");
@@ -124,7 +150,17 @@ void PackArt(const Folders& _folders)
         if (!names.insert(words[0]).second)
             throw std::runtime_error(fmt::format("Two drawings make the sprite {}", words[0]));
         if (files.insert(output / words[1]).second)
-            fs::copy_file(cache / words[1], output / words[1], fs::copy_options::skip_existing);
+            pictures.emplace_back(words[1]);
+    }
+
+    // Pictures that an older packer left in the cache have no levels yet.
+    ForEachInParallel(pictures.size(), [&](size_t _picture) { WriteLevels(cache / pictures[_picture]); });
+    for (const fs::path& picture : pictures) {
+        for (int level = 0; level <= SMALLER_LEVELS; ++level) {
+            const fs::path file = level == 0 ? picture : LevelFile(picture, level);
+            files.insert(output / file);
+            fs::copy_file(cache / file, output / file, fs::copy_options::skip_existing);
+        }
     }
     WriteFile(output / "index.txt", index);
     RemoveAllBut(output, files);
