@@ -5,6 +5,7 @@
 #include "server/protocol/Secrets.h"
 #include "server/support/Fields.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,8 +13,8 @@
 
 // The first byte says which way in. Even: the rest is a series of requests, split by the byte 0x1e, each an operation,
 // a line break and a body, that a new service answers for a player who has just signed in; "@inDate" and "@refresh"
-// in a body stand for that player's. Odd: the rest is sent as it is to a listening server, which must answer or hang
-// up, and never hang.
+// in a body stand for that player's. Odd: the rest is a request line such as "POST /v1/server/time", header lines, an
+// empty line and the body, which a listening server must answer.
 
 using namespace Kel;
 using namespace Kel::Server;
@@ -83,11 +84,40 @@ void AskService(std::string_view _input)
 /// One server for the whole run: starting one for each input would measure nothing but the start.
 HttpServer& GetServer()
 {
+    // OpenSSL cleans up at exit, after what started after it: here the server's threads, which hold some of its state.
+    static const std::string openSslFirst = Protocol::Hash({});
     static HttpServer server({.database = ":memory:", .listen = "127.0.0.1:0", .requestsPerSecond = 0});
     return server;
 }
 
-void SendRaw(std::string_view _bytes)
+/// Whatever could tell where the request ends is left out, so that each one is whole and must have an answer.
+bool IsFramingSafe(std::string_view _header)
+{
+    std::string name(_header.substr(0, _header.find(':')));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char _byte) { return std::tolower(_byte); });
+    return _header.find(':') != std::string_view::npos && name != "content-length" && name != "transfer-encoding" &&
+           name != "connection" &&
+           std::none_of(_header.begin(), _header.end(), [](char _byte) { return _byte == '\r' || _byte == '\0'; });
+}
+
+std::string MakeHttpRequest(std::string_view _input)
+{
+    const size_t headEnd = std::min(_input.find("\n\n"), _input.size());
+    const std::string_view body = _input.substr(std::min(headEnd + 2, _input.size()));
+    const std::string_view head = _input.substr(0, headEnd);
+    const size_t firstEnd = std::min(head.find('\n'), head.size());
+    std::string request = Replace(std::string(head.substr(0, firstEnd)), "\r", "") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (size_t start = firstEnd + 1; start < head.size();) {
+        const size_t end = std::min(head.find('\n', start), head.size());
+        if (const std::string_view header = head.substr(start, end - start); IsFramingSafe(header))
+            request += std::string(header) + "\r\n";
+        start = end + 1;
+    }
+    return request + "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           std::string(body);
+}
+
+void SendHttp(std::string_view _input)
 {
     const std::string& url = GetServer().Url();
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
@@ -98,23 +128,23 @@ void SendRaw(std::string_view _bytes)
     const timeval patience{.tv_sec = 10};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
 
-    for (size_t sent = 0; sent < _bytes.size();) {
-        const ssize_t count = send(connection, _bytes.data() + sent, _bytes.size() - sent, MSG_NOSIGNAL);
+    const std::string request = MakeHttpRequest(_input);
+    for (size_t sent = 0; sent < request.size();) {
+        const ssize_t count = send(connection, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (count <= 0)
             break;
         sent += static_cast<size_t>(count);
     }
-    shutdown(connection, SHUT_WR);
 
     std::string answer;
     char buffer[4096];
     ssize_t count = 0;
     while ((count = recv(connection, buffer, sizeof(buffer), 0)) > 0)
         answer.append(buffer, static_cast<size_t>(count));
-    const bool isClosed = count == 0 || errno == ECONNRESET;
+    const bool isTimedOut = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     close(connection);
-    Require(isClosed, "the server answers or hangs up");
-    Require(answer.empty() || answer.starts_with("HTTP/1."), "the server answers in HTTP");
+    Require(!isTimedOut, "the server answers a whole request");
+    Require(answer.starts_with("HTTP/1.1 "), "the server answers in HTTP");
     Require(answer.compare(8, 5, " 500 ") != 0, "a request's fault is never the storage's");
 }
 
@@ -133,6 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
     if (_data[0] % 2 == 0)
         AskService(input);
     else
-        SendRaw(input);
+        SendHttp(input);
     return 0;
 }
