@@ -75,6 +75,9 @@ Json::Json(float _value) : Json(std::strtod(fmt::format("{}", _value).c_str(), n
 
 Json Json::Parse(std::string_view _text)
 {
+    // The parser takes a zero byte for the end of the text, and would read "{}\0anything" as "{}".
+    if (_text.find('\0') != std::string_view::npos)
+        throw std::invalid_argument("A JSON text cannot hold a zero byte");
     return FromDocument(Document::parse(_text, [](int _depth, Document::parse_event_t, Document&) {
         if (_depth > MAX_DEPTH)
             throw std::invalid_argument("The JSON text is nested too deeply");

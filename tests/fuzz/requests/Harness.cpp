@@ -14,7 +14,7 @@
 // The first byte says which way in. Even: the rest is a series of requests, split by the byte 0x1e, each an operation,
 // a line break and a body, that a new service answers for a player who has just signed in; "@inDate" and "@refresh"
 // in a body stand for that player's. Odd: the rest is a request line such as "POST /v1/server/time", header lines, an
-// empty line and the body, which a listening server must answer.
+// empty line and the body, which a listening server must answer or hang up on, but never leave waiting.
 
 using namespace Kel;
 using namespace Kel::Server;
@@ -144,8 +144,9 @@ void SendHttp(std::string_view _input)
     const bool isTimedOut = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     close(connection);
     Require(!isTimedOut, "the server answers a whole request");
-    Require(answer.starts_with("HTTP/1.1 "), "the server answers in HTTP");
-    Require(answer.compare(8, 5, " 500 ") != 0, "a request's fault is never the storage's");
+    // What is not HTTP at all, the server's library hangs up on.
+    Require(answer.empty() || answer.starts_with("HTTP/1."), "the server answers in HTTP");
+    Require(answer.find(" 500 ") != std::string("HTTP/1.1").size(), "a request's fault is never the storage's");
 }
 
 } // namespace

@@ -22,6 +22,16 @@ void StartAfresh()
     FirstUse::ResetAll();
 }
 
+/// What a system writes it must read back. A first read may tidy what it was given, such as a level beyond the table,
+/// but after that the state must stay as it is.
+void CheckSettled(const SaveBook& _book)
+{
+    Require(_book.StringToSaveData(_book.toJson(), false), "a system reads what it wrote");
+    const std::string settled = _book.toJson();
+    Require(_book.StringToSaveData(settled, false), "a system reads what it wrote");
+    Require(_book.toJson() == settled, "a system writes what it read");
+}
+
 void ReadPlain(const SaveBook& _book, std::string_view _text)
 {
     const std::string before = _book.toJson();
@@ -29,10 +39,7 @@ void ReadPlain(const SaveBook& _book, std::string_view _text)
         Require(_book.toJson() == before, "a text that is refused changes nothing");
         return;
     }
-    // What was read must be written so that it reads back the same.
-    const std::string read = _book.toJson();
-    Require(_book.StringToSaveData(read, false), "a system reads what it wrote");
-    Require(_book.toJson() == read, "a system writes what it read");
+    CheckSettled(_book);
 }
 
 void ReadFromDevice(const SaveBook& _book, const std::string& _copy)
@@ -43,8 +50,7 @@ void ReadFromDevice(const SaveBook& _book, const std::string& _copy)
     // A damaged copy must be gone, or the next start would trip over it again.
     if (DeviceStore::HasKey(key))
         Require(!DataMgr::Decrypt(key, DeviceStore::GetString(key)).empty(), "a damaged device copy is deleted");
-    const std::string loaded = _book.toJson();
-    Require(_book.StringToSaveData(loaded, false) && _book.toJson() == loaded, "a loaded system reads back");
+    CheckSettled(_book);
 }
 
 } // namespace
