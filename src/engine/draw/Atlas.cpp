@@ -26,7 +26,8 @@ Atlas::Page::Shelf* FindShelf(Atlas::Page& _page, int _width, int _height)
     const int top = _page.shelves.empty() ? 0 : _page.shelves.back().y + _page.shelves.back().height;
     if (top + _height > Atlas::PAGE_SIZE)
         return nullptr;
-    return &_page.shelves.emplace_back(top, std::min((_height + 7) / 8 * 8, Atlas::PAGE_SIZE - top), 0);
+    return &_page.shelves.emplace_back(
+        Atlas::Page::Shelf{top, std::min((_height + 7) / 8 * 8, Atlas::PAGE_SIZE - top), 0});
 }
 
 /// The picture of a region, without its border.

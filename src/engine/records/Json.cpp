@@ -11,6 +11,8 @@ using Document = nlohmann::ordered_json;
 
 /// Deeper texts are refused, since they would overflow the stack.
 constexpr int MAX_DEPTH = 64;
+/// Objects keep their order, so each member is found by a search: many would take minutes to read. Records have tens.
+constexpr int MAX_MEMBERS = 4096;
 const Json NULL_VALUE;
 
 Json FromDocument(const Document& _document)
@@ -75,9 +77,20 @@ Json::Json(float _value) : Json(std::strtod(fmt::format("{}", _value).c_str(), n
 
 Json Json::Parse(std::string_view _text)
 {
-    return FromDocument(Document::parse(_text, [](int _depth, Document::parse_event_t, Document&) {
+    // The parser takes a zero byte for the end of the text, and would read "{}\0anything" as "{}".
+    if (_text.find('\0') != std::string_view::npos)
+        throw std::invalid_argument("A JSON text cannot hold a zero byte");
+    // The members of each object that is still open, counted.
+    std::vector<int> members;
+    return FromDocument(Document::parse(_text, [&](int _depth, Document::parse_event_t _event, Document&) {
         if (_depth > MAX_DEPTH)
             throw std::invalid_argument("The JSON text is nested too deeply");
+        if (_event == Document::parse_event_t::object_start)
+            members.push_back(0);
+        else if (_event == Document::parse_event_t::object_end)
+            members.pop_back();
+        else if (_event == Document::parse_event_t::key && ++members.back() > MAX_MEMBERS)
+            throw std::invalid_argument("A JSON object has too many members");
         return true;
     }));
 }

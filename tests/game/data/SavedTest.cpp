@@ -66,6 +66,22 @@ TEST_F(SavedTest, ADamagedCutOrForeignTextTouchesNoOtherSystem)
     EXPECT_EQ(Item::Get(eItemType::gold), 123);
 }
 
+TEST_F(SavedTest, TextsThatOnlyLookLikeJsonAreRefused)
+{
+    Item::Set("", eItemType::gold, 123);
+    const std::string json = Item::SaveDataToString(false);
+    // An object of countless members would take minutes to read, since members keep their order.
+    std::string crowded = "{";
+    for (int member = 0; member < 5000; ++member)
+        crowded += Format("\"k{0}\":0,", member);
+    crowded += "\"items\":[]}";
+
+    for (const std::string& text : {json + std::string(1, '\0') + "junk", crowded}) {
+        EXPECT_FALSE(Item::StringToSaveData(text, false));
+        EXPECT_EQ(Item::SaveDataToString(false), json);
+    }
+}
+
 } // namespace
 
 } // namespace Kel

@@ -1,0 +1,93 @@
+#include "fuzz/Harness.h"
+
+#include "engine/core/FirstUse.h"
+#include "engine/device/DeviceStore.h"
+#include "game/data/DataMgr.h"
+#include "game/data/Saved.h"
+
+// The first line names a saving system and the way the rest reaches it, such as "Item plain": as a plain text (the
+// cloud's copy), "sealed" in an intact envelope on the device, or on the "device" as it stands. Each input starts on an
+// empty device.
+
+using namespace Kel;
+using Harness::Require;
+
+namespace {
+
+enum class eWay { plain, sealed, device };
+
+void StartAfresh()
+{
+    DeviceStore::DeleteAll();
+    FirstUse::ResetAll();
+}
+
+/// What a system writes it must read back. A first read may tidy what it was given, such as a level beyond the table,
+/// but after that the state must stay as it is.
+void CheckSettled(const SaveBook& _book)
+{
+    Require(_book.StringToSaveData(_book.toJson(), false), "a system reads what it wrote");
+    const std::string settled = _book.toJson();
+    Require(_book.StringToSaveData(settled, false), "a system reads what it wrote");
+    Require(_book.toJson() == settled, "a system writes what it read");
+}
+
+void ReadPlain(const SaveBook& _book, std::string_view _text)
+{
+    const std::string before = _book.toJson();
+    if (!_book.StringToSaveData(_text, false)) {
+        Require(_book.toJson() == before, "a text that is refused changes nothing");
+        return;
+    }
+    CheckSettled(_book);
+}
+
+void ReadFromDevice(const SaveBook& _book, const std::string& _copy)
+{
+    const std::string key = _book.SaveKey();
+    DeviceStore::SetString(key, _copy);
+    _book.Load();
+    // A damaged copy must be gone, or the next start would trip over it again.
+    if (DeviceStore::HasKey(key))
+        Require(!DataMgr::Decrypt(key, DeviceStore::GetString(key)).empty(), "a damaged device copy is deleted");
+    CheckSettled(_book);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
+{
+    const std::string_view input = Harness::AsText(_data, _size);
+    const size_t lineEnd = std::min(input.find('\n'), input.size());
+    const std::string_view text = input.substr(std::min(lineEnd + 1, input.size()));
+    const std::vector<std::string_view> words = Split(input.substr(0, lineEnd), " ");
+    const SaveBook* book = SaveBook::Find(words.front());
+    if (!book)
+        return 0;
+    const std::string_view wayName = words.size() > 1 ? words[1] : "";
+    const eWay way = wayName == "sealed" ? eWay::sealed : wayName == "device" ? eWay::device : eWay::plain;
+
+    StartAfresh();
+    switch (way) {
+    case eWay::plain:
+        ReadPlain(*book, text);
+        break;
+    case eWay::sealed: {
+        const bool isReadable = book->StringToSaveData(text, false);
+        const std::string expected = book->toJson();
+        StartAfresh();
+        ReadFromDevice(*book, DataMgr::Encrypt(book->SaveKey(), text));
+        Require(!isReadable || book->toJson() == expected, "an intact envelope gives back what it holds");
+        break;
+    }
+    case eWay::device:
+        ReadFromDevice(*book, std::string(text));
+        break;
+    }
+    return 0;
+}
