@@ -107,6 +107,9 @@ BigInteger BigInteger::Parse(std::string_view _text)
     std::string_view mantissa = Trim(pieces[0]);
     const int sign = mantissa.starts_with('-') ? -1 : 1;
     mantissa.remove_prefix(sign < 0 || mantissa.starts_with('+') ? 1 : 0);
+    // One sign only: the digits below would otherwise carry a second, and "--5e1" would read as 50.
+    if (mantissa.starts_with('-') || mantissa.starts_with('+'))
+        ThrowNoNumber(_text);
     const std::string digits = ReplaceAll(mantissa, ".", "");
     const int exponent = ParseInt(pieces[1]);
     if (exponent < 0 || exponent > LARGEST_TEXT_EXPONENT)

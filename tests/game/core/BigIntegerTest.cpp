@@ -32,7 +32,8 @@ TEST(BigInteger, ReadsCells)
                                                          {"1.23456789012E+20", "123456789012000000000"}};
     for (const auto& [cell, digits] : cases)
         EXPECT_EQ(BigInteger::Parse(cell).ToString(), digits) << cell;
-    EXPECT_ANY_THROW(BigInteger::Parse("many"));
+    for (const char* cell : {"many", "--5e1", "+-5e1"})
+        EXPECT_ANY_THROW(BigInteger::Parse(cell)) << cell;
 }
 
 TEST(BigInteger, ShowsUnitLettersAboveTheLimit)
