@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 // A harness feeds one parser whatever bytes it is given, and stops the process for anything worse than the error that
 // the parser declares: that is what the fuzzer looks for, and what the replay of the kept cases must never see again.
@@ -17,6 +19,13 @@ namespace Kel::Harness {
 inline std::string_view AsText(const uint8_t* _data, size_t _size)
 {
     return {reinterpret_cast<const char*>(_data), _size};
+}
+
+/// The first line, which says what the rest is, and the rest.
+inline std::pair<std::string_view, std::string_view> SplitHeading(std::string_view _input)
+{
+    const size_t lineEnd = std::min(_input.find('\n'), _input.size());
+    return {_input.substr(0, lineEnd), _input.substr(std::min(lineEnd + 1, _input.size()))};
 }
 
 /// A broken promise of the parser. Aborting lets the fuzzer keep the input that led here.

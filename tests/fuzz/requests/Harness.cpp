@@ -68,10 +68,10 @@ void AskService(std::string_view _input)
     for (size_t start = 0; start <= _input.size();) {
         const size_t end = std::min(_input.find(SEPARATOR, start), _input.size());
         const std::string_view piece = _input.substr(start, end - start);
-        const size_t lineEnd = std::min(piece.find('\n'), piece.size());
-        std::string body(piece.substr(std::min(lineEnd + 1, piece.size())));
-        body = Replace(Replace(std::move(body), "@inDate", player.inDate), "@refresh", player.refreshToken);
-        requests.push_back({std::string(piece.substr(0, lineEnd)), std::move(body), player.accessToken});
+        const auto [name, text] = Harness::SplitHeading(piece);
+        std::string body =
+            Replace(Replace(std::string(text), "@inDate", player.inDate), "@refresh", player.refreshToken);
+        requests.push_back({std::string(name), std::move(body), player.accessToken});
         start = end + 1;
     }
     // Once together, as the dispatcher batches them, and once more one by one.

@@ -63,9 +63,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
 {
     const std::string_view input = Harness::AsText(_data, _size);
-    const size_t lineEnd = std::min(input.find('\n'), input.size());
-    const std::string_view text = input.substr(std::min(lineEnd + 1, input.size()));
-    const std::vector<std::string_view> words = Split(input.substr(0, lineEnd), " ");
+    const auto [heading, text] = Harness::SplitHeading(input);
+    const std::vector<std::string_view> words = Split(heading, " ");
     const SaveBook* book = SaveBook::Find(words.front());
     if (!book)
         return 0;

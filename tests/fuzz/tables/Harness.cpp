@@ -81,9 +81,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
 {
     const std::string_view input = Harness::AsText(_data, _size);
-    const size_t lineEnd = std::min(input.find('\n'), input.size());
-    const std::string_view text = input.substr(std::min(lineEnd + 1, input.size()));
-    if (const TableInfo* table = FindTable(input.substr(0, lineEnd)))
+    const auto [heading, text] = Harness::SplitHeading(input);
+    if (const TableInfo* table = FindTable(heading))
         ReadTable(*table, text);
     else
         ReadCells(text);
