@@ -11,7 +11,6 @@
 // A harness feeds one parser whatever bytes it is given, and stops the process for anything worse than the error that
 // the parser declares: that is what the fuzzer looks for, and what the replay of the kept cases must never see again.
 
-extern "C" int LLVMFuzzerInitialize(int* _argc, char*** _argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size);
 
 namespace Kel::Harness {

@@ -38,7 +38,6 @@ int main(int _argc, char** _argv)
         std::fprintf(stderr, "usage: %s FILE_OR_FOLDER...\n", _argv[0]);
         return 2;
     }
-    LLVMFuzzerInitialize(&_argc, &_argv);
     for (const fs::path& input : inputs) {
         std::ifstream file(input, std::ios::binary);
         if (!file) {

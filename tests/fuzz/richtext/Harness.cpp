@@ -27,11 +27,6 @@ void CheckRuns(std::string_view _text, const std::vector<TextRun>& _runs)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
 {
     if (_size == 0)

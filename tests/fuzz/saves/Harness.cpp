@@ -55,11 +55,6 @@ void ReadFromDevice(const SaveBook& _book, const std::string& _copy)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
 {
     const std::string_view input = Harness::AsText(_data, _size);

@@ -73,11 +73,6 @@ void ReadTable(const TableInfo& _table, std::string_view _text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
 {
     const std::string_view input = Harness::AsText(_data, _size);
