@@ -56,7 +56,7 @@ void StampTime()
 
 void Game::UpdateTimer()
 {
-    if (Clock::TimeScale() <= 0)
+    if (IsPause || Clock::TimeScale() <= 0)
         return;
     Mission::AddProgress(eMissionType::play_sec, 1);
     if (User::CheckResetTime()) {

@@ -92,6 +92,7 @@ void Game::OnLoad(const Element&)
 void Game::OnCreate()
 {
     Mission::IsLock = false;
+    IsPause = false;
     BattleType = eBattleType::stage;
     BattleSubType = 0;
     BattleLevel = 1;

@@ -32,6 +32,9 @@ public:
     static inline int BattleWave = 1;
     static inline eEquipType LimitWeaponType = eEquipType::none;
     static inline bool IsTimeover = false;
+    /// Held with the send queue. The time scale goes with it, but others set that too, and the one-second duties
+    /// wait for both.
+    static inline bool IsPause = false;
     /// The speed of the battle's clock, which skills can stop.
     static inline float TimerThreshold = 1;
 

@@ -1,5 +1,6 @@
 #include "game/online/NetworkMgr.h"
 
+#include "game/battle/Game.h"
 #include "game/core/Localize.h"
 #include "game/core/NativeUtil.h"
 #include "game/data/User.h"
@@ -18,6 +19,7 @@ constexpr float REACHABILITY_INTERVAL = 1;
 
 void SetGamePaused(bool _isPaused)
 {
+    Game::IsPause = _isPaused;
     Clock::SetTimeScale(_isPaused ? 0 : 1);
 }
 

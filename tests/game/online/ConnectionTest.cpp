@@ -116,6 +116,22 @@ TEST_F(ConnectionTest, AnOpenErrorPopupDelaysTheClockAndFatalNewsButLosesNeither
     EXPECT_THAT(TopPopupText(), HasSubstr("fatal"));
 }
 
+TEST_F(ConnectionTest, AHeldQueueKeepsTheBattleDutiesStillWhateverTheTimeScale)
+{
+    Enter();
+    Do("run 2");
+    Network().PauseSendQueue();
+    // A screen that starts sets the time scale back by itself.
+    Clock::SetTimeScale(1);
+    const int64_t stamp = User::Instance().offline_ticks;
+    Do("run 3");
+    EXPECT_EQ(User::Instance().offline_ticks, stamp) << "no tick stamps the time while the queue is held";
+
+    Network().ResumeSendQueue();
+    Do("run 2");
+    EXPECT_GT(User::Instance().offline_ticks, stamp);
+}
+
 TEST_F(ConnectionTest, MaintenanceEndsTheRunEvenAfterAnEarlierError)
 {
     Enter();
