@@ -24,6 +24,8 @@ protected:
         Random::Seed(1);
         Clock::SetCalendar(START_MICROSECONDS);
         Screen::SetSize(Screen::DESIGN_SIZE);
+        Screen::SetDpi(Screen::BASE_DPI);
+        Input::SetDragThreshold(Input::BASE_DRAG_THRESHOLD);
         Platform::SetLocale("en");
         Platform::SetNetworkReachable(true);
     }

@@ -57,6 +57,23 @@ TEST_F(InputTest, ADragScrollsInsteadOfClickingAndSpringsBackFromTheEnd)
     EXPECT_NEAR(root.Get("View").As<ScrollView>().GetContentPosition(), 200, 0.5);
 }
 
+TEST_F(InputTest, APressIsStillAClickUntilItHasMovedTheThreshold)
+{
+    Node& root = Build(R"(<canvas><node name="View" class="ScrollView" size="300">
+        <node name="Content" class="Button" at="top" h="500"/></node></canvas>)");
+    int clicks = 0;
+    root.Get("Content").As<Button>().Clicked.Add([&] { ++clicks; });
+    Input::SetDragThreshold(20);
+    for (const float distance : {19.0f, 20.0f}) {
+        const Vec2 pointer = CenterOf(root);
+        Input::Press(pointer);
+        Input::Move(pointer + Vec2{0, distance});
+        Input::Release(pointer + Vec2{0, distance});
+        RunFor(1);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputTest, TheWheelScrollsAndReportsAVelocityThatDiesAway)
 {
     Node& root = Build(R"(<canvas><node name="View" class="ScrollView" size="300">

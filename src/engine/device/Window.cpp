@@ -52,6 +52,7 @@ Window::Window(const Options& _options)
     SDL_StopTextInput();
     m_renderer = std::make_unique<Renderer>(m_window, _options.waitsForDisplay);
     FitScreen();
+    ReadDpi();
 }
 
 Window::~Window()
@@ -64,6 +65,14 @@ Window::~Window()
 void Window::FitScreen()
 {
     Screen::SetSize(Screen::FitDesign(m_renderer->GetOutputSize()));
+}
+
+void Window::ReadDpi()
+{
+    // Some desktops report no density; the game then keeps the one it assumes.
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        Screen::SetDpi(dpi);
 }
 
 void Window::DrawScene()
@@ -116,6 +125,8 @@ void Window::HandleWindowEvent(int _kind)
 {
     if (_kind == SDL_WINDOWEVENT_SIZE_CHANGED)
         FitScreen();
+    else if (_kind == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        ReadDpi();
     else if (_kind == SDL_WINDOWEVENT_FOCUS_GAINED || _kind == SDL_WINDOWEVENT_FOCUS_LOST)
         Scene::SetFocus(_kind == SDL_WINDOWEVENT_FOCUS_GAINED);
     m_isMinimized = (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

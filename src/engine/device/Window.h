@@ -38,6 +38,7 @@ private:
     void HandleWindowEvent(int _kind);
     void HandleKey(int _key, int _modifiers, bool _isRepeat);
     void FitScreen();
+    void ReadDpi();
     void FollowTextFocus();
     Vec2 ToScreen(int _x, int _y) const;
 

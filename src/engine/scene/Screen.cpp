@@ -4,6 +4,12 @@
 
 namespace Kel {
 
+namespace {
+
+float dpi = Screen::BASE_DPI;
+
+} // namespace
+
 Vec2 Screen::Size()
 {
     return Scene::Root().GetSizeDelta();
@@ -21,6 +27,16 @@ Vec2 Screen::FitDesign(Vec2 _pixels)
 {
     const Vec2 size = _pixels * std::max(DESIGN_SIZE.x / _pixels.x, DESIGN_SIZE.y / _pixels.y);
     return {std::rint(size.x), std::rint(size.y)};
+}
+
+float Screen::Dpi()
+{
+    return dpi;
+}
+
+void Screen::SetDpi(float _dpi)
+{
+    dpi = _dpi;
 }
 
 Event<>& Screen::Resized()

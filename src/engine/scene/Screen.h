@@ -10,12 +10,17 @@ namespace Kel {
 class Screen {
 public:
     static constexpr Vec2 DESIGN_SIZE{720, 1280};
+    /// The density that sizes were chosen for, and the one assumed without a display.
+    static constexpr float BASE_DPI = 160;
 
     static Vec2 Size();
     static void SetSize(Vec2 _size);
     /// The size for a display of that many pixels: one side is the design's, the other at least that.
     static Vec2 FitDesign(Vec2 _pixels);
     static Event<>& Resized();
+    /// Dots per inch of the display that shows the game.
+    static float Dpi();
+    static void SetDpi(float _dpi);
     static Rect Bounds() { return {{}, Size()}; }
 
     /// Half the height in world units.

@@ -7,8 +7,7 @@ namespace Kel {
 
 namespace {
 
-/// How far a press moves before it is a drag. Design pixels grow with the display, so no density comes into it.
-constexpr float DRAG_THRESHOLD = 10;
+int dragThreshold = Input::BASE_DRAG_THRESHOLD;
 
 struct Pointer {
     Vec2 position;
@@ -35,7 +34,7 @@ Control* FindControl(Node* _node, Accepts _accepts)
 void BeginDragIfDue()
 {
     const Vec2 movement = pointer.position - pointer.pressPosition;
-    if (movement.Length() < DRAG_THRESHOLD)
+    if (movement.Length() < static_cast<float>(dragThreshold))
         return;
     pointer.dragged = FindControl(pointer.hit, [&](const Control& _control) { return _control.TakesDrag(movement); });
     if (!pointer.dragged)
@@ -116,6 +115,16 @@ void Input::Composition(std::string_view _text)
 {
     if (focusedField)
         Guarded([&] { focusedField->OnComposition(_text); });
+}
+
+int Input::DragThreshold()
+{
+    return dragThreshold;
+}
+
+void Input::SetDragThreshold(int _pixels)
+{
+    dragThreshold = _pixels;
 }
 
 bool Input::IsPressed()

@@ -27,6 +27,11 @@ public:
     /// What an input method is still composing.
     static void Composition(std::string_view _text);
 
+    /// How far, in screen pixels, a press moves before it is a drag.
+    static constexpr int BASE_DRAG_THRESHOLD = 10;
+    static int DragThreshold();
+    static void SetDragThreshold(int _pixels);
+
     static bool IsPressed();
     static Vec2 PointerPosition();
     /// For those who watch the whole screen, whatever was hit.

@@ -1,5 +1,7 @@
 #include "game/core/MobileUtil.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 
 namespace Kel {
@@ -9,6 +11,20 @@ KEL_COMPONENT(MobileUtil)
 void MobileUtil::OnSetUp()
 {
     Input::KeyPressed().Add({this, &MobileUtil::OnKey});
+    Scene::Changed().Add({this, &MobileUtil::OnSceneChanged});
+}
+
+int MobileUtil::ScaleDragThreshold(int _threshold, float _dpi)
+{
+    const double scaled = static_cast<double>(_dpi) * _threshold / Screen::BASE_DPI;
+    return std::max(_threshold, static_cast<int>(std::nearbyint(scaled)));
+}
+
+void MobileUtil::OnSceneChanged()
+{
+    // Scaled from the engine's own value, so that every new scene does not scale it once more.
+    const int scaled = ScaleDragThreshold(Input::BASE_DRAG_THRESHOLD, Screen::Dpi());
+    Input::SetDragThreshold(std::max(Input::DragThreshold(), scaled));
 }
 
 void MobileUtil::PushBackKeyEvent(Action _callback)

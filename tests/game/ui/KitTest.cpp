@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 
+#include "game/core/MobileUtil.h"
 #include "game/ui/animation/AnimState.h"
 #include "game/ui/lists/UIVScroll.h"
 #include "game/ui/popups/PopupYesNo.h"
@@ -59,6 +60,25 @@ TEST_F(KitTest, TheBackKeyClosesOnlyTheTopPopupAndOnlyOnceItHasOpened)
     RunFor(1);
     EXPECT_EQ(answers, "upper");
     EXPECT_EQ(Popup::GetShowing().size(), 1u);
+}
+
+TEST_F(KitTest, TheDragThresholdGrowsWithTheScreensDensityOnceAndNeverShrinks)
+{
+    const struct {
+        float dpi;
+        int threshold;
+    } cases[] = {{320, 20}, {120, 10}, {160, 10}, {200, 12}, {216, 14}, {0, 10}};
+    for (const auto& [dpi, threshold] : cases)
+        EXPECT_EQ(MobileUtil::ScaleDragThreshold(10, dpi), threshold) << dpi << " dpi";
+
+    MobileUtil::Instance();
+    Screen::SetDpi(320);
+    for (int change = 0; change < 3; ++change)
+        Scene::Changed().Raise();
+    EXPECT_EQ(Input::DragThreshold(), 20) << "each new scene scales the engine's value, not the last result";
+    Screen::SetDpi(120);
+    Scene::Changed().Raise();
+    EXPECT_EQ(Input::DragThreshold(), 20);
 }
 
 TEST_F(KitTest, AQuestionThatStaysOpenTakesOneYesAndThenStillOneNo)
