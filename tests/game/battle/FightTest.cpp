@@ -2,6 +2,7 @@
 #include "game/battle/Game.h"
 #include "game/battle/drops/AcquiredItemInfoMgr.h"
 #include "game/battle/effects/AnimTextMgr.h"
+#include "game/battle/effects/EffectMgr.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
 #include "game/battle/fighters/PlayerObj.h"
@@ -144,6 +145,25 @@ TEST_F(FightTest, PassivesStartOnTheirConditions)
         passive.cause();
         EXPECT_GT(GameData::GetStatValue(passive.stat), before) << passive.skill;
     }
+}
+
+TEST_F(FightTest, AWeaponChangeEndsThePassivesEffectsButNotTheRestOfTheBattlefields)
+{
+    Game::Instance->StopAllSequences();
+    EnemyMgr::Instance->Clear();
+    EffectMgr& effects = *EffectMgr::Instance;
+    effects.Clear();
+    const auto countPlaying = [&] {
+        return std::ranges::count_if(effects.GetNode().GetComponentsInChildren<AnimParticle>(),
+                                     [](const AnimParticle* _particle) { return _particle->IsPlaying(); });
+    };
+
+    effects.PlayPassiveSkillEffect("passive_{0}");
+    effects.Play(EffectMgr::GetBase(1), Hero().GetPosition());
+    effects.PlayPassiveSkillEffect("passive_heal");
+    ASSERT_EQ(countPlaying(), 3);
+    Hero().Change(eEquipType::claw, false);
+    EXPECT_EQ(countPlaying(), 1) << "the hit plays on";
 }
 
 TEST_F(FightTest, PassivesThatChangeTheRulesDoSoUntilTheyAreTakenOff)

@@ -10,13 +10,21 @@ namespace Kel {
 
 KEL_COMPONENT(EffectMgr)
 
-void EffectMgr::Play(const EffectObj& _effect, Vec2 _position)
+AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position)
 {
     AnimParticle& particle = m_pool.Get();
+    std::erase_if(m_passiveEffects, [&](const Ref<AnimParticle>& _passive) { return _passive.Get() == &particle; });
     particle.GetParticles().SetEffect(_effect.name);
     particle.GetParticles().SetColor(_effect.color);
     particle.GetNode().SetScale({static_cast<float>(_effect.dir), 1});
     particle.Play(_position);
+    return particle;
+}
+
+void EffectMgr::Clear()
+{
+    m_pool.HideAll();
+    m_passiveEffects.clear();
 }
 
 void EffectMgr::PlayWeaponChangeEffect(eEquipType _weapon)
@@ -27,7 +35,14 @@ void EffectMgr::PlayWeaponChangeEffect(eEquipType _weapon)
 void EffectMgr::PlayPassiveSkillEffect(std::string_view _name)
 {
     if (const std::string name = Format(_name, User::GetWeaponType(true)); FigureLibrary::HasEffect(name))
-        Play({name}, PlayerObj::Instance->GetPosition());
+        m_passiveEffects.emplace_back(&Play({name}, PlayerObj::Instance->GetPosition()));
+}
+
+void EffectMgr::StopPassiveSkillEffects()
+{
+    for (AnimParticle* particle : std::exchange(m_passiveEffects, {}))
+        if (particle)
+            particle->Stop();
 }
 
 EffectObj EffectMgr::GetHit(eEquipType _weaponType, int _slot, int _dir)

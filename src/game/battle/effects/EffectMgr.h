@@ -19,12 +19,14 @@ class EffectMgr : public OBJ {
 public:
     static inline Ref<EffectMgr> Instance;
 
-    void Play(const EffectObj& _effect, Vec2 _position);
-    void Clear() { m_pool.HideAll(); }
+    AnimParticle& Play(const EffectObj& _effect, Vec2 _position);
+    void Clear();
 
     void PlayWeaponChangeEffect(eEquipType _weapon);
     /// "{0}" in the name is the weapon in hand. A name without an effect plays nothing.
     void PlayPassiveSkillEffect(std::string_view _name);
+    /// The weapon's own effects end with it; the rest of the battlefield plays on.
+    void StopPassiveSkillEffects();
     void PlayDeadMonster(Vec2 _position) { Play({"death"}, _position); }
 
     /// A monster's hit, the extra one on a stone, and the hero's with a weapon's attack (0) or skill slot.
@@ -36,6 +38,8 @@ private:
     void OnLoad(const Element&) override { Instance = this; }
 
     Pool<AnimParticle> m_pool{this, "Template"};
+    /// Those of the pool that last played a passive skill's effect.
+    std::vector<Ref<AnimParticle>> m_passiveEffects;
 };
 
 } // namespace Kel

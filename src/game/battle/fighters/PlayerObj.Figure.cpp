@@ -22,6 +22,7 @@ void PlayerObj::Change(eEquipType _weaponType, bool _effect)
     ResetAttackState();
     PlayerAvatarMgr::Instance->Free();
     SkillMgr::Instance->Clear();
+    EffectMgr::Instance->StopPassiveSkillEffects();
     AtkRange = Weapon::GetBook(_weaponType).atk_range;
     CostumeChange(_weaponType, false);
 
