@@ -95,7 +95,7 @@ void ChatClient::Poll()
     }
 }
 
-void ChatClient::Send(eKind _kind, std::string_view _message)
+void ChatClient::Send(eKind _kind, std::string_view _message, std::string_view)
 {
     if (_kind != eKind::channel || !IsConnected())
         return;

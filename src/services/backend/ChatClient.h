@@ -52,7 +52,8 @@ public:
     void Poll();
 
     /// The same message a third time in a row is not sent; the player alone sees the repeated-message text instead.
-    void Send(eKind _kind, std::string_view _message);
+    /// The nickname is a whisper's addressee.
+    void Send(eKind _kind, std::string_view _message, std::string_view _toNickname = {});
     void SetRepeatedMessageText(std::string _text) { m_repeatedText = std::move(_text); }
     /// Masks the operator's words, a replacement for each character.
     void SetFilterUse(bool _isOn) { m_isFilterOn = _isOn; }

@@ -55,7 +55,7 @@ void ChatMgr::RunCommand(std::string_view _message)
         const size_t start = command.size() + argument.size() + 2;
         if (start >= _message.size())
             return Tell(TEXT_INCOMPLETE_COMMAND);
-        return Services::GetChat().Send(ChatClient::eKind::whisper, _message.substr(start));
+        return Services::GetChat().Send(ChatClient::eKind::whisper, _message.substr(start), argument);
     }
 
     const bool isUnblock = command == "/ub" || command == "/차단해제";
