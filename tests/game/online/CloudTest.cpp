@@ -218,6 +218,49 @@ TEST_F(CloudTest, ADirectUploadTakesThePlaceOfQueuedOnes)
     EXPECT_EQ(Progress(), 2);
 }
 
+TEST_F(CloudTest, ListedTablesLeaveOneARequestInTurnUntilOneFails)
+{
+    Enter();
+    Network().PauseSendQueue();
+    const Cloud::Book& item = *SaveBook::Find("Item");
+    const Cloud::Books books = {Cloud::GetBooks()[0], &item, Cloud::GetBooks()[1]};
+    const auto upload = [&] {
+        const size_t from = m_server.Received.size();
+        std::string outcome;
+        Cloud::UploadGameData(
+            books, [&] { outcome = "complete"; }, [&] { outcome = "failed"; });
+        Do("run 0.5");
+        std::vector<std::string> tables;
+        for (size_t i = from; i < m_server.Received.size(); ++i) {
+            if (m_server.Received[i].operation != Op::UPDATE_ROWS)
+                continue;
+            const Json body = Json::Parse(m_server.Received[i].body);
+            for (const Json& update : body["updates"].Items())
+                tables.push_back(update["table"].AsString());
+        }
+        return std::pair(outcome, tables);
+    };
+
+    // An older snapshot waiting in the queue must not land after the newer one.
+    SetProgress(1, true);
+    Cloud::UploadGameDataForWaiting();
+    SetProgress(2, false);
+    const auto [outcome, tables] = upload();
+    EXPECT_EQ(outcome, "complete");
+    EXPECT_THAT(tables, testing::ElementsAre(books[0]->tableName, "Item", books[2]->tableName));
+
+    m_server.Fail(Op::UPDATE_ROWS, 500);
+    const auto [failure, attempted] = upload();
+    EXPECT_EQ(failure, "failed");
+    EXPECT_EQ(attempted.size(), 1u) << "nothing after the failed one is sent";
+
+    Do("back\nrun 0.5");
+    Cloud::DeleteAllSaveTicks();
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 2);
+}
+
 TEST_F(CloudTest, TheExitDialogQuitsOnlyAfterItsUpload)
 {
     Enter();

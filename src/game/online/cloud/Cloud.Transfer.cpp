@@ -60,10 +60,34 @@ void Cloud::UploadGameDataTransactionQueue(const Books& _books)
 
 void Cloud::UploadGameData(Action _onComplete, Action _onError)
 {
+    SendInPlaceOfQueued(
+        GetBooks(), [=](Action _onFailure) { UploadGameDataTransaction(0, _onComplete, _onFailure); }, _onError);
+}
+
+void Cloud::UploadGameData(const Books& _books, Action _onComplete, Action _onError)
+{
+    SendInPlaceOfQueued(
+        _books, [=](Action _onFailure) { UploadGameData(_books, 0, _onComplete, _onFailure); }, _onError);
+}
+
+void Cloud::UploadGameData(const Book& _book, Action _onSuccess, Action _onError)
+{
+    UploadGameData(Books{&_book}, std::move(_onSuccess), std::move(_onError));
+}
+
+void Cloud::SendInPlaceOfQueued(const Books& _books, std::function<void(Action)> _send, Action _onError)
+{
     // An older snapshot that arrived after these would overwrite them.
+    const auto isSent = [&](const std::string& _table) {
+        const Book* book = SaveBook::Find(_table);
+        return book && std::find(_books.begin(), _books.end(), book) != _books.end();
+    };
     SendQueue& queue = Services::GetBackend().Queue();
-    const std::vector<std::string> dropped =
-        queue.DropWrites([](const std::string& _table) { return SaveBook::Find(_table) != nullptr; });
+    const std::vector<std::string> dropped = queue.DropWrites(isSent);
+    // A dropped request may have carried other tables too, which go up with the next marked ones.
+    for (const std::string& table : dropped)
+        if (const Book* book = SaveBook::Find(table); book && !isSent(table))
+            MarkForUpload(*book);
     const auto onError = [dropped, _onError] {
         for (const std::string& table : dropped)
             if (const Book* book = SaveBook::Find(table))
@@ -73,9 +97,21 @@ void Cloud::UploadGameData(Action _onComplete, Action _onError)
 
     NetworkMgr& network = NetworkMgr::Instance();
     if (network.IsLoggedIn() && !network.IsFuncLock())
-        queue.WhenSettled(Action(&network, [=] { UploadGameDataTransaction(0, _onComplete, onError); }));
+        queue.WhenSettled(Action(&network, [=] { _send(onError); }));
     else
         onError();
+}
+
+void Cloud::UploadGameData(const Books& _books, size_t _index, Action _onComplete, Action _onError)
+{
+    if (_index >= _books.size()) {
+        _onComplete();
+        return;
+    }
+    const Book& book = *_books[_index];
+    SaveToLocal(book);
+    const auto next = [=] { UploadGameData(_books, _index + 1, _onComplete, _onError); };
+    NetworkMgr::Instance().UpdateGameData(std::string(book.tableName), MakeColumns(book), next, _onError);
 }
 
 void Cloud::UploadGameDataTransaction(size_t _index, Action _onComplete, Action _onError)

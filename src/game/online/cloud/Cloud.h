@@ -43,6 +43,9 @@ public:
     static void UploadGameData();
     /// All tables at once, ten to a transaction, in place of any queued ones. For a caller who has paused the queue.
     static void UploadGameData(Action _onComplete, Action _onError);
+    /// The tables a request each, one after another, also in place of queued ones. A failure ends the run.
+    static void UploadGameData(const Books& _books, Action _onComplete = nullptr, Action _onError = nullptr);
+    static void UploadGameData(const Book& _book, Action _onSuccess, Action _onError);
     /// The progress runs from 0 to 1.
     static void DownloadGameData(Callback<void(float)> _onProgress, Action _onComplete, Action _onError = nullptr);
 
@@ -59,6 +62,10 @@ private:
     static void Stamp(const Book& _book);
 
     static void UploadGameDataTransactionQueue(const Books& _books);
+    /// Once the queue has nothing on its way, and with its writes of these tables dropped, _send gets the action for a
+    /// failure.
+    static void SendInPlaceOfQueued(const Books& _books, std::function<void(Action)> _send, Action _onError);
+    static void UploadGameData(const Books& _books, size_t _index, Action _onComplete, Action _onError);
     static void UploadGameDataTransaction(size_t _index, Action _onComplete, Action _onError);
     static void DownloadGameData(size_t _index, const Download& _download);
     /// False when the server's copy cannot be read and the device has none.
