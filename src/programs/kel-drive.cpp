@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/core/Language.h"
 #include "programs/CommonOptions.h"
 #include "tools/drive/Driver.h"
 
@@ -13,7 +14,11 @@ int main(int _count, char** _arguments)
     Driver::Options options;
     program.add_option("--seed", options.seed, "The seed of the random source");
     program.add_option("--now", options.now, "The date and time at the start")->capture_default_str();
-    program.add_option("--language", options.language, "The device's language, such as ko")->capture_default_str();
+    program.add_option("--language", options.language, "The device's language, such as ko")
+        ->capture_default_str()
+        ->check([](const std::string& _locale) {
+            return FindLanguage(_locale) ? "" : "the game speaks no language of that name; try ko, en, th or zh_TW";
+        });
     program.add_option("--tables", options.tables, "Plain CSV files that replace the tables of their names")
         ->check(CLI::ExistingDirectory);
     program.add_flag("--blank", options.isBlank, "Start with no scene, to look at a layout or a figure");

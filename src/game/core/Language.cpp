@@ -4,11 +4,12 @@
 
 namespace Kel {
 
-eLanguage GetDeviceLanguage()
+std::optional<eLanguage> FindLanguage(std::string_view _locale)
 {
     using enum eLanguage;
     // The first that the locale starts with counts.
     constexpr std::pair<std::string_view, eLanguage> PREFIXES[] = {{"ko", Korean},
+                                                                   {"en", English},
                                                                    {"zh_TW", ChineseTraditional},
                                                                    {"zh_HK", ChineseTraditional},
                                                                    {"zhTW", ChineseTraditional},
@@ -20,11 +21,15 @@ eLanguage GetDeviceLanguage()
                                                                    {"in", Indonesian},
                                                                    {"th", Thai}};
 
-    const std::string locale = Platform::Locale();
     for (const auto& [prefix, language] : PREFIXES)
-        if (locale.starts_with(prefix))
+        if (_locale.starts_with(prefix))
             return language;
-    return English;
+    return std::nullopt;
+}
+
+eLanguage GetDeviceLanguage()
+{
+    return FindLanguage(Platform::Locale()).value_or(eLanguage::English);
 }
 
 } // namespace Kel

@@ -15,6 +15,12 @@ std::vector<const SaveBook*>& SaveBook::All()
     return books;
 }
 
+Event<>& SaveBook::Replaced()
+{
+    static Event<> replaced;
+    return replaced;
+}
+
 const SaveBook* SaveBook::Find(std::string_view _tableName)
 {
     for (const SaveBook* book : All())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/FirstUse.h"
 #include "game/core/JsonHelper.h"
 
@@ -17,6 +18,9 @@ struct SaveBook {
     static std::vector<const SaveBook*>& All();
     /// Null for a name that no system has.
     static const SaveBook* Find(std::string_view _tableName);
+    /// Raised by whoever puts a system's state in place while the game screen stands; a start builds its screens from
+    /// what is saved, and those that are built once, such as the top bar, read it again here.
+    static Event<>& Replaced();
 
     /// The key of the device copy.
     std::string SaveKey() const;

@@ -168,6 +168,7 @@ void Driver::Run(float _seconds)
 
 void Driver::Hold(Vec2 _point, float _seconds)
 {
+    ExpectReleased();
     Input::Press(_point);
     Run(std::max(_seconds, Clock::STEP));
     Input::Release(_point);
@@ -176,6 +177,7 @@ void Driver::Hold(Vec2 _point, float _seconds)
 
 void Driver::Drag(Vec2 _from, Vec2 _to)
 {
+    ExpectReleased();
     Input::Press(_from);
     for (int step = 1; step <= DRAG_STEPS; ++step) {
         Input::Move(Lerp(_from, _to, static_cast<float>(step) / DRAG_STEPS));
@@ -184,6 +186,28 @@ void Driver::Drag(Vec2 _from, Vec2 _to)
     Run(DRAG_REST_SECONDS);
     Input::Release(_to);
     Step();
+}
+
+void Driver::Press(Vec2 _point)
+{
+    ExpectReleased();
+    Input::Press(_point);
+    m_pressed = _point;
+    Step();
+}
+
+void Driver::Release()
+{
+    if (!m_pressed)
+        throw std::runtime_error("the pointer is not down");
+    Input::Release(*std::exchange(m_pressed, std::nullopt));
+    Step();
+}
+
+void Driver::ExpectReleased() const
+{
+    if (m_pressed)
+        throw std::runtime_error("the pointer is still down; release it first");
 }
 
 void Driver::Back()

@@ -56,6 +56,11 @@ public:
     /// Presses, releases a frame later, and lets that frame end.
     void Tap(Vec2 _point) { Hold(_point, 0); }
     void Drag(Vec2 _from, Vec2 _to);
+    /// Presses and lets the frame end, leaving the pointer down. There is one pointer: while it is down, the other
+    /// touches throw.
+    void Press(Vec2 _point);
+    /// Lets go where the pointer was pressed; throws when it is not down.
+    void Release();
     void Back();
 
     /// The time of each step since the last call, in microseconds.
@@ -63,8 +68,11 @@ public:
     int LastDrawCalls = 0;
 
 private:
+    void ExpectReleased() const;
+
     std::string m_temporaryHome;
     std::vector<float> m_stepTimes;
+    std::optional<Vec2> m_pressed;
 };
 
 } // namespace Kel

@@ -39,6 +39,11 @@ void Hold(Driver& _driver, CommandArguments& _arguments, Json&)
     _driver.Hold(point, _arguments.TakeNumber());
 }
 
+void Press(Driver& _driver, CommandArguments& _arguments, Json&)
+{
+    _driver.Press(TakePoint(_arguments));
+}
+
 void Type(Driver& _driver, CommandArguments& _arguments, Json&)
 {
     if (!Input::FocusedField())
@@ -68,6 +73,8 @@ const bool ARE_REGISTERED[] = {
     Driver::Register("back", [](Driver& _driver, CommandArguments&, Json&) { _driver.Back(); }),
     Driver::Register("hold PATH SECONDS", &Hold),
     Driver::Register("drag PATH DX DY", &Drag),
+    Driver::Register("press PATH | press X Y", &Press),
+    Driver::Register("release", [](Driver& _driver, CommandArguments&, Json&) { _driver.Release(); }),
     Driver::Register("type TEXT", &Type),
     Driver::Register("away SECONDS", &Away),
 };

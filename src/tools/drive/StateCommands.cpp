@@ -23,6 +23,7 @@ void Load(Driver&, CommandArguments& _arguments, Json&)
     if (_arguments.IsEmpty() || !system.StringToSaveData(_arguments.TakeRest(), false))
         throw std::invalid_argument("that is no save text of this system");
     system.Save(true);
+    SaveBook::Replaced().Raise();
 }
 
 const bool ARE_REGISTERED[] = {Driver::Register("state TABLE", &State), Driver::Register("load TABLE JSON", &Load)};

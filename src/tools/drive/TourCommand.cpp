@@ -73,6 +73,17 @@ bool IsWithin(std::string_view _screen, std::string_view _under)
     return _screen.starts_with(_under) && (_screen.size() == _under.size() || _screen[_under.size()] == ' ');
 }
 
+/// Whether the first screen is a popup that a panel of the second stood aside for, as the store does while a paid
+/// summon plays. Leaving the popup brings the panel back.
+bool IsAside(std::string_view _screen, std::string_view _under)
+{
+    const size_t panel = _under.find(" + ");
+    if (panel == std::string_view::npos || _under.find(" > ") != std::string_view::npos ||
+        _screen.find(" + ") != std::string_view::npos)
+        return false;
+    return _screen.starts_with(_under.substr(0, panel)) && _screen.substr(panel).starts_with(" > ");
+}
+
 bool IsForbidden(std::string_view _path)
 {
     for (const std::string_view name : Split(_path, "/"))
@@ -161,7 +172,7 @@ public:
             const std::string now = DescribeScreen(ScreenReader());
             if (now == screen)
                 return Visit(0);
-            if (!IsWithin(now, screen))
+            if (!IsWithin(now, screen) && !(step == m_way.size() && IsAside(now, screen)))
                 return false;
             const bool isComplete = step < m_way.size() ? Lead(step) : Visit(0);
             if (!ReturnTo(screen, m_way[step - 1]))
@@ -371,7 +382,7 @@ private:
             if (DescribeScreen(ScreenReader()) == _screen)
                 return true;
             const std::string now = DescribeScreen(ScreenReader());
-            if (!IsWithin(now, _screen))
+            if (!IsWithin(now, _screen) && !IsAside(now, _screen))
                 return false;
             // The one popup that the back key does not close: it waits for a weapon.
             if (now.ends_with("PopupWeaponSelect")) {

@@ -1,4 +1,5 @@
 #include "game/GameTest.h"
+#include "game/core/Language.h"
 #include "game/core/Math.h"
 #include "game/core/Util.h"
 #include "game/data/CSVReader.h"
@@ -48,6 +49,22 @@ TEST(Toolbox, TimeTextsChangeTheirFormAtAMinuteAndAnHour)
     EXPECT_EQ(Util::SecToStrEx(3725), "1h 2m");
     EXPECT_EQ(Util::MillSecToStrLimitMin(5999), "59.99");
     EXPECT_EQ(Util::MillSecToStrLimitMin(12345), "2:03.45");
+}
+
+TEST(Toolbox, LocalesNameTheLanguageOrNone)
+{
+    using enum eLanguage;
+    const std::pair<std::string_view, std::optional<eLanguage>> cases[] = {{"ko_KR.UTF-8", Korean},
+                                                                           {"en", English},
+                                                                           {"en_GB", English},
+                                                                           {"zh_TW", ChineseTraditional},
+                                                                           {"zh_CN", ChineseSimplified},
+                                                                           {"th", Thai},
+                                                                           {"fr_FR", std::nullopt},
+                                                                           {"C.UTF-8", std::nullopt},
+                                                                           {"", std::nullopt}};
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(FindLanguage(locale), language) << locale;
 }
 
 } // namespace

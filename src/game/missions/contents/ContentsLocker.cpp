@@ -66,6 +66,7 @@ void ContentsLocker::OnEnable()
     User::StageCleared().Add({this, refresh});
     Equip::TypeOpened().Add({this, refresh});
     Guide::ClearStatusChanged().Add({this, refresh});
+    SaveBook::Replaced().Add({this, refresh});
     Refresh();
 }
 
@@ -75,6 +76,7 @@ void ContentsLocker::OnDisable()
     User::StageCleared().RemoveAll(this);
     Equip::TypeOpened().RemoveAll(this);
     Guide::ClearStatusChanged().RemoveAll(this);
+    SaveBook::Replaced().RemoveAll(this);
 }
 
 void ContentsLocker::Set(eContentsType _contentsType)

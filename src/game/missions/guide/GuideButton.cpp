@@ -96,6 +96,8 @@ void GuideButton::OnLoad(const Element&)
 void GuideButton::OnCreate()
 {
     m_firstStepMarker->SetActive(Guide::GetCurrID() == Guide::GetID(1, 1));
+    // Heard while hidden too, since a guide that was complete may be put back in progress.
+    SaveBook::Replaced().Add({this, &GuideButton::Restore});
 }
 
 void GuideButton::OnEnable()
@@ -111,6 +113,15 @@ void GuideButton::OnDisable()
 {
     Localize::Changed().RemoveAll(this);
     Guide::ProgressChanged().RemoveAll(this);
+}
+
+void GuideButton::Restore()
+{
+    m_firstStepMarker->SetActive(Guide::GetCurrID() == Guide::GetID(1, 1));
+    // Showing it refreshes it.
+    if (!GetNode().IsActiveSelf())
+        return SetActive(!Guide::IsComplete());
+    Refresh();
 }
 
 void GuideButton::Refresh()

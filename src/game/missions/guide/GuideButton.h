@@ -18,6 +18,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// As at a start: shown unless the guide is complete.
+    void Restore();
     void Claim(int _id);
 
     Child<Text> m_TextProgress{this, "Progress"};

@@ -96,9 +96,15 @@ void MenuTop::OnCreate()
                              &QuestPass::RewardStatusChanged(), &ContentsMap::RewardStatusChanged(),
                              &Day7Mission::RewardStatusChanged(), &NetworkMgr::PostChanged()})
         changed->Add({this, &MenuTop::RefreshNewMarks});
+    SaveBook::Replaced().Add({this, &MenuTop::RefreshAll});
 }
 
 void MenuTop::OnEnable()
+{
+    RefreshAll();
+}
+
+void MenuTop::RefreshAll()
 {
     RefreshPortrait();
     RefreshLv(User::GetLv());

@@ -35,6 +35,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    void RefreshAll();
     void RefreshPortrait();
     void RefreshLv(int _lv);
     void RefreshRankIcon();
