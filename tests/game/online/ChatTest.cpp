@@ -74,6 +74,11 @@ TEST_F(ChatTest, ASendersCardShowsWhatIsSoundOfTheProfileAndBlocks)
     EXPECT_FALSE(Popup::IsShowing());
     other.Say("again");
     EXPECT_THAT(Bubbles(), testing::ElementsAre("first", "again"));
+
+    Type("mine");
+    Bubbles();
+    Tap(m_panel->Get("Line3/Sender"));
+    EXPECT_FALSE(Top().GetNode().Get("Block").IsActiveSelf()) << "no one blocks themselves";
 }
 
 TEST_F(ChatTest, ItComesBackAfterAPause)
