@@ -85,11 +85,14 @@ TEST_F(MineTest, AHeroIsPutToWorkAndCollectedFromByTaps)
     Employ(1, {3});
     Node& panel = OpenPanel("Panel/AdventurePanel");
     panel.As<AdventurePanel>().ClickTab(1);
+    EXPECT_FALSE(panel.Get("Mine1/Idle").IsActiveSelf());
+    EXPECT_TRUE(panel.Get("Mine3/Idle").IsActiveSelf());
 
     Tap(panel.Get("Mine3/Workers"));
     TapOnPopup("Candidates/Row1");
     TapOnPopup("Confirm2");
     EXPECT_THAT(Mine::GetSlaves(3), testing::ElementsAre(1)) << "the other one works the gold mine";
+    EXPECT_FALSE(panel.Get("Mine3/Idle").IsActiveSelf());
 
     Clock::PassRealTime(3600);
     RunFor(1);

@@ -56,8 +56,10 @@ TEST_F(ChatTest, ASendersCardShowsWhatIsSoundOfTheProfileAndBlocks)
     other.Ask(Calls::InsertRow(NetworkMgr::PUBLIC_PLAYER_INFO_TABLE_NAME,
                                {{"data", R"({"lv":42,"promotion_id":999,"equips":[{"id":101,"lv":3},{"id":7777}]})"}}));
     OpenPanel();
+    EXPECT_TRUE(m_panel->Get("Page1/Quiet").IsActiveSelf()) << "an empty tab says so";
     other.Say("first");
     RunFor(3);
+    EXPECT_FALSE(m_panel->Get("Page1/Quiet").IsActiveSelf());
 
     Tap(m_panel->Get("Line1/Sender"));
     EXPECT_EQ(Top().GetNode().Get("Name").As<Text>().Get(), "Lv.42/ Rank 1/ Other");
@@ -72,6 +74,11 @@ TEST_F(ChatTest, ASendersCardShowsWhatIsSoundOfTheProfileAndBlocks)
     EXPECT_FALSE(Popup::IsShowing());
     other.Say("again");
     EXPECT_THAT(Bubbles(), testing::ElementsAre("first", "again"));
+
+    Type("mine");
+    Bubbles();
+    Tap(m_panel->Get("Line3/Sender"));
+    EXPECT_FALSE(Top().GetNode().Get("Block").IsActiveSelf()) << "no one blocks themselves";
 }
 
 TEST_F(ChatTest, ItComesBackAfterAPause)

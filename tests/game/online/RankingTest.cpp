@@ -31,8 +31,10 @@ TEST_F(RankingTest, OthersShowInOrderWhateverTheySentAboutThemselves)
     EXPECT_EQ(Label("Page1/Row2/Nickname"), "Me");
     EXPECT_EQ(Label("Winner3/Nickname"), "Liar");
     EXPECT_EQ(Label("Mine/Score"), "Stage 20");
+    EXPECT_FALSE(Top().GetNode().Get("Vacant").IsActiveSelf());
     TapTop("Tab3");
     EXPECT_FALSE(Top().GetNode().Get("Winner1").IsActiveSelf());
+    EXPECT_TRUE(Top().GetNode().Get("Vacant").IsActiveSelf());
     EXPECT_TRUE(Top().GetNode().Get("Mine/Status1").IsActiveSelf());
 }
 

@@ -23,7 +23,7 @@ void PopupGhostTombRanking::Show()
     Popup::Show(true, nullptr);
     const std::vector<Ranking::Data> rows = Ranking::GetData(TYPE);
     for (int place = 0; place < m_podium.size(); ++place) {
-        m_podium[place]->SetActive(place < std::ssize(rows));
+        m_podium[place]->SetOccupied(place < std::ssize(rows));
         if (place < std::ssize(rows))
             m_podium[place]->Set(rows[place].nick, rows[place].playerinfo.costume_id,
                                  rows[place].playerinfo.mounted_weapon_id);

@@ -81,6 +81,7 @@ void PopupMineSelectMember::Show(int _type, Action _onRefresh)
     };
     m_Slots->Set<ScrollItemMiningMember>(Mine::MAX_MINING_MEMBER_CNT, {this, fillSlot});
     m_Candidates->Set<ScrollItemMiningMember>(candidates.size(), {this, fillCandidate});
+    m_hint->SetActive(!candidates.empty());
     Refresh();
 }
 

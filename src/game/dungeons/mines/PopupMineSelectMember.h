@@ -24,6 +24,8 @@ private:
     Child<Text> m_TextPerHour{this, "PerHour"};
     Child<UIVScrollFixed> m_Slots{this, "Slots"};
     Child<UIVScroll> m_Candidates{this, "Candidates"};
+    /// How to choose; the empty list says how to get someone to choose instead.
+    Child<Node> m_hint{this, "Hint"};
     /// For no workers, and for some.
     Children<Node> m_buttonStatus{this, "Confirm"};
     int m_type = 0;

@@ -74,13 +74,19 @@ void ScrollItemAdventureMine::RefreshStock()
 {
     m_Time->SetText(Util::SecToStr(Mine::GetElapsedSec(m_ID)));
     int counter = 0;
-    for (const auto& [type, amount] : Mine::GetValue(m_ID))
+    bool hasStock = false;
+    for (const auto& [type, amount] : Mine::GetValue(m_ID)) {
         m_GoodsCounters[counter++]->Set(type, amount);
+        hasStock = hasStock || amount > 0;
+    }
+    // Greyed while there is nothing to take; a tap still says so.
+    m_ButtonCollect->SetStyle(hasStock ? "claim" : "disabled");
 }
 
 void ScrollItemAdventureMine::RefreshMember()
 {
     const std::vector<int> slaves = Mine::GetSlaves(m_ID);
+    m_idle->SetActive(slaves.empty());
     while (m_SlaveObjs.size() < slaves.size())
         m_SlaveObjs.emplace_back(&m_slaveTemplate->Clone());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "game/dungeons/hub/UnlockCondition.h"
 #include "game/dungeons/mines/SlaveObj.h"
 #include "game/ui/widgets/GoodsCounter.h"
@@ -32,6 +33,9 @@ private:
     Child<UnlockCondition> m_UnlockCondition{this, "Lock"};
     Child<Node> m_RectTransformGoods{this, "Pit"};
     Child<Node> m_slaveTemplate{this, "Worker"};
+    /// Says how to start, while no one works the mine.
+    Child<Node> m_idle{this, "Idle"};
+    Child<Button> m_ButtonCollect{this, "Collect"};
     std::vector<Ref<Node>> m_SlaveObjs;
     int m_ID = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/equipment/gear/EquipWeaponPanel.h"
 
+#include "engine/ui/Button.h"
 #include "game/character/growth/WeaponMastery.h"
 #include "game/core/BigInteger.h"
 #include "game/core/Localize.h"
@@ -88,6 +89,8 @@ void EquipWeaponPanel::RefreshMasteryGauge(eEquipType _type)
     const BigInteger need = WeaponMastery::GetNeedExp(_type, WeaponMastery::GetLv(_type));
     m_UIGaugeMastery->SetFill(BigInteger::CalcPercentage(exp, need) * 0.01f);
     m_UIGaugeMastery->SetText(Format("{0}/{1}", exp, need));
+    // Green only once the gauge is full; before that a tap says what is missing.
+    m_masteryLvup->As<Button>().SetStyle(exp >= need ? "primary" : "disabled");
 }
 
 void EquipWeaponPanel::ClickMasteryLvup()

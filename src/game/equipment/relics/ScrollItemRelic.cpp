@@ -1,5 +1,6 @@
 #include "game/equipment/relics/ScrollItemRelic.h"
 
+#include "engine/ui/Button.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
@@ -52,6 +53,8 @@ void ScrollItemRelic::Refresh()
     m_TextDesc->Set(Relic::GetDesc(ID));
     m_TextPieces->Set(Format("{0}/1", Relic::GetCount(ID)));
     m_TextPieces->SetTextColor(Relic::GetCount(ID) > 0 ? "white" : "muted");
+    // Greyed without a piece to spend; a tap still says so.
+    m_buttonLvup->As<Button>().SetStyle(Relic::GetCount(ID) > 0 ? "primary" : "disabled");
     m_buttonLvup->SetActive(!Relic::IsMaxLv(ID));
     m_max->SetActive(Relic::IsMaxLv(ID));
 }

@@ -62,9 +62,14 @@ void EquipRunePanel::Refresh()
     const int id = GetSelectedId();
     const Rune::Book& book = Rune::GetBook(id);
     m_TextPrice->Set(Format("x{0}", book.lvup_need_cnt));
+    // While the stones fall short the price turns red and the button grey; a tap still says why.
+    const bool isShort = Item::Get(eItemType::rune) < book.lvup_need_cnt;
+    m_TextPrice->SetTextColor(isShort ? "shortfall" : "white");
+    m_buttonLvup->As<Button>().SetStyle(isShort ? "disabled" : "primary");
+    m_buttonReset->SetStyle(Rune::GetTotalLv() > 0 ? "danger" : "disabled");
     m_TextCurr->Set(Format("{0} : <color=#14FF08FF>{1}</color>", Localize::Get(book.name_id), Rune::GetDesc(id)));
     m_TextNext->Set(
-        Format("{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
+        Format("+{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
 
     const bool isMax = Rune::IsMaxLv(id);
     m_arrow->SetActive(!isMax);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "game/core/OBJ.h"
 #include "game/ui/buttons/UIButtonTab.h"
 #include "game/ui/widgets/GoodsCounter.h"
@@ -27,6 +28,7 @@ class EquipRunePanel : public OBJ {
     Child<Text> m_TextNext{this, "Upcoming"};
     Child<Text> m_TextPrice{this, "LvupPrice"};
     Child<GoodsCounter> m_GoodsCounterReset{this, "ResetPrice"};
+    Child<Button> m_buttonReset{this, "Reset"};
     Child<Node> m_buttonLvup{this, "Lvup"};
     Child<Node> m_max{this, "Max"};
 };

@@ -31,6 +31,7 @@ void ChatScrollRect::Refresh(const std::vector<ChatMgr::ChatItem>& _items)
     while (!m_ScrollItemChats.empty())
         RemoveOldest();
     m_lineCount = 0;
+    m_quiet->SetActive(true);
     for (const ChatMgr::ChatItem& item : _items)
         Append(item);
     ScrollToEnd();
@@ -48,6 +49,7 @@ void ChatScrollRect::Append(const ChatMgr::ChatItem& _item)
     if (m_ScrollItemChats.size() >= ChatMgr::MAX_CHAT_MSG_CNT)
         RemoveOldest();
 
+    m_quiet->SetActive(false);
     Node& row = (IsOwn(_item) ? m_templateMy : m_templateOther)->Clone();
     row.SetName("Line" + std::to_string(++m_lineCount));
     row.SetActive(true);

@@ -22,6 +22,8 @@ private:
     Child<ScrollView> m_ScrollRect{this, "."};
     Child<Node> m_templateOther{this, "OtherLine"};
     Child<Node> m_templateMy{this, "MyLine"};
+    /// Stands in the empty tab until the first line.
+    Child<Node> m_quiet{this, "Quiet"};
     std::vector<Ref<ScrollItemChat>> m_ScrollItemChats;
     /// Gives each bubble a name of its own.
     int m_lineCount = 0;

@@ -1,5 +1,6 @@
 #include "game/online/chat/PopupChatUser.h"
 
+#include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/online/chat/ChatMgr.h"
 #include "game/online/profiles/NetPlayerInfo.h"
@@ -19,6 +20,7 @@ void PopupChatUser::Show(const std::string& _nick)
     Popup::Show(true, nullptr);
     m_Nickname = _nick;
     m_badge->Set(_nick);
+    m_block->SetActive(_nick != User::Instance().nickname);
 
     std::vector<NetPlayerInfo::EquipInfo> equips = NetPlayerInfo::GetData(_nick).equips;
     equips.resize(m_EquipCards.size());

@@ -18,6 +18,8 @@ private:
     Child<PlayerBadge> m_badge{this, "Player"};
     /// By equipment type.
     Children<EquipCard> m_EquipCards{this, "Equip"};
+    /// Not on the player's own card.
+    Child<Node> m_block{this, "Block"};
     std::string m_Nickname;
 };
 

@@ -10,7 +10,7 @@ void ShowRanking(eRankingType _type, const Children<UIRankingPlayerCharacterObj>
 
     for (int place = 0; place < _podium.size(); ++place) {
         UIRankingPlayerCharacterObj& figure = *_podium[place];
-        figure.SetActive(place < count);
+        figure.SetOccupied(place < count);
         if (place < count)
             figure.Set(rows[place].nick, rows[place].playerinfo.costume_id, rows[place].playerinfo.mounted_weapon_id);
     }

@@ -37,8 +37,18 @@ void PopupShopExchange::Refresh()
     RefreshSouls(price, gain);
     m_Price->Set(price.type, Format("x{0}", price.amount));
     m_Gain->Set(gain.type, Format("x{0:#,#}", gain.amount));
-    m_TextExchangeCnt->Set(
-        Localize::Get(TEXT_EXCHANGES_LEFT, Shop::GetRemainBuyCnt(ShopID), Shop::GetBuyLimitCnt(ShopID)));
+    const int left = Shop::GetRemainBuyCnt(ShopID);
+    m_TextExchangeCnt->Set(Localize::Get(TEXT_EXCHANGES_LEFT, left, Shop::GetBuyLimitCnt(ShopID)));
+    // Greyed while the exchange cannot be made; a tap still says why.
+    m_ButtonExchange->SetStyle(left > 0 && CanPay(price) ? "claim" : "disabled");
+}
+
+bool PopupShopExchange::CanPay(const ItemData& _price)
+{
+    if (_price.type != eItemType::all_weapon_soul)
+        return Item::Get(_price.type) >= _price.amount;
+    return std::ranges::all_of(WEAPON_TYPES,
+                               [&](eEquipType _type) { return Item::Get(SoulOf(_type)) >= _price.amount; });
 }
 
 void PopupShopExchange::RefreshSouls(const ItemData& _price, const ItemData& _gain)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/widgets/GoodsCounter.h"
 
@@ -17,6 +18,8 @@ public:
 private:
     void Refresh();
     void RefreshSouls(const ItemData& _price, const ItemData& _gain);
+    /// Every soul counts on its own for the exchange of all souls.
+    static bool CanPay(const ItemData& _price);
 
     Child<Text> m_TextTitle{this, "Title"};
     Child<Node> m_soulGroup{this, "Souls"};
@@ -27,6 +30,7 @@ private:
     Child<GoodsCounter> m_Price{this, "Price"};
     Child<GoodsCounter> m_Gain{this, "Gain"};
     Child<Text> m_TextExchangeCnt{this, "Left"};
+    Child<Button> m_ButtonExchange{this, "Exchange"};
 };
 
 } // namespace Kel
