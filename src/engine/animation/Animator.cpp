@@ -84,7 +84,7 @@ void Animator::BindTargets(const Element& _element)
 
 void Animator::OnDisable()
 {
-    if (KeepsState || GetNode().IsActiveInHierarchy())
+    if (GetNode().IsActiveInHierarchy())
         return;
     ResetTriggers();
     Begin(FindClip(*m_clips, m_start));

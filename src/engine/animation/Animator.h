@@ -7,13 +7,12 @@ namespace Kel {
 
 /// Plays one clip at a time and raises its events. It runs without a window, since damage comes from those events.
 /// A figure brings its own; on any other node, class="Animator" moves the nodes that the <clip>s inside name.
+/// Hidden, it starts over from its first clip when it is shown again.
 class Animator : public Component {
 public:
     /// With the event's name and argument. Every event that a frame crosses is raised, in order, at any speed.
     Event<std::string_view, std::string_view> Fired;
     float Speed = 1;
-    /// Whether the state outlasts being hidden. Otherwise the animator starts over when it is shown again.
-    bool KeepsState = false;
 
     /// The set has to outlive the animator. Starts the clip of that name, if there is one.
     void SetClips(const ClipSet& _clips, std::string _start);
