@@ -113,7 +113,6 @@ void InputField::OnFocusLost()
     StopAllSequences();
     m_caret->SetActive(false);
     SetText(m_text + m_composition);
-    EditEnded.Raise(std::string(m_text));
 }
 
 Sequence InputField::ProcessBlink()

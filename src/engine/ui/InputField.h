@@ -16,8 +16,6 @@ public:
     Event<const std::string&> Changed;
     /// Raised by Enter.
     Event<const std::string&> Submitted;
-    /// Raised whenever the field gives up the keyboard.
-    Event<const std::string&> EditEnded;
 
     const std::string& GetText() const { return m_text; }
     /// Keeps only what could have been typed, and raises Changed if that differs from the text before.
