@@ -82,10 +82,11 @@ void Node::SetSizeDelta(Vec2 _delta)
         InvalidateLayout();
 }
 
-void Node::SetOffsets(Vec2 _min, Vec2 _max)
+void Node::SetOffsetMax(Vec2 _max)
 {
-    SetSizeDelta(_max - _min);
-    m_position = _min + m_sizeDelta * m_pivot;
+    const Vec2 min = m_position - m_sizeDelta * m_pivot;
+    SetSizeDelta(_max - min);
+    m_position = min + m_sizeDelta * m_pivot;
 }
 
 } // namespace Kel

@@ -172,11 +172,8 @@ public:
     /// The size beyond the span of the anchors.
     Vec2 GetSizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(Vec2 _delta);
-    /// The lower left and upper right corners, measured from their anchors.
-    Vec2 GetOffsetMin() const { return m_position - m_sizeDelta * m_pivot; }
-    void SetOffsets(Vec2 _min, Vec2 _max);
-    /// Moves the upper right corner and keeps the lower left.
-    void SetOffsetMax(Vec2 _max) { SetOffsets(GetOffsetMin(), _max); }
+    /// Moves the upper right corner, measured from its anchor, and keeps the lower left.
+    void SetOffsetMax(Vec2 _max);
 
     // Automatic layout (Node.Layout.cpp)
 
