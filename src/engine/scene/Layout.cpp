@@ -90,11 +90,6 @@ Node& Layout::Instantiate(std::string_view _path, Node* _parent)
     return node;
 }
 
-bool Layout::Exists(std::string_view _path)
-{
-    return expandedByPath.contains(_path) || Content::Exists(fmt::format("layouts/{}.xml", _path));
-}
-
 std::vector<std::string> Layout::List()
 {
     std::vector<std::string> paths = Content::List("layouts", ".xml");

@@ -16,7 +16,6 @@ public:
         return Instantiate(_path, _parent).As<T>();
     }
 
-    static bool Exists(std::string_view _path);
     /// The paths of all layouts that can be instantiated, which leaves out the theme and the pieces.
     static std::vector<std::string> List();
     /// Gives a path its layout from a text instead of a file.
