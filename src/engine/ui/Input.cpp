@@ -89,7 +89,6 @@ void Input::Release(Vec2 _point)
         Guarded([&] { ended.pressed->OnTap(); });
     if (ended.dragged)
         Guarded([&] { ended.dragged->OnEndDrag(); });
-    Released().Raise(_point);
 }
 
 void Input::Wheel(Vec2 _point, float _notches)
@@ -138,12 +137,6 @@ Vec2 Input::PointerPosition()
 }
 
 Event<Vec2>& Input::Pressed()
-{
-    static Event<Vec2> event;
-    return event;
-}
-
-Event<Vec2>& Input::Released()
 {
     static Event<Vec2> event;
     return event;

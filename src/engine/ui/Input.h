@@ -36,7 +36,6 @@ public:
     static Vec2 PointerPosition();
     /// For those who watch the whole screen, whatever was hit.
     static Event<Vec2>& Pressed();
-    static Event<Vec2>& Released();
     /// Keys that no input field took.
     static Event<eKey>& KeyPressed();
 
