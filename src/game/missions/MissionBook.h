@@ -48,22 +48,4 @@ eItemType ParseRewardType(std::string_view _name);
 /// For the packer: a reward without an id of its own must be something that the wallet holds.
 void CheckReward(eItemType _type, int _amount);
 
-/// The record of an id, or a fresh one for an id that has none.
-template <class Data>
-Data RecordOf(const std::map<int, Data>& _datas, int _id)
-{
-    const auto found = _datas.find(_id);
-    return found == _datas.end() ? Data{_id} : found->second;
-}
-
-/// Saved records by their id; of two with one id the last counts.
-template <class Data>
-std::map<int, Data> IndexRecords(const std::vector<Data>& _records)
-{
-    std::map<int, Data> datas;
-    for (const Data& record : _records)
-        datas[record.id] = record;
-    return datas;
-}
-
 } // namespace Kel

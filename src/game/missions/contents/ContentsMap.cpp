@@ -93,12 +93,12 @@ const ContentsMap::Book& ContentsMap::GetBook(eContentsType _contentsType)
 
 std::vector<ContentsMap::Data> ContentsMap::ToRecord()
 {
-    return ValuesOf(GetState().m_Datas);
+    return GetState().m_Datas.ToVector();
 }
 
 void ContentsMap::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = IndexRecords(_records);
+    GetState().m_Datas = RecordMap(_records);
     Check();
 }
 
@@ -164,13 +164,13 @@ void ContentsMap::CheckOpen(eContentsOpenType _openType, bool _popup)
 bool ContentsMap::IsRewarded(eContentsType _contentsType)
 {
     const Book& book = GetBook(_contentsType);
-    return book.reward_dia <= 0 || RecordOf(GetState().m_Datas, book.id).is_rewarded;
+    return book.reward_dia <= 0 || GetState().m_Datas.Get(book.id).is_rewarded;
 }
 
 void ContentsMap::SetRewarded(eContentsType _contentsType)
 {
     const int id = GetBook(_contentsType).id;
-    GetState().m_Datas[id] = {id, true};
+    GetState().m_Datas.Edit(id) = {id, true};
 }
 
 bool ContentsMap::IsReadyToReward()

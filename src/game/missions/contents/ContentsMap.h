@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/data/ItemData.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
 #include "game/missions/contents/eContentsType.h"
@@ -47,7 +48,7 @@ public:
     };
     struct State {
         /// By the id of the row.
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         /// As of the last check, to tell what has just opened.
         std::array<bool, ToInt(eContentsType::max)> m_IsOpens{};
         Event<> m_RewardStatusChanged;

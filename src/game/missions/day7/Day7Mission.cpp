@@ -31,13 +31,13 @@ void Day7Mission::CheckBook(const Book& _book)
 
 Day7Mission::SaveData Day7Mission::ToRecord()
 {
-    return {GetStartTicks(), ValuesOf(GetState().m_Datas)};
+    return {GetStartTicks(), GetState().m_Datas.ToVector()};
 }
 
 void Day7Mission::FromRecord(const SaveData& _record)
 {
     GetState().m_StartTicks = _record.start_ticks;
-    GetState().m_Datas = IndexRecords(_record.datas);
+    GetState().m_Datas = RecordMap(_record.datas);
 }
 
 void Day7Mission::Clear()
@@ -82,12 +82,12 @@ bool Day7Mission::IsOpenDay(int _day)
 
 Day7Mission::Data Day7Mission::Get(int _id)
 {
-    return RecordOf(GetState().m_Datas, _id);
+    return GetState().m_Datas.Get(_id);
 }
 
 void Day7Mission::Set(int _id, const Data& _data)
 {
-    GetState().m_Datas[_id] = _data;
+    GetState().m_Datas.Edit(_id) = _data;
     IsDirty = true;
 }
 

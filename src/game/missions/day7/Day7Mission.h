@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/missions/MissionBook.h"
 
@@ -36,7 +37,7 @@ public:
     };
     struct State {
         int64_t m_StartTicks = 0;
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         std::map<int, Event<>> m_ProgressChanged;
         Event<> m_RewardStatusChanged;
     };

@@ -29,14 +29,15 @@ void Guide::CheckBook(const Book& _book)
 
 Guide::SaveData Guide::ToRecord()
 {
-    return {GetCurrID(), ValuesOf(GetState().m_Datas)};
+    return {GetCurrID(), GetState().m_Datas.ToVector()};
 }
 
 void Guide::FromRecord(const SaveData& _record)
 {
     State& state = GetState();
-    state.m_Datas = IndexRecords(_record.datas);
-    std::erase_if(state.m_Datas, [](const auto& _entry) { return !GetBooks().Contains(_entry.first); });
+    std::vector<Data> known = _record.datas;
+    std::erase_if(known, [](const Data& _data) { return !GetBooks().Contains(_data.id); });
+    state.m_Datas = RecordMap(known);
 
     state.m_ID = _record.curr_id;
     if (!GetBooks().Contains(state.m_ID)) {
@@ -91,12 +92,12 @@ int Guide::GetCurrID()
 
 Guide::Data Guide::Get(int _id)
 {
-    return RecordOf(GetState().m_Datas, _id);
+    return GetState().m_Datas.Get(_id);
 }
 
 void Guide::Set(int _id, const Data& _data)
 {
-    GetState().m_Datas[_id] = _data;
+    GetState().m_Datas.Edit(_id) = _data;
     IsDirty = true;
 }
 

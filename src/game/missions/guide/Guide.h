@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/missions/MissionBook.h"
 
@@ -45,7 +46,7 @@ public:
     };
     struct State {
         int m_ID = 0;
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         /// The clear event of the current step has been raised.
         bool m_isClearStatusCall = false;
         Event<> m_ProgressChanged;

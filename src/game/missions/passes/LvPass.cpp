@@ -28,13 +28,13 @@ void LvPass::CheckBook(const Book& _book)
 
 LvPass::SaveData LvPass::ToRecord()
 {
-    return {GetState().m_IsPassOpens, ValuesOf(GetState().m_Datas)};
+    return {GetState().m_IsPassOpens, GetState().m_Datas.ToVector()};
 }
 
 void LvPass::FromRecord(const SaveData& _record)
 {
     GetState().m_IsPassOpens = Util::ArrayCopy(_record.arr_is_pass_open, MAX_STEP_CNT);
-    GetState().m_Datas = IndexRecords(_record.datas);
+    GetState().m_Datas = RecordMap(_record.datas);
 }
 
 Event<>& LvPass::PointChanged()
@@ -66,7 +66,7 @@ std::vector<int> LvPass::GetIDs(int _step)
 PassRow LvPass::GetRow(int _id)
 {
     const Book& book = GetBook(_id);
-    const Data data = RecordOf(GetState().m_Datas, _id);
+    const Data data = GetState().m_Datas.Get(_id);
     return {.threshold = book.lv,
             .freeReward = {book.freeItemType, book.free_item_cnt},
             .passRewards = {{book.passItemType1, book.pass_item_cnt_1}},
@@ -118,7 +118,7 @@ std::vector<ItemData> LvPass::ApplyReward(int _id, bool _save)
     if (items.empty())
         return items;
 
-    GetState().m_Datas[_id] = {_id, true, row.isPassRewarded || row.isOpenPass};
+    GetState().m_Datas.Edit(_id) = {_id, true, row.isPassRewarded || row.isOpenPass};
     Mission::AddProgress(eMissionType::get_battle_pass_reward, 1);
     NetworkMgr::InsertLogMission(NetworkMgr::eLogTypeMission::lv_pass, Format("레벨 {0} 달성", row.threshold), items);
     if (_save) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
 #include "game/missions/passes/PassRow.h"
@@ -52,7 +53,7 @@ public:
     };
     struct State {
         std::vector<bool> m_IsPassOpens = std::vector<bool>(MAX_STEP_CNT);
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         Event<> m_PointChanged;
         Event<> m_RewardStatusChanged;
     };

@@ -29,12 +29,12 @@ void Quest::CheckBook(const Book& _book)
 
 std::vector<Quest::Data> Quest::ToRecord()
 {
-    return ValuesOf(GetState().m_Datas);
+    return GetState().m_Datas.ToVector();
 }
 
 void Quest::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = IndexRecords(_records);
+    GetState().m_Datas = RecordMap(_records);
 }
 
 void Quest::Clear()
@@ -66,12 +66,12 @@ std::string Quest::GetDesc(int _id)
 
 Quest::Data Quest::Get(int _id)
 {
-    return RecordOf(GetState().m_Datas, _id);
+    return GetState().m_Datas.Get(_id);
 }
 
 void Quest::Set(int _id, const Data& _data)
 {
-    GetState().m_Datas[_id] = _data;
+    GetState().m_Datas.Edit(_id) = _data;
     IsDirty = true;
 }
 
@@ -152,7 +152,7 @@ bool Quest::IsReadyToReward(eQuestType _kind)
 {
     const std::vector<int>& ids = GetIDs(_kind);
     return std::any_of(ids.begin(), ids.end(),
-                       [](int _id) { return GetState().m_Datas.contains(_id) && IsReadyToReward(_id); });
+                       [](int _id) { return GetState().m_Datas.Contains(_id) && IsReadyToReward(_id); });
 }
 
 bool Quest::IsReadyToReward()

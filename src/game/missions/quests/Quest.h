@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/missions/MissionBook.h"
 
@@ -41,7 +42,7 @@ public:
         KEL_FIELDS(id, lv, progress, is_rewarded)
     };
     struct State {
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         std::map<int, Event<>> m_ProgressChanged;
         Event<> m_RewardStatusChanged;
     };
