@@ -45,7 +45,7 @@ void Costume::CheckBook(const Book& _book)
 Costume::SaveData Costume::ToRecord()
 {
     const State& state = GetState();
-    return {state.m_skinIds, state.m_usedIds, ValuesOf(state.m_Datas)};
+    return {state.m_skinIds, state.m_usedIds, state.m_Datas.ToVector()};
 }
 
 void Costume::FromRecord(const SaveData& _record)
@@ -53,12 +53,12 @@ void Costume::FromRecord(const SaveData& _record)
     State& state = GetState();
     state.m_skinIds = MendChoices(_record.skin_ids);
     state.m_usedIds = MendChoices(_record.used_ids);
-    state.m_Datas.clear();
+    state.m_Datas = {};
     for (const Data& data : _record.datas)
         if (GetBooks().Contains(data.id))
-            state.m_Datas[data.id] = data;
+            state.m_Datas.Edit(data.id) = data;
     for (const eEquipType weaponType : WEAPON_TYPES)
-        state.m_Datas[GetBaseID(weaponType)] = {GetBaseID(weaponType), true};
+        state.m_Datas.Edit(GetBaseID(weaponType)) = {GetBaseID(weaponType), true};
     ResetOwnStatValue();
     ResetMountStatValue();
 }
@@ -89,13 +89,12 @@ std::string Costume::GetMountDesc(int _id)
 
 Costume::Data Costume::Get(int _id)
 {
-    const auto& datas = GetState().m_Datas;
-    return datas.contains(_id) ? datas.at(_id) : Data{.id = _id};
+    return GetState().m_Datas.Get(_id);
 }
 
 void Costume::SetOpen(int _id, bool _isOpen)
 {
-    GetState().m_Datas[_id] = {_id, _isOpen || GetOrder(_id) == 1};
+    GetState().m_Datas.Edit(_id) = {_id, _isOpen || GetOrder(_id) == 1};
     ResetOwnStatValue();
 }
 

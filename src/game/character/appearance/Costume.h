@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/character/TableStats.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/data/StatSums.h"
 #include "game/data/Table.h"
@@ -59,7 +60,7 @@ public:
     struct State {
         std::vector<int> m_skinIds;
         std::vector<int> m_usedIds;
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         StatSums m_OwnStatValues;
         StatSums m_MountStatValues;
     };

@@ -29,14 +29,14 @@ void PhotoFrame::CheckBook(const Book& _book)
 
 PhotoFrame::SaveData PhotoFrame::ToRecord()
 {
-    return {GetUsedID(), ValuesOf(GetState().m_Datas)};
+    return {GetUsedID(), GetState().m_Datas.ToVector()};
 }
 
 void PhotoFrame::FromRecord(const SaveData& _record)
 {
     const auto isFrame = [](int _id) { return _id >= 1 && _id <= MAX_BOOK_CNT(); };
     State& state = GetState();
-    state.m_Datas.clear();
+    state.m_Datas = {};
     for (const Data& data : _record.datas)
         if (isFrame(data.id))
             Set(data.id, data);
@@ -64,13 +64,12 @@ std::string PhotoFrame::GetOwnDesc(int _id)
 
 PhotoFrame::Data PhotoFrame::Get(int _id)
 {
-    const auto& datas = GetState().m_Datas;
-    return datas.contains(_id) ? datas.at(_id) : Data{.id = _id};
+    return GetState().m_Datas.Get(_id);
 }
 
 void PhotoFrame::Set(int _id, Data _data)
 {
-    GetState().m_Datas[_id] = _data;
+    GetState().m_Datas.Edit(_id) = _data;
 }
 
 void PhotoFrame::SetOpen(int _id, bool _isOpen)

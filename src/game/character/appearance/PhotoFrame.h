@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/character/TableStats.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/data/StatSums.h"
 #include "game/data/Table.h"
@@ -56,7 +57,7 @@ public:
     };
     struct State {
         int m_usedId = 0;
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         StatSums m_OwnStatValues;
         Event<> m_Mounted;
     };

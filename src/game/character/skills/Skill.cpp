@@ -15,18 +15,18 @@ KEL_SAVED(Skill)
 
 std::vector<Skill::Data> Skill::ToRecord()
 {
-    return ValuesOf(GetState().m_Datas);
+    return GetState().m_Datas.ToVector();
 }
 
 void Skill::FromRecord(const std::vector<Data>& _records)
 {
     State& state = GetState();
-    state.m_Datas.clear();
+    state.m_Datas = {};
     state.m_Values.clear();
     for (const Data& record : _records) {
         if (!GetBooks().Contains(record.id))
             continue;
-        state.m_Datas[record.id] = record;
+        state.m_Datas.Edit(record.id) = record;
         SetMainValue(record.id);
     }
 }
@@ -43,14 +43,13 @@ Event<int>& Skill::LvChanged()
 
 Skill::Data Skill::Get(int _id)
 {
-    const auto& datas = GetState().m_Datas;
-    return datas.contains(_id) ? datas.at(_id) : Data{.id = _id};
+    return GetState().m_Datas.Get(_id);
 }
 
 void Skill::Set(int _id, Data _data)
 {
     _data.lv = std::min(_data.lv, GetMaxLv(_id));
-    GetState().m_Datas[_id] = _data;
+    GetState().m_Datas.Edit(_id) = _data;
     SetMainValue(_id);
 }
 

@@ -4,6 +4,7 @@
 #include "game/character/skills/SkillTypes.h"
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
 
@@ -86,7 +87,7 @@ public:
         KEL_FIELDS(id, is_open, is_hold, rank, lv)
     };
     struct State {
-        std::map<int, Data> m_Datas;
+        RecordMap<Data> m_Datas;
         std::map<int, BigInteger> m_Values;
         Event<int> m_Opened;
         Event<int> m_LvChanged;
