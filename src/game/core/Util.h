@@ -47,7 +47,7 @@ public:
         return (_next.Ticks - _curr.Ticks) / DateTime::TICKS_PER_SECOND;
     }
 
-    // Chance, lists, files and the application
+    // Chance and lists
 
     static bool IsChance(float _chance);
     /// The list, made at least that long.
@@ -57,9 +57,15 @@ public:
         _sourceArray.resize(std::max(_sourceArray.size(), _dstLen));
         return _sourceArray;
     }
+
+    // Files (Util.Files.cpp)
+
     static bool FileCompare(const std::string& _file1, const std::string& _file2);
     /// Only those, in the application's folder and below.
     static void DeleteAllCSVFile();
+
+    // The application (Util.Application.cpp)
+
     static void OpenMail(std::string_view _to, std::string_view _subject, std::string_view _body);
     /// Draws only every n-th frame, from 1 to 3.
     static void DemandRendering(int _interval);
