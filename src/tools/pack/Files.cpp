@@ -1,13 +1,10 @@
 #include "tools/pack/Files.h"
 
 #include "engine/records/Format.h"
-#include "engine/records/Strings.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <unistd.h>
 
@@ -63,29 +60,6 @@ void RemoveAllBut(const fs::path& _folder, const std::set<fs::path>& _kept)
     for (const fs::path& file : ListFiles(_folder))
         if (!_kept.contains(file))
             fs::remove(file);
-}
-
-void ForEachInParallel(size_t _count, const std::function<void(size_t)>& _work)
-{
-    std::vector<std::string> errors(_count);
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index = 0; (index = next++) < _count;) {
-            try {
-                _work(index);
-            } catch (const std::exception& error) {
-                errors[index] = error.what();
-            }
-        }
-    };
-    std::vector<std::jthread> threads(std::max(1u, std::thread::hardware_concurrency()));
-    for (std::jthread& thread : threads)
-        thread = std::jthread(work);
-    threads.clear();
-
-    std::erase(errors, "");
-    if (!errors.empty())
-        throw std::runtime_error(Join(errors, "\n"));
 }
 
 } // namespace Kel::Pack

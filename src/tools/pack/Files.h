@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,8 +26,5 @@ fs::path TemporaryName(const fs::path& _file);
 /// The files below a folder, sorted; all of them for an empty extension.
 std::vector<fs::path> ListFiles(const fs::path& _folder, std::string_view _extension = {});
 void RemoveAllBut(const fs::path& _folder, const std::set<fs::path>& _kept);
-
-/// Calls for every index on all cores, and throws the errors together afterwards.
-void ForEachInParallel(size_t _count, const std::function<void(size_t)>& _work);
 
 } // namespace Kel::Pack

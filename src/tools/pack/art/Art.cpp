@@ -2,6 +2,7 @@
 #include "engine/scene/NodeAttributes.h"
 #include "game/core/Util.h"
 #include "tools/pack/Packer.h"
+#include "tools/pack/Parallel.h"
 #include "tools/pack/art/Shading.h"
 
 #include <SDL_image.h>

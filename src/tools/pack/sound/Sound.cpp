@@ -1,5 +1,6 @@
 #include "game/core/Util.h"
 #include "tools/pack/Packer.h"
+#include "tools/pack/Parallel.h"
 #include "tools/pack/sound/Mixdown.h"
 
 #include <map>
