@@ -2,6 +2,8 @@
 
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
+#include "game/data/RecordMap.h"
+#include "game/data/StatSums.h"
 
 namespace Kel {
 
@@ -15,5 +17,16 @@ void ExpectStatType(std::string_view _name);
 BigInteger GetLinearStat(int64_t _lv, float _perLevel);
 /// The stat's description with the number in green, or "None".
 std::string DescribeStat(eStatType _statType, float _value);
+
+/// What the open rows of a collection give merely by being owned.
+template <class T>
+StatSums SumOwnStatsOfOpen(const RecordMap<typename T::Data>& _datas)
+{
+    StatSums sums;
+    for (const auto& [id, data] : _datas)
+        if (data.is_open)
+            sums.Add(T::GetBook(id).ownStatType, T::GetBook(id).intOwnStatVal);
+    return sums;
+}
 
 } // namespace Kel

@@ -126,11 +126,7 @@ BigInteger Costume::GetStatValue(eStatType _statType)
 
 void Costume::ResetOwnStatValue()
 {
-    State& state = GetState();
-    state.m_OwnStatValues = {};
-    for (const auto& [id, data] : state.m_Datas)
-        if (data.is_open)
-            state.m_OwnStatValues.Add(GetBook(id).ownStatType, GetBook(id).intOwnStatVal);
+    GetState().m_OwnStatValues = SumOwnStatsOfOpen<Costume>(GetState().m_Datas);
 }
 
 void Costume::ResetMountStatValue()

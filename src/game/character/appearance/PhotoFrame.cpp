@@ -123,11 +123,7 @@ bool PhotoFrame::SetProgress(int _id, int64_t _progress)
 
 void PhotoFrame::ResetOwnStatValue()
 {
-    State& state = GetState();
-    state.m_OwnStatValues = {};
-    for (const auto& [id, data] : state.m_Datas)
-        if (data.is_open)
-            state.m_OwnStatValues.Add(GetBook(id).ownStatType, GetBook(id).intOwnStatVal);
+    GetState().m_OwnStatValues = SumOwnStatsOfOpen<PhotoFrame>(GetState().m_Datas);
 }
 
 } // namespace Kel
