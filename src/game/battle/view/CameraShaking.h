@@ -11,7 +11,7 @@ public:
     static inline Ref<CameraShaking> Instance;
 
     /// A shake in progress is only ever lengthened.
-    void Shake(float _duration) { m_shakeTime = std::max(m_shakeTime, _duration); }
+    void Shake(float _duration);
 
 private:
     void OnLoad(const Element&) override { Instance = this; }
