@@ -1,5 +1,6 @@
 #include "game/character/CharacterPanel.h"
 
+#include "game/character/CharacterBattles.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/classes/PopupPlayerClass.h"
 #include "game/character/promotion/PopupPlayerPromotionOpt.h"

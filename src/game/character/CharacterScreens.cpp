@@ -1,11 +1,9 @@
 #include "game/character/CharacterScreens.h"
 
 #include "engine/core/Theme.h"
-#include "game/battle/Game.h"
 #include "game/core/Localize.h"
 #include "game/data/User.h"
 #include "game/missions/contents/ContentsLocker.h"
-#include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/Toast.h"
 
 namespace Kel {
@@ -14,7 +12,6 @@ namespace {
 
 constexpr int TEXT_MAX_LV = 5;
 constexpr int TEXT_NEEDS_LV = 12;
-constexpr int TEXT_NOT_IN_THIS_BATTLE = 1200021;
 
 } // namespace
 
@@ -50,30 +47,6 @@ void RefreshLockers(const Node& _root)
 {
     for (ContentsLocker* locker : _root.GetComponentsInChildren<ContentsLocker>())
         locker->Refresh();
-}
-
-eBattleType GetRunningBattle()
-{
-    return Game::Instance ? Game::BattleType : eBattleType::none;
-}
-
-bool RequireStageBattle()
-{
-    if (GetRunningBattle() <= eBattleType::stage_boss)
-        return true;
-    ToastNotInThisBattle();
-    return false;
-}
-
-void ToastNotInThisBattle()
-{
-    ToastText(TEXT_NOT_IN_THIS_BATTLE);
-}
-
-void StartBattleFromMenu(eBattleType _battleType, int _lv)
-{
-    MenuBottom::Instance->Click(-1);
-    Game::Instance->StartBattle(_battleType, 1, _lv, true);
 }
 
 } // namespace Kel

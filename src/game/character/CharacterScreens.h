@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "game/data/Kinds.h"
 
 #include <string>
 
 namespace Kel {
 
-// What the character's screens share.
+// The texts, sounds and locks that the character's screens share.
 
 class Node;
 
@@ -25,13 +24,5 @@ void ToastMaxLv();
 bool RequireLv(int _lv);
 /// Refreshes every lock on and below the node.
 void RefreshLockers(const Node& _root);
-
-/// None outside the game scene.
-eBattleType GetRunningBattle();
-/// False, with a toast, during any battle but that of the stage or its boss.
-bool RequireStageBattle();
-void ToastNotInThisBattle();
-/// Closes the bottom menu, and starts the battle.
-void StartBattleFromMenu(eBattleType _battleType, int _lv);
 
 } // namespace Kel

@@ -1,5 +1,6 @@
 #include "game/character/growth/CharacterGrowthPanel.h"
 
+#include "game/character/CharacterBattles.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/growth/PlayerGrowth.h"
 #include "game/character/growth/PopupPlayerPotentiality.h"

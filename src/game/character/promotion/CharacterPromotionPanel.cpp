@@ -1,7 +1,7 @@
 #include "game/character/promotion/CharacterPromotionPanel.h"
 
 #include "game/battle/Game.h"
-#include "game/character/CharacterScreens.h"
+#include "game/character/CharacterBattles.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/character/promotion/ScrollItemCharacterPromotion.h"
 #include "game/core/Localize.h"

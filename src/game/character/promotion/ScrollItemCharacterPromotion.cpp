@@ -1,6 +1,6 @@
 #include "game/character/promotion/ScrollItemCharacterPromotion.h"
 
-#include "game/character/CharacterScreens.h"
+#include "game/character/CharacterBattles.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/core/Localize.h"
 #include "game/data/Stat.h"

@@ -1,6 +1,6 @@
 #include "game/character/skills/PassiveSkillTrayPanel.h"
 
-#include "game/character/CharacterScreens.h"
+#include "game/character/CharacterBattles.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
 

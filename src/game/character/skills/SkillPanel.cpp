@@ -2,6 +2,7 @@
 
 #include "game/battle/Game.h"
 #include "game/battle/skills/SkillMgr.h"
+#include "game/character/CharacterBattles.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/skills/PopupSkillDetail.h"
 #include "game/character/skills/PopupSkillList.h"

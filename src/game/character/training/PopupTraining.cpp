@@ -1,7 +1,7 @@
 #include "game/character/training/PopupTraining.h"
 
 #include "game/battle/hud/GameTouchMgr.h"
-#include "game/character/CharacterScreens.h"
+#include "game/character/CharacterBattles.h"
 #include "game/character/training/PlayerTraining.h"
 #include "game/character/training/PopupTrainingHistory.h"
 #include "game/character/training/PopupTrainingRanking.h"

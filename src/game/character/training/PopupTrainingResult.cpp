@@ -1,6 +1,6 @@
 #include "game/character/training/PopupTrainingResult.h"
 
-#include "game/character/CharacterScreens.h"
+#include "game/character/CharacterBattles.h"
 #include "game/character/training/PlayerTraining.h"
 #include "game/core/Localize.h"
 #include "game/missions/rewards/PopupReward.h"
