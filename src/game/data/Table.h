@@ -15,8 +15,8 @@ void ReadTableFile(std::string_view _fileName, const std::function<void(const CS
 /// and may add, all public and static:
 ///
 ///     void Derive(Book&)                    fills the fields that no column names
-///     using Books = OrderedMap<Key, Book>;  another container than the list in file order, together with
-///     void AddBook(Books&, Book)
+///     using Books = OrderedMap<Key, Book>;  another container than the list in file order, keyed by the field id
+///     void AddBook(Books&, Book)            unless it is keyed otherwise
 ///     void CheckBook(const Book&)           for the packer: throws for a row that refers to something missing
 template <class T>
 class Table {
@@ -80,10 +80,14 @@ private:
             _fill(book.ListFields());
             if constexpr (requires { T::Derive(book); })
                 T::Derive(book);
-            if constexpr (HasOwnContainer())
-                T::AddBook(read, std::move(book));
-            else
+            if constexpr (!HasOwnContainer())
                 read.push_back(std::move(book));
+            else if constexpr (requires { T::AddBook(read, book); })
+                T::AddBook(read, std::move(book));
+            else {
+                const auto id = book.id;
+                read.Add(id, std::move(book));
+            }
         });
         _books = std::move(read);
     }

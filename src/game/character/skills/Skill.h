@@ -74,7 +74,6 @@ public:
     };
     using Books = OrderedMap<int, Book>;
     static void Derive(Book& _book);
-    static void AddBook(Books& _books, const Book& _book) { _books.Add(_book.id, _book); }
     static void CheckBook(const Book& _book);
 
     struct Data {

@@ -23,7 +23,6 @@ public:
         KEL_WAVE_FIELDS(id, name_id, limit_weapon_type, limit_passive_weapon_type, reward_dia, reward_opal, reward_crew)
     };
     using Books = OrderedMap<int, Book>;
-    static void AddBook(Books& _books, const Book& _book) { _books.Add(_book.id, _book); }
     static void CheckBook(const Book& _book) { _book.CheckWaves(); }
 
     static std::vector<MonsterData> GetMonsterDatas(int _id) { return GetBook(_id).GetMonsterDatas(); }

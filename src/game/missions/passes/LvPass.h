@@ -35,7 +35,6 @@ public:
     };
     using Books = OrderedMap<int, Book>;
     static void Derive(Book& _book);
-    static void AddBook(Books& _books, const Book& _book) { _books.Add(_book.id, _book); }
     static void CheckBook(const Book& _book);
     /// Empty for an id that the table lacks.
     static const Book& GetBook(int _id) { return GetBooks().Get(_id); }

@@ -25,7 +25,6 @@ public:
         KEL_FIELDS(id, gain_ancient_coin, google_pid, apple_pid, product_type, price)
     };
     using Books = OrderedMap<std::string, Book>;
-    static void AddBook(Books& _books, const Book& _book) { _books.Add(_book.id, _book); }
     static void CheckBook(const Book& _book);
 
     /// Gets the price text and the order id.
