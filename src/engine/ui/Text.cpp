@@ -121,12 +121,6 @@ void Text::SetOutlineColor(Color _color)
         m_state->layoutBox.reset();
 }
 
-void Text::SetFontSize(float _size)
-{
-    if (std::exchange(m_state->style.size, _size) != _size)
-        Invalidate();
-}
-
 float Text::PreferredWidth() const
 {
     return m_state->UnboundedSize().x;

@@ -31,7 +31,6 @@ public:
     /// A colour of the theme.
     void SetTextColor(std::string_view _name);
     void SetOutlineColor(Color _color);
-    void SetFontSize(float _size);
 
     /// The size of the text at its full font size: on one line, and wrapped to the node's width.
     float PreferredWidth() const override;
