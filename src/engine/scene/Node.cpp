@@ -73,20 +73,15 @@ int Node::GetSiblingIndex() const
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
-void Node::SetSiblingIndex(int _index)
+void Node::SetAsLastSibling()
 {
     if (!m_parent)
         return;
     std::vector<Node*>& siblings = m_parent->m_children;
     std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp<ptrdiff_t>(_index, 0, std::ssize(siblings)), this);
+    siblings.push_back(this);
     if (IsArranged())
         InvalidateLayout();
-}
-
-void Node::SetAsLastSibling()
-{
-    SetSiblingIndex(INT32_MAX);
 }
 
 bool Node::IsInside(const Node& _ancestor) const

@@ -54,7 +54,6 @@ public:
     /// Becomes the parent's last child; null moves it to the top of the scene.
     void SetParent(Node* _parent, bool _keepWorldPlace = false);
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int _index);
     void SetAsLastSibling();
     /// True for the node itself too.
     bool IsInside(const Node& _ancestor) const;
