@@ -15,7 +15,6 @@ stop_postgres() {
     rm -rf "$postgres_folder"
 }
 
-install_packages postgresql
 ((EUID != 0)) || chown postgres "$postgres_folder"
 trap stop_postgres EXIT
 postgres_tool initdb --auth trust --encoding UTF8 --no-locale --username kel

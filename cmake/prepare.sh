@@ -25,7 +25,12 @@ install_packages() {
 }
 
 install_project_packages() {
-    install_packages $(grep -v '^#' packages.txt)
+    install_packages $(grep -v -e '^#' -e '^gate:' packages.txt)
+}
+
+# What only .ci/run needs beyond that.
+install_gate_packages() {
+    install_packages $(sed -n 's/^gate://p' packages.txt)
 }
 
 # build PRESET DIRECTORY [TARGET...]
