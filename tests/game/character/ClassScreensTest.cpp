@@ -45,6 +45,19 @@ TEST_F(ClassScreensTest, AClassIsLevelledMountedAndMerged)
     EXPECT_EQ(Item::Get(eItemType::growth_stone), price - 1);
 }
 
+TEST_F(ClassScreensTest, AClassNotYetOwnedSaysHowToGetItInPlaceOfItsButtons)
+{
+    PlayerClass::AddCount(2, 1);
+    Open<PopupPlayerClass>();
+    Do("tap Classes/Row1");
+    Do("expect NotOwned");
+    Do("absent Lvup");
+    Do("tap Next");
+    Do("absent NotOwned");
+    Do("expect Lvup");
+    Do("tidy");
+}
+
 TEST_F(ClassScreensTest, TheBulkMergeTakesTheTickedGradesOrAllButTheLastClassWithCopiesCascading)
 {
     for (const auto& [id, cnt] : {std::pair{1, 26}, {2, 4}, {4, 5}, {15, 5}, {16, 5}})

@@ -27,7 +27,9 @@ void PlayerClassDetailReinforcePanel::Refresh(int _id)
     ShowStats(PlayerClass::GetMountStatData(_id), m_StatDisplayerMounts);
     ShowStats(PlayerClass::GetOwnStatData(_id), m_StatDisplayerOwns);
 
+    // Without the buttons the page would not say how to get them.
     m_buttonGroup->SetActive(PlayerClass::IsOpen(_id));
+    m_notOwnedNote->SetActive(!PlayerClass::IsOpen(_id));
     m_ButtonLvMax->SetActive(PlayerClass::IsMaxLv(_id));
     m_buttonMount->SetActive(!PlayerClass::IsMounted(_id));
     m_mountedMarker->SetActive(PlayerClass::IsMounted(_id));

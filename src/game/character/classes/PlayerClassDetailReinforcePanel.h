@@ -31,6 +31,7 @@ private:
     Children<StatDisplayer> m_StatDisplayerMounts{this, "MountStat"};
     Children<StatDisplayer> m_StatDisplayerOwns{this, "OwnStat"};
     Child<Node> m_buttonGroup{this, "Buttons"};
+    Child<Node> m_notOwnedNote{this, "NotOwned"};
     Child<Node> m_ButtonLvMax{this, "Maxed"};
     Child<Node> m_buttonMount{this, "Mount"};
     Child<Node> m_mountedMarker{this, "Mounted"};
