@@ -152,23 +152,44 @@ const Glyph& FindGlyph(eFont _font, std::string_view _cluster)
 /// The letters grown by a round brush, together with the same a little lower.
 Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
 {
-    Bitmap grown(_letters.Width() + 2 * _margin, _letters.Height() + 2 * _margin + _drop);
-    // Each glyph is outlined as it is first drawn, so this is part of opening a screen. The brush keeps only the
-    // places that it can reach, as offsets in the grown picture.
+    const int width = _letters.Width() + 2 * _margin;
+    const int height = _letters.Height() + 2 * _margin + _drop;
+    // Each glyph is outlined as it is first drawn, so this is part of opening a screen. Each row of the brush covers
+    // a middle run where any touch is solid, filled at once, and keeps the places beside it that it reaches partly,
+    // as offsets in the grown picture.
     struct Touch {
         int offset;
         float reach;
     };
-    std::vector<Touch> brush;
-    for (int dy = -_margin; dy <= _margin + _drop; ++dy)
+    struct BrushRow {
+        int offset = 0;
+        int solidFrom = 0;
+        int solidCount = 0;
+    };
+    std::vector<BrushRow> rows;
+    std::vector<Touch> partial;
+    for (int dy = -_margin; dy <= _margin + _drop; ++dy) {
+        BrushRow& row = rows.emplace_back(BrushRow{(dy + _margin) * width + _margin});
+        const auto reachAt = [&](int _dx) {
+            return _width - std::hypot(float(_dx), float(dy - std::clamp(dy, 0, _drop)));
+        };
+        // Any cover at all makes a reach of one solid.
         for (int dx = -_margin; dx <= _margin; ++dx)
-            if (const float reach = _width - std::hypot(float(dx), float(dy - std::clamp(dy, 0, _drop))); reach > -1)
-                brush.push_back({(dy + _margin) * grown.Width() + dx + _margin, reach});
+            if (reachAt(dx) >= 1 && (row.solidCount == 0 || row.solidFrom + row.solidCount == dx)) {
+                row.solidFrom = row.solidCount == 0 ? dx : row.solidFrom;
+                ++row.solidCount;
+            }
+        for (int dx = -_margin; dx <= _margin; ++dx)
+            if (const float reach = reachAt(dx);
+                reach > -1 && (dx < row.solidFrom || dx >= row.solidFrom + row.solidCount))
+                partial.push_back({row.offset + dx, reach});
+    }
 
     const auto isSolid = [&](int _x, int _y) {
         return _x >= 0 && _y >= 0 && _x < _letters.Width() && _y < _letters.Height() && _letters.At(_x, _y).a == 255;
     };
-    Pixel* const origin = grown.Pixels().data();
+    std::vector<uint8_t> alphas(size_t(width) * height);
+    uint8_t* const origin = alphas.data();
     for (int y = 0; y < _letters.Height(); ++y) {
         const Pixel* row = &_letters.At(0, y);
         for (int x = 0; x < _letters.Width(); ++x) {
@@ -181,39 +202,76 @@ Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
             if (_width >= 1 && row[x].a == 255 && isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) &&
                 isSolid(x, y + 1))
                 continue;
-            Pixel* const at = origin + y * grown.Width() + x;
-            for (const Touch& touch : brush) {
-                uint8_t& alpha = at[touch.offset].a;
+            uint8_t* const at = origin + size_t(y) * width + x;
+            for (const BrushRow& brushRow : rows)
+                std::fill_n(at + brushRow.offset + brushRow.solidFrom, brushRow.solidCount, uint8_t{255});
+            for (const Touch& touch : partial) {
+                uint8_t& alpha = at[touch.offset];
                 alpha = std::max(alpha, static_cast<uint8_t>(std::clamp(touch.reach + cover, 0.0f, 1.0f) * 255));
             }
         }
     }
-    for (Pixel& pixel : grown.Pixels())
-        pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+    Bitmap grown(width, height);
+    std::ranges::transform(alphas, grown.Pixels().begin(), [](uint8_t _alpha) {
+        return Pixel{_alpha, _alpha, _alpha, _alpha};
+    });
     return grown;
 }
 
-void Render(const Glyph& _glyph, Glyph::Picture& _picture)
+/// White letters on clear, cropped to what they cover, and their corner about the pen.
+struct Letters {
+    Bitmap pixels;
+    int left = 0;
+    int top = 0;
+};
+
+Letters DrawLetters(const Glyph& _glyph, int _pixelSize)
 {
-    TTF_Font* font = DrawingFont(_glyph.face, _picture.pixelSize);
-    const Bitmap line = Bitmap::FromSurface(TTF_RenderUTF8_Blended(font, _glyph.text.c_str(), {255, 255, 255, 255}))
-                            .value_or(Bitmap(1, 1));
-    const Bitmap::Area content = line.FindContent();
-    Bitmap letters = line.Cropped(content);
+    TTF_Font* font = DrawingFont(_glyph.face, _pixelSize);
+    auto [pixels, content] =
+        Bitmap::FromSurfaceContent(TTF_RenderUTF8_Blended(font, _glyph.text.c_str(), {255, 255, 255, 255}))
+            .value_or(std::pair{Bitmap(1, 1), Bitmap::Area{0, 0, 1, 1}});
 
     // The library moves the pen so that nothing sticks out to the left or above.
     const Metrics metrics = Measure(font, Decode(_glyph.text).front());
-    int left = content.x + std::min(0, metrics.left);
-    int top = std::max(TTF_FontAscent(font), metrics.top) - content.y;
+    return {std::move(pixels), content.x + std::min(0, metrics.left),
+            std::max(TTF_FontAscent(font), metrics.top) - content.y};
+}
+
+/// The letters of a picture that the atlas holds, as they were drawn.
+std::optional<Letters> ReadLetters(const Glyph::Picture& _picture)
+{
+    std::optional<Bitmap> pixels = Atlas::Read(_picture.region);
+    if (!pixels)
+        return std::nullopt;
+    return Letters{std::move(*pixels), static_cast<int>(_picture.rect.min.x), static_cast<int>(_picture.rect.max.y)};
+}
+
+/// Whether the atlas holds the picture, once copied from its last pages if need be.
+bool IsPacked(Glyph::Picture& _picture)
+{
+    if (Atlas::Holds(_picture.region))
+        return true;
+    const std::optional<AtlasRegion> recovered = Atlas::Recover(_picture.region);
+    if (recovered)
+        _picture.region = *recovered;
+    return recovered.has_value();
+}
+
+/// With letters for an outline, that outline around them.
+void Render(Letters _letters, Glyph::Picture& _picture)
+{
     if (_picture.outlineTenths > 0) {
         const float width = static_cast<float>(_picture.outlineTenths) / 10;
         const int margin = static_cast<int>(width) + 2;
-        letters = Outline(letters, width, margin, static_cast<int>(std::lround(width * 0.7f)));
-        left -= margin;
-        top += margin;
+        _letters.pixels = Outline(_letters.pixels, width, margin, static_cast<int>(std::lround(width * 0.7f)));
+        _letters.left -= margin;
+        _letters.top += margin;
     }
-    _picture.rect = {{float(left), float(top - letters.Height())}, {float(left + letters.Width()), float(top)}};
-    _picture.region = Atlas::Add(letters);
+    const Bitmap& pixels = _letters.pixels;
+    _picture.rect = {{float(_letters.left), float(_letters.top - pixels.Height())},
+                     {float(_letters.left + pixels.Width()), float(_letters.top)}};
+    _picture.region = Atlas::Add(pixels);
 }
 
 } // namespace
@@ -264,18 +322,22 @@ float Fonts::GetCapHeight(eFont _font)
 const Glyph::Picture& Fonts::GetPicture(const Glyph& _glyph, int _pixelSize, float _outlineWidth)
 {
     const int tenths = static_cast<int>(_outlineWidth * 10);
-    auto picture = std::find_if(_glyph.pictures.begin(), _glyph.pictures.end(), [&](const Glyph::Picture& _known) {
+    const auto known = std::ranges::find_if(_glyph.pictures, [&](const Glyph::Picture& _known) {
         return _known.pixelSize == _pixelSize && _known.outlineTenths == tenths;
     });
-    if (picture == _glyph.pictures.end())
-        picture = _glyph.pictures.insert(picture, {_pixelSize, tenths});
-    if (Atlas::Holds(picture->region))
-        return *picture;
-    if (const std::optional<AtlasRegion> recovered = Atlas::Recover(picture->region))
-        picture->region = *recovered;
-    else
-        Render(_glyph, *picture);
-    return *picture;
+    const size_t index = known - _glyph.pictures.begin();
+    if (known == _glyph.pictures.end())
+        _glyph.pictures.push_back({_pixelSize, tenths});
+    if (IsPacked(_glyph.pictures[index]))
+        return _glyph.pictures[index];
+
+    // An outline is drawn beneath the letters, so the letters are wanted as well: drawn once, they serve both.
+    std::optional<Letters> letters;
+    if (tenths > 0)
+        letters = ReadLetters(GetPicture(_glyph, _pixelSize, 0));
+    Glyph::Picture& picture = _glyph.pictures[index];
+    Render(letters ? std::move(*letters) : DrawLetters(_glyph, _pixelSize), picture);
+    return picture;
 }
 
 } // namespace Kel
