@@ -8,6 +8,11 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Kel {
 
 namespace {
@@ -45,6 +50,26 @@ Library& GetLibrary()
     return *library;
 }
 
+/// The bytes of a font file, mapped once for as long as the program runs: the library reads a little of the file for
+/// every glyph it draws, which through the file itself is a pair of system calls each time.
+std::optional<std::string_view> MapFile(const std::string& _path)
+{
+    static std::map<std::string, std::string_view> mapped;
+    if (const auto known = mapped.find(_path); known != mapped.end())
+        return known->second;
+    const int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    struct stat status {};
+    void* bytes = fstat(file, &status) == 0 && status.st_size > 0
+                      ? mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, file, 0)
+                      : MAP_FAILED;
+    close(file);
+    if (bytes == MAP_FAILED)
+        return std::nullopt;
+    return mapped[_path] = {static_cast<const char*>(bytes), size_t(status.st_size)};
+}
+
 TTF_Font* Open(const char* _pattern)
 {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
@@ -62,7 +87,11 @@ TTF_Font* Open(const char* _pattern)
 
     if (!TTF_WasInit())
         TTF_Init();
-    TTF_Font* font = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), MEASURING_SIZE, index);
+    const std::string path = reinterpret_cast<const char*>(file);
+    const std::optional<std::string_view> bytes = MapFile(path);
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                                 MEASURING_SIZE, index)
+                           : TTF_OpenFontIndex(path.c_str(), MEASURING_SIZE, index);
     if (!font)
         throw std::runtime_error(fmt::format("The font {} cannot be opened: {}", _pattern, TTF_GetError()));
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
@@ -154,60 +183,66 @@ Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
 {
     const int width = _letters.Width() + 2 * _margin;
     const int height = _letters.Height() + 2 * _margin + _drop;
-    // Each glyph is outlined as it is first drawn, so this is part of opening a screen. Each row of the brush covers
-    // a middle run where any touch is solid, filled at once, and keeps the places beside it that it reaches partly,
-    // as offsets in the grown picture.
+    // Each glyph is outlined as it is first drawn, so this is part of opening a screen. Each row of the brush has a
+    // middle run where any cover at all makes a solid touch, filled at once, and the places beside it that it reaches
+    // partly.
     struct Touch {
-        int offset;
+        int dx;
         float reach;
     };
     struct BrushRow {
-        int offset = 0;
+        int dy = 0;
         int solidFrom = 0;
-        int solidCount = 0;
+        int solidTo = -1;
+        std::vector<Touch> partial;
     };
     std::vector<BrushRow> rows;
-    std::vector<Touch> partial;
     for (int dy = -_margin; dy <= _margin + _drop; ++dy) {
-        BrushRow& row = rows.emplace_back(BrushRow{(dy + _margin) * width + _margin});
+        BrushRow& row = rows.emplace_back(BrushRow{dy});
         const auto reachAt = [&](int _dx) {
             return _width - std::hypot(float(_dx), float(dy - std::clamp(dy, 0, _drop)));
         };
-        // Any cover at all makes a reach of one solid.
         for (int dx = -_margin; dx <= _margin; ++dx)
-            if (reachAt(dx) >= 1 && (row.solidCount == 0 || row.solidFrom + row.solidCount == dx)) {
-                row.solidFrom = row.solidCount == 0 ? dx : row.solidFrom;
-                ++row.solidCount;
+            if (reachAt(dx) >= 1 && (row.solidTo < row.solidFrom || row.solidTo + 1 == dx)) {
+                row.solidFrom = row.solidTo < row.solidFrom ? dx : row.solidFrom;
+                row.solidTo = dx;
             }
         for (int dx = -_margin; dx <= _margin; ++dx)
-            if (const float reach = reachAt(dx);
-                reach > -1 && (dx < row.solidFrom || dx >= row.solidFrom + row.solidCount))
-                partial.push_back({row.offset + dx, reach});
+            if (const float reach = reachAt(dx); reach > -1 && (dx < row.solidFrom || dx > row.solidTo))
+                row.partial.push_back({dx, reach});
     }
 
-    const auto isSolid = [&](int _x, int _y) {
-        return _x >= 0 && _y >= 0 && _x < _letters.Width() && _y < _letters.Height() && _letters.At(_x, _y).a == 255;
-    };
     std::vector<uint8_t> alphas(size_t(width) * height);
-    uint8_t* const origin = alphas.data();
     for (int y = 0; y < _letters.Height(); ++y) {
         const Pixel* row = &_letters.At(0, y);
         for (int x = 0; x < _letters.Width(); ++x) {
             // A pixel that is partly covered reaches that much less far, which keeps the outline's edge smooth.
-            const float cover = row[x].a / 255.0f;
+            const uint8_t own = row[x].a;
+            const float cover = own / 255.0f;
             if (cover <= 0)
                 continue;
-            // Wherever a solid pixel between solid ones reaches, the neighbour towards that place reaches at least as
-            // far, so the inside of a stroke adds nothing.
-            if (_width >= 1 && row[x].a == 255 && isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) &&
-                isSolid(x, y + 1))
-                continue;
-            uint8_t* const at = origin + size_t(y) * width + x;
-            for (const BrushRow& brushRow : rows)
-                std::fill_n(at + brushRow.offset + brushRow.solidFrom, brushRow.solidCount, uint8_t{255});
-            for (const Touch& touch : partial) {
-                uint8_t& alpha = at[touch.offset];
-                alpha = std::max(alpha, static_cast<uint8_t>(std::clamp(touch.reach + cover, 0.0f, 1.0f) * 255));
+            // A neighbour that covers as much reaches at least as far wherever lies beyond it, or no nearer to the
+            // drop, so only the places on the other sides are this pixel's own; inside a stroke, it is itself.
+            const auto isCovered = [&](int _x, int _y) {
+                return _x >= 0 && _y >= 0 && _x < _letters.Width() && _y < _letters.Height() &&
+                       _letters.At(_x, _y).a >= own;
+            };
+            const int left = isCovered(x - 1, y) ? 0 : -_margin;
+            const int right = isCovered(x + 1, y) ? 0 : _margin;
+            const int above = isCovered(x, y - 1) ? 0 : -_margin;
+            const int below = isCovered(x, y + 1) ? 0 : _margin + _drop;
+            for (int dy = above; dy <= below; ++dy) {
+                const BrushRow& brushRow = rows[dy + _margin];
+                uint8_t* const at = alphas.data() + size_t(y + dy + _margin) * width + x + _margin;
+                if (const int from = std::max(left, brushRow.solidFrom), to = std::min(right, brushRow.solidTo);
+                    from <= to)
+                    std::fill(at + from, at + to + 1, uint8_t{255});
+                for (const Touch& touch : brushRow.partial)
+                    if (touch.dx >= left && touch.dx <= right) {
+                        uint8_t& alpha = at[touch.dx];
+                        alpha =
+                            std::max(alpha, static_cast<uint8_t>(std::clamp(touch.reach + cover, 0.0f, 1.0f) * 255));
+                    }
             }
         }
     }
