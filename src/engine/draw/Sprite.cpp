@@ -216,8 +216,14 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     for (int larger = variant == PLAIN ? level - 1 : level; larger >= 0 && !bitmap; --larger)
         if ((bitmap = Atlas::Read(source.regions[PLAIN][larger])))
             halvings = level - larger;
-    if (!bitmap && level == 0 && source.prepared.valid())
-        bitmap = source.prepared.get();
+    if (!bitmap && level == 0 && source.prepared.valid()) {
+        // Held for the drawings after the atlas lets it go, so it is packed as it is: a copy of a picture this large
+        // costs as much as a frame has.
+        const std::optional<Bitmap>& prepared = source.prepared.get();
+        if (prepared && variant == PLAIN)
+            return region = Atlas::Add(*prepared);
+        bitmap = prepared;
+    }
     if (!bitmap && (bitmap = source.ReadLevel(level)))
         halvings = 0;
     if (!bitmap)
