@@ -191,14 +191,13 @@ Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
         float reach;
     };
     struct BrushRow {
-        int dy = 0;
         int solidFrom = 0;
         int solidTo = -1;
         std::vector<Touch> partial;
     };
     std::vector<BrushRow> rows;
     for (int dy = -_margin; dy <= _margin + _drop; ++dy) {
-        BrushRow& row = rows.emplace_back(BrushRow{dy});
+        BrushRow& row = rows.emplace_back();
         const auto reachAt = [&](int _dx) {
             return _width - std::hypot(float(_dx), float(dy - std::clamp(dy, 0, _drop)));
         };
@@ -221,8 +220,9 @@ Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
             const float cover = own / 255.0f;
             if (cover <= 0)
                 continue;
-            // A neighbour that covers as much reaches at least as far wherever lies beyond it, or no nearer to the
-            // drop, so only the places on the other sides are this pixel's own; inside a stroke, it is itself.
+            // A neighbour that covers at least as much reaches at least as far into every place on its side, the
+            // shadow's included, so this pixel draws only towards the sides that have no such neighbour: inside a
+            // stroke, only its own place.
             const auto isCovered = [&](int _x, int _y) {
                 return _x >= 0 && _y >= 0 && _x < _letters.Width() && _y < _letters.Height() &&
                        _letters.At(_x, _y).a >= own;
@@ -352,6 +352,26 @@ float Fonts::GetCapHeight(eFont _font)
     if (height == 0)
         height = static_cast<float>(Measure(MeasuringFont(static_cast<int>(_font)), 'H').top) / MEASURING_SIZE;
     return height;
+}
+
+bool Fonts::OpenNext()
+{
+    // Measuring and drawing keep fonts of their own, as each sets its own size.
+    static int next = 0;
+    if (next >= 2 * std::ssize(FACE_PATTERNS))
+        return false;
+    const int face = next / 2;
+    const bool isDrawing = next++ % 2 == 1;
+    try {
+        if (isDrawing)
+            DrawingFont(face, GetLibrary().faces[face].drawingSize);
+        else
+            MeasuringFont(face);
+    } catch (const std::exception& _error) {
+        // Text that needs this font will find the same, and say so.
+        Log::Warning(_error.what());
+    }
+    return true;
 }
 
 const Glyph::Picture& Fonts::GetPicture(const Glyph& _glyph, int _pixelSize, float _outlineWidth)
