@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/records/Format.h"
+#include "engine/text/Fonts.h"
 #include "game/core/MobileUtil.h"
 
 #include <array>
@@ -60,6 +61,7 @@ Sequence Loading::ProcessLoad()
     const double start = Clock::RealTime();
     for (float waited = 0; waited < MIN_SECONDS; waited = static_cast<float>(Clock::RealTime() - start)) {
         ShowProgress(SHARE_BEFORE_BUILDING * waited / MIN_SECONDS);
+        Fonts::OpenNext();
         co_await Wait::Frame();
     }
     ShowProgress(1);
