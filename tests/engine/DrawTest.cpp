@@ -3,6 +3,8 @@
 #include "engine/core/Content.h"
 #include "engine/draw/Rasterizer.h"
 
+#include <SDL.h>
+
 #include <sstream>
 
 namespace Kel {
@@ -122,6 +124,50 @@ TEST_F(DrawTest, APictureDrawnSmallOrDecodedAheadHasThePixelsOfItsFileHalved)
             EXPECT_TRUE(bytes(*drawn) == bytes(levels[level])) << name << " at level " << level;
         }
     }
+}
+
+TEST(Bitmap, ANewPictureIsClearWhereverItsMemoryServedAnotherBefore)
+{
+    // Small pictures come from the heap and large ones, such as an atlas page, from the system.
+    for (const int side : {16, 700, Atlas::PAGE_SIZE}) {
+        const std::vector<Pixel> clear(size_t(side) * side);
+        for (int round = 0; round < 2; ++round) {
+            Bitmap used(side, side);
+            const size_t bytes = used.Pixels().size() * sizeof(Pixel);
+            ASSERT_EQ(std::memcmp(used.Pixels().data(), clear.data(), bytes), 0) << side << " in round " << round;
+            std::memset(static_cast<void*>(used.Pixels().data()), 7, bytes);
+            const Bitmap copy = used;
+            EXPECT_EQ(std::memcmp(copy.Pixels().data(), used.Pixels().data(), bytes), 0) << side;
+        }
+    }
+}
+
+TEST(Bitmap, TheContentOfASurfaceIsWhatCroppingAllOfItGives)
+{
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const struct {
+        int x;
+        int y;
+        uint32_t argb;
+    } dots[] = {{2, 3, 0x80ff4020}, {6, 4, 0xffffffff}, {8, 6, 0x01ffffff}, {5, 5, 0x00ffffff}};
+    for (const size_t count : {size_t(0), std::size(dots) - 1, std::size(dots)}) {
+        const Surface line(SDL_CreateRGBSurfaceWithFormat(0, 9, 7, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+        SDL_FillRect(line.get(), nullptr, 0x00ffffff);
+        for (size_t i = 0; i < count; ++i)
+            static_cast<uint32_t*>(line->pixels)[dots[i].y * line->pitch / 4 + dots[i].x] = dots[i].argb;
+
+        const Bitmap whole = Bitmap::FromSurface(SDL_DuplicateSurface(line.get())).value();
+        const Bitmap::Area area = whole.FindContent();
+        const Bitmap expected = whole.Cropped(area);
+        const auto [content, contentArea] = Bitmap::FromSurfaceContent(SDL_DuplicateSurface(line.get())).value();
+        EXPECT_EQ(std::tie(contentArea.x, contentArea.y, contentArea.width, contentArea.height),
+                  std::tie(area.x, area.y, area.width, area.height))
+            << count;
+        ASSERT_EQ(content.Pixels().size(), expected.Pixels().size()) << count;
+        EXPECT_EQ(std::memcmp(content.Pixels().data(), expected.Pixels().data(), content.Pixels().size() * 4), 0)
+            << count;
+    }
+    EXPECT_FALSE(Bitmap::FromSurfaceContent(nullptr));
 }
 
 TEST(Screen, OneSideIsTheDesignsAndTheOtherAtLeastThat)

@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 
+#include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 
@@ -66,6 +67,38 @@ TEST(Text, BrokenMarkupAndBrokenBytesAreSurvived)
     for (const char* text : {"<", "<color=", "</size></color>", "<size=-5>a", "<size=1e30>a", "<size=nan>a",
                              "\xff\xe0\x80", "a\xf0\x9f", "\u0e31", "\n\n"})
         EXPECT_TRUE(std::isfinite(LayOut(text, {100, 40}, true).Size().x)) << text;
+}
+
+TEST(Text, AnOutlineLiesSolidBeneathItsLettersAndReachesItsWidthAround)
+{
+    // The triangle is solid far wider than the outline reaches from its edges.
+    const Glyph& glyph = Fonts::GetGlyph(eFont::body, "\u25b6");
+    const float width = 4.5f;
+    const Glyph::Picture plain = Fonts::GetPicture(glyph, 64, 0);
+    const Glyph::Picture outlined = Fonts::GetPicture(glyph, 64, width);
+    const std::optional<Bitmap> letters = Atlas::Read(plain.region);
+    const std::optional<Bitmap> outline = Atlas::Read(outlined.region);
+    ASSERT_TRUE(letters && outline);
+    const int left = static_cast<int>(plain.rect.min.x - outlined.rect.min.x);
+    const int top = static_cast<int>(outlined.rect.max.y - plain.rect.max.y);
+    ASSERT_GT(left, width);
+    ASSERT_GT(top, width);
+
+    int solid = 0;
+    for (int y = 0; y < letters->Height(); ++y)
+        for (int x = 0; x < letters->Width(); ++x)
+            if (letters->At(x, y).a == 255) {
+                ++solid;
+                ASSERT_EQ(outline->At(left + x, top + y).a, 255) << x << " " << y;
+            }
+    EXPECT_GT(solid, 1000);
+    // Along the middle row: solid to a pixel short of the width out from the letters, and clear two beyond it.
+    const int middle = letters->Height() / 2;
+    int first = 0;
+    while (letters->At(first, middle).a < 255)
+        ++first;
+    EXPECT_EQ(outline->At(left + first - static_cast<int>(width - 1), top + middle).a, 255);
+    EXPECT_EQ(outline->At(left + first - static_cast<int>(width + 2), top + middle).a, 0);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST_F(Art, EachSmallerLevelIsThePictureHalvedThatOften)
             ASSERT_EQ(read.Width(), halved.Width()) << name << " " << level;
             ASSERT_EQ(read.Height(), halved.Height()) << name << " " << level;
             const auto bytes = [](Bitmap _picture) {
-                const std::vector<Pixel>& pixels = _picture.Pixels();
+                const std::span<const Pixel> pixels = _picture.Pixels();
                 return std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel));
             };
             EXPECT_TRUE(bytes(read) == bytes(halved)) << name << " at level " << level;

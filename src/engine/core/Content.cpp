@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Kel {
 
@@ -37,14 +40,23 @@ bool Content::Exists(std::string_view _path)
 
 std::optional<std::string> Content::Read(std::string_view _path)
 {
-    // In one piece: pictures are read as they are first drawn, and a growing buffer would copy each several times.
-    std::ifstream file(Path(_path), std::ios::binary | std::ios::ate);
-    if (!file)
+    // In one piece, and without a stream: pictures are read as they are first drawn, some dozens in a frame.
+    const int file = open(Path(_path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return std::nullopt;
-    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, file.tellg())), '\0');
-    file.seekg(0);
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, file.gcount())));
+    struct stat status {};
+    std::string bytes(fstat(file, &status) == 0 ? static_cast<size_t>(std::max<off_t>(0, status.st_size)) : 0, '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        done += static_cast<size_t>(count);
+    }
+    close(file);
+    bytes.resize(done);
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Atlas.h"
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <sstream>
@@ -145,17 +146,21 @@ Sprite Sprite::FromImageBytes(std::string_view _bytes, Vec2 _pivot)
     return Sprite(source);
 }
 
-void Sprite::Prepare() const
+void Sprite::Prepare(bool _isKept) const
 {
     Source& source = GetSource();
+    static std::deque<std::shared_ptr<Source>> held;
+    if (_isKept)
+        std::erase(held, m_source);
     if (source.pixels || source.prepared.valid())
         return;
-    static std::deque<std::shared_ptr<Source>> held;
-    if (held.size() >= MOST_PREPARED) {
-        held.front()->prepared = {};
-        held.pop_front();
+    if (!_isKept) {
+        if (held.size() >= MOST_PREPARED) {
+            held.front()->prepared = {};
+            held.pop_front();
+        }
+        held.push_back(m_source);
     }
-    held.push_back(m_source);
     source.prepared = std::async(std::launch::async, [file = source.file] {
                           return Bitmap::Decode(Content::Read("sprites/" + file).value_or(""));
                       }).share();
@@ -216,8 +221,23 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     for (int larger = variant == PLAIN ? level - 1 : level; larger >= 0 && !bitmap; --larger)
         if ((bitmap = Atlas::Read(source.regions[PLAIN][larger])))
             halvings = level - larger;
-    if (!bitmap && level == 0 && source.prepared.valid())
-        bitmap = source.prepared.get();
+    // A smaller level halves from the picture decoded ahead for less than decoding its own file, if it is ready.
+    const bool isPrepared =
+        source.prepared.valid() &&
+        (level == 0 || source.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    if (!bitmap && isPrepared) {
+        // Held for the drawings after the atlas lets it go, so it is packed as it is: a copy of a picture this large
+        // costs as much as a frame has.
+        const std::optional<Bitmap>& prepared = source.prepared.get();
+        if (prepared && level == 0 && variant == PLAIN)
+            return region = Atlas::Add(*prepared);
+        if (prepared && level > 0) {
+            bitmap = prepared->Halved();
+            halvings = level - 1;
+        } else {
+            bitmap = prepared;
+        }
+    }
     if (!bitmap && (bitmap = source.ReadLevel(level)))
         halvings = 0;
     if (!bitmap)

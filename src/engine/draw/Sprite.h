@@ -48,9 +48,10 @@ public:
 
     /// The pixels for drawing at that many display pixels to a design pixel.
     const AtlasRegion& GetRegion(float _magnification, eMaterial _material) const;
-    /// Decodes the picture on another thread, for a large one that will soon be drawn at its full size: the frames that
-    /// draw it then take it ready. Only the last few prepared are held.
-    void Prepare() const;
+    /// Decodes the picture on another thread, for a large one that will soon be drawn: the frames that draw it then
+    /// take it ready, or halve it. Only the last few prepared are held, but what is kept, art that many screens share,
+    /// is held for as long as the program runs.
+    void Prepare(bool _isKept = false) const;
 
     struct Source;
 

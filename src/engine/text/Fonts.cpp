@@ -8,6 +8,11 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Kel {
 
 namespace {
@@ -45,6 +50,26 @@ Library& GetLibrary()
     return *library;
 }
 
+/// The bytes of a font file, mapped once for as long as the program runs: the library reads a little of the file for
+/// every glyph it draws, which through the file itself is a pair of system calls each time.
+std::optional<std::string_view> MapFile(const std::string& _path)
+{
+    static std::map<std::string, std::string_view> mapped;
+    if (const auto known = mapped.find(_path); known != mapped.end())
+        return known->second;
+    const int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    struct stat status {};
+    void* bytes = fstat(file, &status) == 0 && status.st_size > 0
+                      ? mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, file, 0)
+                      : MAP_FAILED;
+    close(file);
+    if (bytes == MAP_FAILED)
+        return std::nullopt;
+    return mapped[_path] = {static_cast<const char*>(bytes), size_t(status.st_size)};
+}
+
 TTF_Font* Open(const char* _pattern)
 {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
@@ -62,7 +87,11 @@ TTF_Font* Open(const char* _pattern)
 
     if (!TTF_WasInit())
         TTF_Init();
-    TTF_Font* font = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), MEASURING_SIZE, index);
+    const std::string path = reinterpret_cast<const char*>(file);
+    const std::optional<std::string_view> bytes = MapFile(path);
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                                 MEASURING_SIZE, index)
+                           : TTF_OpenFontIndex(path.c_str(), MEASURING_SIZE, index);
     if (!font)
         throw std::runtime_error(fmt::format("The font {} cannot be opened: {}", _pattern, TTF_GetError()));
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
@@ -152,68 +181,132 @@ const Glyph& FindGlyph(eFont _font, std::string_view _cluster)
 /// The letters grown by a round brush, together with the same a little lower.
 Bitmap Outline(const Bitmap& _letters, float _width, int _margin, int _drop)
 {
-    Bitmap grown(_letters.Width() + 2 * _margin, _letters.Height() + 2 * _margin + _drop);
-    // Each glyph is outlined as it is first drawn, so this is part of opening a screen. The brush keeps only the
-    // places that it can reach, as offsets in the grown picture.
+    const int width = _letters.Width() + 2 * _margin;
+    const int height = _letters.Height() + 2 * _margin + _drop;
+    // Each glyph is outlined as it is first drawn, so this is part of opening a screen. Each row of the brush has a
+    // middle run where any cover at all makes a solid touch, filled at once, and the places beside it that it reaches
+    // partly.
     struct Touch {
-        int offset;
+        int dx;
         float reach;
     };
-    std::vector<Touch> brush;
-    for (int dy = -_margin; dy <= _margin + _drop; ++dy)
-        for (int dx = -_margin; dx <= _margin; ++dx)
-            if (const float reach = _width - std::hypot(float(dx), float(dy - std::clamp(dy, 0, _drop))); reach > -1)
-                brush.push_back({(dy + _margin) * grown.Width() + dx + _margin, reach});
-
-    const auto isSolid = [&](int _x, int _y) {
-        return _x >= 0 && _y >= 0 && _x < _letters.Width() && _y < _letters.Height() && _letters.At(_x, _y).a == 255;
+    struct BrushRow {
+        int solidFrom = 0;
+        int solidTo = -1;
+        std::vector<Touch> partial;
     };
-    Pixel* const origin = grown.Pixels().data();
+    std::vector<BrushRow> rows;
+    for (int dy = -_margin; dy <= _margin + _drop; ++dy) {
+        BrushRow& row = rows.emplace_back();
+        const auto reachAt = [&](int _dx) {
+            return _width - std::hypot(float(_dx), float(dy - std::clamp(dy, 0, _drop)));
+        };
+        for (int dx = -_margin; dx <= _margin; ++dx)
+            if (reachAt(dx) >= 1 && (row.solidTo < row.solidFrom || row.solidTo + 1 == dx)) {
+                row.solidFrom = row.solidTo < row.solidFrom ? dx : row.solidFrom;
+                row.solidTo = dx;
+            }
+        for (int dx = -_margin; dx <= _margin; ++dx)
+            if (const float reach = reachAt(dx); reach > -1 && (dx < row.solidFrom || dx > row.solidTo))
+                row.partial.push_back({dx, reach});
+    }
+
+    std::vector<uint8_t> alphas(size_t(width) * height);
     for (int y = 0; y < _letters.Height(); ++y) {
         const Pixel* row = &_letters.At(0, y);
         for (int x = 0; x < _letters.Width(); ++x) {
             // A pixel that is partly covered reaches that much less far, which keeps the outline's edge smooth.
-            const float cover = row[x].a / 255.0f;
+            const uint8_t own = row[x].a;
+            const float cover = own / 255.0f;
             if (cover <= 0)
                 continue;
-            // Wherever a solid pixel between solid ones reaches, the neighbour towards that place reaches at least as
-            // far, so the inside of a stroke adds nothing.
-            if (_width >= 1 && row[x].a == 255 && isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) &&
-                isSolid(x, y + 1))
-                continue;
-            Pixel* const at = origin + y * grown.Width() + x;
-            for (const Touch& touch : brush) {
-                uint8_t& alpha = at[touch.offset].a;
-                alpha = std::max(alpha, static_cast<uint8_t>(std::clamp(touch.reach + cover, 0.0f, 1.0f) * 255));
+            // A neighbour that covers at least as much reaches at least as far into every place on its side, the
+            // shadow's included, so this pixel draws only towards the sides that have no such neighbour: inside a
+            // stroke, only its own place.
+            const auto isCovered = [&](int _x, int _y) {
+                return _x >= 0 && _y >= 0 && _x < _letters.Width() && _y < _letters.Height() &&
+                       _letters.At(_x, _y).a >= own;
+            };
+            const int left = isCovered(x - 1, y) ? 0 : -_margin;
+            const int right = isCovered(x + 1, y) ? 0 : _margin;
+            const int above = isCovered(x, y - 1) ? 0 : -_margin;
+            const int below = isCovered(x, y + 1) ? 0 : _margin + _drop;
+            for (int dy = above; dy <= below; ++dy) {
+                const BrushRow& brushRow = rows[dy + _margin];
+                uint8_t* const at = alphas.data() + size_t(y + dy + _margin) * width + x + _margin;
+                if (const int from = std::max(left, brushRow.solidFrom), to = std::min(right, brushRow.solidTo);
+                    from <= to)
+                    std::fill(at + from, at + to + 1, uint8_t{255});
+                for (const Touch& touch : brushRow.partial)
+                    if (touch.dx >= left && touch.dx <= right) {
+                        uint8_t& alpha = at[touch.dx];
+                        alpha =
+                            std::max(alpha, static_cast<uint8_t>(std::clamp(touch.reach + cover, 0.0f, 1.0f) * 255));
+                    }
             }
         }
     }
-    for (Pixel& pixel : grown.Pixels())
-        pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+    Bitmap grown(width, height);
+    std::ranges::transform(alphas, grown.Pixels().begin(), [](uint8_t _alpha) {
+        return Pixel{_alpha, _alpha, _alpha, _alpha};
+    });
     return grown;
 }
 
-void Render(const Glyph& _glyph, Glyph::Picture& _picture)
+/// White letters on clear, cropped to what they cover, and their corner about the pen.
+struct Letters {
+    Bitmap pixels;
+    int left = 0;
+    int top = 0;
+};
+
+Letters DrawLetters(const Glyph& _glyph, int _pixelSize)
 {
-    TTF_Font* font = DrawingFont(_glyph.face, _picture.pixelSize);
-    const Bitmap line = Bitmap::FromSurface(TTF_RenderUTF8_Blended(font, _glyph.text.c_str(), {255, 255, 255, 255}))
-                            .value_or(Bitmap(1, 1));
-    const Bitmap::Area content = line.FindContent();
-    Bitmap letters = line.Cropped(content);
+    TTF_Font* font = DrawingFont(_glyph.face, _pixelSize);
+    auto [pixels, content] =
+        Bitmap::FromSurfaceContent(TTF_RenderUTF8_Blended(font, _glyph.text.c_str(), {255, 255, 255, 255}))
+            .value_or(std::pair{Bitmap(1, 1), Bitmap::Area{0, 0, 1, 1}});
 
     // The library moves the pen so that nothing sticks out to the left or above.
     const Metrics metrics = Measure(font, Decode(_glyph.text).front());
-    int left = content.x + std::min(0, metrics.left);
-    int top = std::max(TTF_FontAscent(font), metrics.top) - content.y;
+    return {std::move(pixels), content.x + std::min(0, metrics.left),
+            std::max(TTF_FontAscent(font), metrics.top) - content.y};
+}
+
+/// The letters of a picture that the atlas holds, as they were drawn.
+std::optional<Letters> ReadLetters(const Glyph::Picture& _picture)
+{
+    std::optional<Bitmap> pixels = Atlas::Read(_picture.region);
+    if (!pixels)
+        return std::nullopt;
+    return Letters{std::move(*pixels), static_cast<int>(_picture.rect.min.x), static_cast<int>(_picture.rect.max.y)};
+}
+
+/// Whether the atlas holds the picture, once copied from its last pages if need be.
+bool IsPacked(Glyph::Picture& _picture)
+{
+    if (Atlas::Holds(_picture.region))
+        return true;
+    const std::optional<AtlasRegion> recovered = Atlas::Recover(_picture.region);
+    if (recovered)
+        _picture.region = *recovered;
+    return recovered.has_value();
+}
+
+/// With letters for an outline, that outline around them.
+void Render(Letters _letters, Glyph::Picture& _picture)
+{
     if (_picture.outlineTenths > 0) {
         const float width = static_cast<float>(_picture.outlineTenths) / 10;
         const int margin = static_cast<int>(width) + 2;
-        letters = Outline(letters, width, margin, static_cast<int>(std::lround(width * 0.7f)));
-        left -= margin;
-        top += margin;
+        _letters.pixels = Outline(_letters.pixels, width, margin, static_cast<int>(std::lround(width * 0.7f)));
+        _letters.left -= margin;
+        _letters.top += margin;
     }
-    _picture.rect = {{float(left), float(top - letters.Height())}, {float(left + letters.Width()), float(top)}};
-    _picture.region = Atlas::Add(letters);
+    const Bitmap& pixels = _letters.pixels;
+    _picture.rect = {{float(_letters.left), float(_letters.top - pixels.Height())},
+                     {float(_letters.left + pixels.Width()), float(_letters.top)}};
+    _picture.region = Atlas::Add(pixels);
 }
 
 } // namespace
@@ -261,21 +354,45 @@ float Fonts::GetCapHeight(eFont _font)
     return height;
 }
 
+bool Fonts::OpenNext()
+{
+    // Measuring and drawing keep fonts of their own, as each sets its own size.
+    static int next = 0;
+    if (next >= 2 * std::ssize(FACE_PATTERNS))
+        return false;
+    const int face = next / 2;
+    const bool isDrawing = next++ % 2 == 1;
+    try {
+        if (isDrawing)
+            DrawingFont(face, GetLibrary().faces[face].drawingSize);
+        else
+            MeasuringFont(face);
+    } catch (const std::exception& _error) {
+        // Text that needs this font will find the same, and say so.
+        Log::Warning(_error.what());
+    }
+    return true;
+}
+
 const Glyph::Picture& Fonts::GetPicture(const Glyph& _glyph, int _pixelSize, float _outlineWidth)
 {
     const int tenths = static_cast<int>(_outlineWidth * 10);
-    auto picture = std::find_if(_glyph.pictures.begin(), _glyph.pictures.end(), [&](const Glyph::Picture& _known) {
+    const auto known = std::ranges::find_if(_glyph.pictures, [&](const Glyph::Picture& _known) {
         return _known.pixelSize == _pixelSize && _known.outlineTenths == tenths;
     });
-    if (picture == _glyph.pictures.end())
-        picture = _glyph.pictures.insert(picture, {_pixelSize, tenths});
-    if (Atlas::Holds(picture->region))
-        return *picture;
-    if (const std::optional<AtlasRegion> recovered = Atlas::Recover(picture->region))
-        picture->region = *recovered;
-    else
-        Render(_glyph, *picture);
-    return *picture;
+    const size_t index = known - _glyph.pictures.begin();
+    if (known == _glyph.pictures.end())
+        _glyph.pictures.push_back({_pixelSize, tenths});
+    if (IsPacked(_glyph.pictures[index]))
+        return _glyph.pictures[index];
+
+    // An outline is drawn beneath the letters, so the letters are wanted as well: drawn once, they serve both.
+    std::optional<Letters> letters;
+    if (tenths > 0)
+        letters = ReadLetters(GetPicture(_glyph, _pixelSize, 0));
+    Glyph::Picture& picture = _glyph.pictures[index];
+    Render(letters ? std::move(*letters) : DrawLetters(_glyph, _pixelSize), picture);
+    return picture;
 }
 
 } // namespace Kel

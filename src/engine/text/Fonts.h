@@ -44,6 +44,11 @@ public:
     /// The height of the capitals, by which lines are centred.
     static float GetCapHeight(eFont _font);
 
+    /// Opens the next of the fonts that are otherwise opened as text first needs them: a large one takes a couple of
+    /// milliseconds, and a screen that lists each language's name in its own script would open them all in the frame
+    /// that shows it. For a loading screen, a font a frame. False when all are open.
+    static bool OpenNext();
+
     /// White letters, or with an outline width (in pixels) their outline and its shadow.
     static const Glyph::Picture& GetPicture(const Glyph& _glyph, int _pixelSize, float _outlineWidth);
 };

@@ -1,7 +1,11 @@
 #include "game/shell/Loading.h"
 
+#include "engine/draw/Sprite.h"
 #include "engine/records/Format.h"
+#include "engine/text/Fonts.h"
 #include "game/core/MobileUtil.h"
+
+#include <array>
 
 namespace Kel {
 
@@ -12,6 +16,9 @@ namespace {
 constexpr float MIN_SECONDS = 1;
 /// A scene is built within one frame, so the bar paces the wait and leaves the rest for that frame.
 constexpr float SHARE_BEFORE_BUILDING = 0.9f;
+/// Large art that many popups show, decoded while the bar fills and kept: the first popup to show it would otherwise
+/// decode it in the frame that opens it.
+constexpr std::array SHARED_POPUP_ART{"ui/rays", "ui/ribbon"};
 
 } // namespace
 
@@ -37,8 +44,11 @@ void Loading::OnCreate()
 
 void Loading::OnStart()
 {
-    if (!SCENE.empty())
-        StartSequence(ProcessLoad());
+    if (SCENE.empty())
+        return;
+    for (const char* art : SHARED_POPUP_ART)
+        Sprite::Find(art).Prepare(true);
+    StartSequence(ProcessLoad());
 }
 
 void Loading::OnDestroy()
@@ -51,6 +61,7 @@ Sequence Loading::ProcessLoad()
     const double start = Clock::RealTime();
     for (float waited = 0; waited < MIN_SECONDS; waited = static_cast<float>(Clock::RealTime() - start)) {
         ShowProgress(SHARE_BEFORE_BUILDING * waited / MIN_SECONDS);
+        Fonts::OpenNext();
         co_await Wait::Frame();
     }
     ShowProgress(1);
