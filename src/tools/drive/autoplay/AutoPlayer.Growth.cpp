@@ -13,6 +13,8 @@
 #include "game/missions/guide/Guide.h"
 #include "game/summon/Summon.h"
 
+#include <ranges>
+
 namespace Kel {
 
 namespace {
@@ -35,23 +37,42 @@ constexpr Ability ABILITIES[] = {{1, eMissionType::atk_lv_reached, 1},
                                  {2, eMissionType::hp_lv_reached, 3},
                                  {3, eMissionType::hp_recovery_lv_reached, 12},
                                  {4, eMissionType::critical_lv_reached, 20},
-                                 {5, eMissionType::critical_chance_lvup, 20}};
+                                 {5, eMissionType::critical_chance_lvup, 20},
+                                 {6, eMissionType::none, 20},
+                                 {7, eMissionType::none, 20}};
 
-/// The one that the guide asks for, or else the best bargain.
+/// The one that the guide asks for, or else the best bargain, among those open and below their maximum.
 int ChooseAbility()
 {
     const auto weigh = [](const Ability& _ability) {
-        const bool isAsked = _ability.mission == Guide::GetCurrMissionType() && !Guide::IsCleared(Guide::GetCurrID());
+        const bool isAsked = _ability.mission != eMissionType::none &&
+                             _ability.mission == Guide::GetCurrMissionType() && !Guide::IsCleared(Guide::GetCurrID());
         return PlayerAbility::GetLvupGold(_ability.id, 1) * (isAsked ? 0 : _ability.thrift);
     };
-    return std::min_element(std::begin(ABILITIES), std::end(ABILITIES),
-                            [&](const Ability& _a, const Ability& _b) { return weigh(_a) < weigh(_b); })
-        ->id;
+    const auto isOpen = [](const Ability& _ability) {
+        return !PlayerAbility::IsLocked(_ability.id) && !PlayerAbility::IsMaxLv(_ability.id);
+    };
+    auto open = ABILITIES | std::views::filter(isOpen);
+    const auto best =
+        std::ranges::min_element(open, [&](const Ability& _a, const Ability& _b) { return weigh(_a) < weigh(_b); });
+    return best == open.end() ? ABILITIES[0].id : best->id;
 }
 
 bool CanBuyAbility(int _id)
 {
-    return Item::Get(eItemType::gold) >= PlayerAbility::GetLvupGold(_id, PlayerAbility::GetNextAddLv(_id));
+    return !PlayerAbility::IsMaxLv(_id) && Item::Get(eItemType::gold) >= PlayerAbility::GetLvupGold(_id, 1);
+}
+
+/// The largest step of the tab bar whose levels the gold covers, as a player with gold to spare would pick it rather
+/// than press a hundred times.
+int ChooseAbilityStep(int _id)
+{
+    constexpr int64_t LEVELS_BY_STEP[] = {1, 10, 100};
+    const int64_t left = PlayerAbility::GetBook(_id).max_lv - PlayerAbility::GetLv(_id);
+    for (int step = std::ssize(LEVELS_BY_STEP) - 1; step > 0; --step)
+        if (Item::Get(eItemType::gold) >= PlayerAbility::GetLvupGold(_id, std::min(LEVELS_BY_STEP[step], left)))
+            return step;
+    return 0;
 }
 
 bool CanLevelUp()
@@ -134,8 +155,13 @@ void AutoPlayer::BuyAbilities()
 {
     if (!CanBuyAbility(ChooseAbility()) || !OpenPage(eMenu::character, 0))
         return;
-    for (int taps = 0; taps < MAX_TAPS && CanBuyAbility(ChooseAbility()); ++taps)
-        m_hand.TapInRow("Abilities", ChooseAbility() - 1, "Lvup");
+    for (int taps = 0; taps < MAX_TAPS && CanBuyAbility(ChooseAbility()); ++taps) {
+        const int id = ChooseAbility();
+        const int step = ChooseAbilityStep(id);
+        if (step != PlayerAbility::GetLvupStep())
+            m_hand.TapTab("Steps", step);
+        m_hand.TapInRow("Abilities", id - 1, "Lvup");
+    }
 }
 
 void AutoPlayer::LearnSkills()
