@@ -8,6 +8,8 @@
 #include "game/character/skills/SkillTray.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/skills/CrewPassiveSkill.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/relics/Relic.h"
 #include "game/missions/guide/Guide.h"
@@ -123,6 +125,19 @@ bool CanRaiseEquip(int _id)
                            Equip::GetLv(_id) < Equip::GetLv(Equip::GetMountID(WeaponInHand())) ||
                            Guide::GetCurrMissionType() == eMissionType::accessories_lvup;
     return isItsTurn && !Equip::IsMaxLv(_id) && Item::Get(eItemType::growth_stone) >= Equip::GetLvupGrowthStone(_id);
+}
+
+/// With the growth stones that the weapon in hand does not need for its next level: it has first call on them.
+bool CanRaisePassive(int _crewType, int _slot)
+{
+    const int id = Crew::GetPassiveId(_crewType, _slot);
+    if (!Crew::IsOpenPassive(_crewType, _slot) || CrewPassiveSkill::IsMaxLv(id))
+        return false;
+    const int weapon = Equip::GetMountID(WeaponInHand());
+    const BigInteger reserve = weapon > 0 && !Equip::IsMaxLv(weapon) ? Equip::GetLvupGrowthStone(weapon) : 0;
+    return std::ranges::all_of(CrewPassiveSkill::GetLvupPrice(id), [&](const ItemData& _cost) {
+        return Item::Get(_cost.type) >= _cost.amount + (_cost.type == eItemType::growth_stone ? reserve : 0);
+    });
 }
 
 bool CanRaiseMastery(eEquipType _type)
@@ -302,6 +317,23 @@ void AutoPlayer::RaiseRelics()
     for (int id = 1; id <= Relic::MAX_BOOK_CNT(); ++id)
         if (Relic::GetCount(id) > 0)
             m_hand.TapInRow("RelicList", id - 1, "Lvup");
+}
+
+void AutoPlayer::RaiseFamiliars()
+{
+    for (int type = 1; type <= Crew::TYPE_CNT; ++type) {
+        const auto hasWork = [type] {
+            return std::ranges::any_of(std::views::iota(1, Crew::MAX_PASSIVE_CNT + 1),
+                                       [type](int _slot) { return CanRaisePassive(type, _slot); });
+        };
+        if (!hasWork() || !m_hand.OpenMenu(eMenu::crew) || !m_hand.Tap(Format("Crew{0}", type)))
+            continue;
+        for (int slot = 1; slot <= Crew::MAX_PASSIVE_CNT; ++slot)
+            for (int taps = 0; taps < MAX_TAPS && CanRaisePassive(type, slot); ++taps)
+                if (!m_hand.Tap(Format("PopupCrewInfo/Passive{0}/Lvup", slot)))
+                    break;
+        m_hand.ClosePopups();
+    }
 }
 
 void AutoPlayer::RaiseFamiliar()
