@@ -2,10 +2,12 @@
 
 #include "engine/records/Format.h"
 #include "game/character/growth/PlayerAbility.h"
+#include "game/character/growth/PlayerPotentiality.h"
 #include "game/character/growth/WeaponMastery.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
+#include "game/data/Balance.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/equipment/crew/Crew.h"
@@ -138,6 +140,27 @@ bool CanRaisePassive(int _crewType, int _slot)
     return std::ranges::all_of(CrewPassiveSkill::GetLvupPrice(id), [&](const ItemData& _cost) {
         return Item::Get(_cost.type) >= _cost.amount + (_cost.type == eItemType::growth_stone ? reserve : 0);
     });
+}
+
+bool CanRollPotential(int _slot)
+{
+    return PlayerPotentiality::GetUsedCnt(_slot) < PlayerPotentiality::MAX_SLOT_LVUP_CNT &&
+           Item::Get(eItemType::dragon_dust) >= PlayerPotentiality::GetLvupDragonDust(_slot);
+}
+
+/// A slot that has used its rolls and came out short of what it may reach is worth starting over, when there is dust
+/// for all its rolls again.
+bool ShouldResetPotential(int _slot)
+{
+    // Four good rolls reach this; the average falls some way below it.
+    constexpr int HOPED_TOTAL = 40;
+    int total = 0;
+    for (int id = 1; id <= PlayerPotentiality::MAX_STAT_CNT; ++id)
+        total += PlayerPotentiality::GetLv(_slot, id);
+    return PlayerPotentiality::GetUsedCnt(_slot) >= PlayerPotentiality::MAX_SLOT_LVUP_CNT && total < HOPED_TOTAL &&
+           Item::Get(eItemType::chip) >= Balance::GetValue(eBalanceType::potentiality_reset_chip) &&
+           Item::Get(eItemType::dragon_dust) >=
+               BigInteger(PlayerPotentiality::GetLvupDragonDust(_slot)) * PlayerPotentiality::MAX_SLOT_LVUP_CNT;
 }
 
 bool CanRaiseMastery(eEquipType _type)
@@ -333,6 +356,24 @@ void AutoPlayer::RaiseFamiliars()
                 if (!m_hand.Tap(Format("PopupCrewInfo/Passive{0}/Lvup", slot)))
                     break;
         m_hand.ClosePopups();
+    }
+}
+
+void AutoPlayer::TendPotentials()
+{
+    const auto slots = std::views::iota(1, PlayerPotentiality::MAX_SLOT_CNT + 1);
+    if (std::ranges::none_of(slots, [](int _slot) { return CanRollPotential(_slot) || ShouldResetPotential(_slot); }) ||
+        !OpenPage(eMenu::character, 1) || !m_hand.Tap("GrowthPage/Potential"))
+        return;
+    for (const int slot : slots) {
+        if (!CanRollPotential(slot) && !ShouldResetPotential(slot))
+            continue;
+        m_hand.TapTab("PopupPlayerPotentiality/Slots", slot - 1);
+        if (ShouldResetPotential(slot) && m_hand.Tap("PopupPlayerPotentiality/Reset"))
+            m_hand.Tap("PopupPlayerPotentialityReset/Chip");
+        m_hand.ClosePopups("PopupPlayerPotentiality");
+        for (int taps = 0; taps < PlayerPotentiality::MAX_SLOT_LVUP_CNT && CanRollPotential(slot); ++taps)
+            m_hand.Tap("PopupPlayerPotentiality/Roll");
     }
 }
 

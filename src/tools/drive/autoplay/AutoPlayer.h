@@ -60,6 +60,8 @@ private:
     void RaiseFamiliar();
     /// The passive skills of every familiar, as far as the souls go.
     void RaiseFamiliars();
+    /// Rolls what the dust allows, and starts a slot over that came out poor.
+    void TendPotentials();
 
     // AutoPlayer.Battles.cpp
     static bool IsFarming();
