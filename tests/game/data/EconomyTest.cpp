@@ -180,6 +180,26 @@ TEST_F(ComeAndGo, NoRoundOfExchangesPays)
         EXPECT_GE(ToNumber(row.at("lvup_need_cnt")), 1) << row.at("id");
 }
 
+/// Ability prices are powers of the level, fixed in code. Were the gold of a stage to grow as fast as its monsters, a
+/// player would soon buy the last ability level for the gold of a few minutes, and gold would be worth nothing after.
+TEST_F(ComeAndGo, LateGoldGrowsMoreSlowlyThanTheMonsters)
+{
+    constexpr size_t FIRST_SLOW_STAGE = 100;
+    constexpr size_t SPAN = 10;
+    const std::vector<Row> stages = ReadRows("Stage.csv");
+    ASSERT_GT(stages.size(), FIRST_SLOW_STAGE + SPAN);
+    const auto growth = [&](size_t _from, const char* _column) {
+        return ToNumber(stages[_from + SPAN - 1].at(_column)) / ToNumber(stages[_from - 1].at(_column));
+    };
+    for (size_t stage = FIRST_SLOW_STAGE; stage + SPAN <= stages.size(); stage += SPAN) {
+        SCOPED_TRACE(stage);
+        for (const char* gold : {"drop_gold", "offline_gold"}) {
+            EXPECT_LT(growth(stage, gold), growth(stage, "monster_hp")) << gold;
+            EXPECT_LT(growth(stage, gold), growth(stage, "boss_hp")) << gold;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace Kel

@@ -120,11 +120,15 @@ void AutoPlayer::ChallengeFamiliar()
         const auto next = std::ranges::find_if(ids, [](int _id) { return !CrewList::IsOpen(_id); });
         return next == ids.end() ? 0 : CrewList::GetOrder(*next);
     };
-    // The guide wants familiars of more lines than one; a line's battle takes its own weapon.
+    // A line's battle takes its own weapon. The passive skills of every line count whatever is in hand, and each line
+    // has souls of its own to pay for them, so the lowest order of any line comes first, unless one weapon is kept to
+    // and the guide does not want familiars of more lines than one.
     eEquipType weapon = WeaponInHand();
     const bool isAsked = Guide::GetCurrMissionType() == eMissionType::get_familiar;
+    const bool mayChange = isAsked || m_weapon == eEquipType::none;
     for (const eEquipType other : WEAPON_TYPES)
-        if (isAsked && nextOrder(weapon) != 1 && Equip::IsOpenEquipType(other) && nextOrder(other) == 1)
+        if (mayChange && Equip::IsOpenEquipType(other) && nextOrder(other) > 0 &&
+            (nextOrder(weapon) == 0 || nextOrder(other) < nextOrder(weapon)))
             weapon = other;
     const int order = nextOrder(weapon);
     if (order < 1 || order > std::ssize(FAMILIAR_STAGES) ||

@@ -2,16 +2,22 @@
 
 #include "engine/records/Format.h"
 #include "game/character/growth/PlayerAbility.h"
+#include "game/character/growth/PlayerPotentiality.h"
 #include "game/character/growth/WeaponMastery.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
+#include "game/data/Balance.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/equipment/crew/Crew.h"
+#include "game/equipment/crew/skills/CrewPassiveSkill.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/relics/Relic.h"
 #include "game/missions/guide/Guide.h"
 #include "game/summon/Summon.h"
+
+#include <ranges>
 
 namespace Kel {
 
@@ -35,23 +41,42 @@ constexpr Ability ABILITIES[] = {{1, eMissionType::atk_lv_reached, 1},
                                  {2, eMissionType::hp_lv_reached, 3},
                                  {3, eMissionType::hp_recovery_lv_reached, 12},
                                  {4, eMissionType::critical_lv_reached, 20},
-                                 {5, eMissionType::critical_chance_lvup, 20}};
+                                 {5, eMissionType::critical_chance_lvup, 20},
+                                 {6, eMissionType::none, 20},
+                                 {7, eMissionType::none, 20}};
 
-/// The one that the guide asks for, or else the best bargain.
+/// The one that the guide asks for, or else the best bargain, among those open and below their maximum.
 int ChooseAbility()
 {
     const auto weigh = [](const Ability& _ability) {
-        const bool isAsked = _ability.mission == Guide::GetCurrMissionType() && !Guide::IsCleared(Guide::GetCurrID());
+        const bool isAsked = _ability.mission != eMissionType::none &&
+                             _ability.mission == Guide::GetCurrMissionType() && !Guide::IsCleared(Guide::GetCurrID());
         return PlayerAbility::GetLvupGold(_ability.id, 1) * (isAsked ? 0 : _ability.thrift);
     };
-    return std::min_element(std::begin(ABILITIES), std::end(ABILITIES),
-                            [&](const Ability& _a, const Ability& _b) { return weigh(_a) < weigh(_b); })
-        ->id;
+    const auto isOpen = [](const Ability& _ability) {
+        return !PlayerAbility::IsLocked(_ability.id) && !PlayerAbility::IsMaxLv(_ability.id);
+    };
+    auto open = ABILITIES | std::views::filter(isOpen);
+    const auto best =
+        std::ranges::min_element(open, [&](const Ability& _a, const Ability& _b) { return weigh(_a) < weigh(_b); });
+    return best == open.end() ? ABILITIES[0].id : best->id;
 }
 
 bool CanBuyAbility(int _id)
 {
-    return Item::Get(eItemType::gold) >= PlayerAbility::GetLvupGold(_id, PlayerAbility::GetNextAddLv(_id));
+    return !PlayerAbility::IsMaxLv(_id) && Item::Get(eItemType::gold) >= PlayerAbility::GetLvupGold(_id, 1);
+}
+
+/// The largest step of the tab bar whose levels the gold covers, as a player with gold to spare would pick it rather
+/// than press a hundred times.
+int ChooseAbilityStep(int _id)
+{
+    constexpr int64_t LEVELS_BY_STEP[] = {1, 10, 100};
+    const int64_t left = PlayerAbility::GetBook(_id).max_lv - PlayerAbility::GetLv(_id);
+    for (int step = std::ssize(LEVELS_BY_STEP) - 1; step > 0; --step)
+        if (Item::Get(eItemType::gold) >= PlayerAbility::GetLvupGold(_id, std::min(LEVELS_BY_STEP[step], left)))
+            return step;
+    return 0;
 }
 
 bool CanLevelUp()
@@ -104,6 +129,40 @@ bool CanRaiseEquip(int _id)
     return isItsTurn && !Equip::IsMaxLv(_id) && Item::Get(eItemType::growth_stone) >= Equip::GetLvupGrowthStone(_id);
 }
 
+/// With the growth stones that the weapon in hand does not need for its next level: it has first call on them.
+bool CanRaisePassive(int _crewType, int _slot)
+{
+    const int id = Crew::GetPassiveId(_crewType, _slot);
+    if (!Crew::IsOpenPassive(_crewType, _slot) || CrewPassiveSkill::IsMaxLv(id))
+        return false;
+    const int weapon = Equip::GetMountID(WeaponInHand());
+    const BigInteger reserve = weapon > 0 && !Equip::IsMaxLv(weapon) ? Equip::GetLvupGrowthStone(weapon) : 0;
+    return std::ranges::all_of(CrewPassiveSkill::GetLvupPrice(id), [&](const ItemData& _cost) {
+        return Item::Get(_cost.type) >= _cost.amount + (_cost.type == eItemType::growth_stone ? reserve : 0);
+    });
+}
+
+bool CanRollPotential(int _slot)
+{
+    return PlayerPotentiality::GetUsedCnt(_slot) < PlayerPotentiality::MAX_SLOT_LVUP_CNT &&
+           Item::Get(eItemType::dragon_dust) >= PlayerPotentiality::GetLvupDragonDust(_slot);
+}
+
+/// A slot that has used its rolls and came out short of what it may reach is worth starting over, when there is dust
+/// for all its rolls again.
+bool ShouldResetPotential(int _slot)
+{
+    // Four good rolls reach this; the average falls some way below it.
+    constexpr int HOPED_TOTAL = 40;
+    int total = 0;
+    for (int id = 1; id <= PlayerPotentiality::MAX_STAT_CNT; ++id)
+        total += PlayerPotentiality::GetLv(_slot, id);
+    return PlayerPotentiality::GetUsedCnt(_slot) >= PlayerPotentiality::MAX_SLOT_LVUP_CNT && total < HOPED_TOTAL &&
+           Item::Get(eItemType::chip) >= Balance::GetValue(eBalanceType::potentiality_reset_chip) &&
+           Item::Get(eItemType::dragon_dust) >=
+               BigInteger(PlayerPotentiality::GetLvupDragonDust(_slot)) * PlayerPotentiality::MAX_SLOT_LVUP_CNT;
+}
+
 bool CanRaiseMastery(eEquipType _type)
 {
     return !WeaponMastery::IsMaxLv(_type) &&
@@ -134,8 +193,13 @@ void AutoPlayer::BuyAbilities()
 {
     if (!CanBuyAbility(ChooseAbility()) || !OpenPage(eMenu::character, 0))
         return;
-    for (int taps = 0; taps < MAX_TAPS && CanBuyAbility(ChooseAbility()); ++taps)
-        m_hand.TapInRow("Abilities", ChooseAbility() - 1, "Lvup");
+    for (int taps = 0; taps < MAX_TAPS && CanBuyAbility(ChooseAbility()); ++taps) {
+        const int id = ChooseAbility();
+        const int step = ChooseAbilityStep(id);
+        if (step != PlayerAbility::GetLvupStep())
+            m_hand.TapTab("Steps", step);
+        m_hand.TapInRow("Abilities", id - 1, "Lvup");
+    }
 }
 
 void AutoPlayer::LearnSkills()
@@ -276,6 +340,41 @@ void AutoPlayer::RaiseRelics()
     for (int id = 1; id <= Relic::MAX_BOOK_CNT(); ++id)
         if (Relic::GetCount(id) > 0)
             m_hand.TapInRow("RelicList", id - 1, "Lvup");
+}
+
+void AutoPlayer::RaiseFamiliars()
+{
+    for (int type = 1; type <= Crew::TYPE_CNT; ++type) {
+        const auto hasWork = [type] {
+            return std::ranges::any_of(std::views::iota(1, Crew::MAX_PASSIVE_CNT + 1),
+                                       [type](int _slot) { return CanRaisePassive(type, _slot); });
+        };
+        if (!hasWork() || !m_hand.OpenMenu(eMenu::crew) || !m_hand.Tap(Format("Crew{0}", type)))
+            continue;
+        for (int slot = 1; slot <= Crew::MAX_PASSIVE_CNT; ++slot)
+            for (int taps = 0; taps < MAX_TAPS && CanRaisePassive(type, slot); ++taps)
+                if (!m_hand.Tap(Format("PopupCrewInfo/Passive{0}/Lvup", slot)))
+                    break;
+        m_hand.ClosePopups();
+    }
+}
+
+void AutoPlayer::TendPotentials()
+{
+    const auto slots = std::views::iota(1, PlayerPotentiality::MAX_SLOT_CNT + 1);
+    if (std::ranges::none_of(slots, [](int _slot) { return CanRollPotential(_slot) || ShouldResetPotential(_slot); }) ||
+        !OpenPage(eMenu::character, 1) || !m_hand.Tap("GrowthPage/Potential"))
+        return;
+    for (const int slot : slots) {
+        if (!CanRollPotential(slot) && !ShouldResetPotential(slot))
+            continue;
+        m_hand.TapTab("PopupPlayerPotentiality/Slots", slot - 1);
+        if (ShouldResetPotential(slot) && m_hand.Tap("PopupPlayerPotentiality/Reset"))
+            m_hand.Tap("PopupPlayerPotentialityReset/Chip");
+        m_hand.ClosePopups("PopupPlayerPotentiality");
+        for (int taps = 0; taps < PlayerPotentiality::MAX_SLOT_LVUP_CNT && CanRollPotential(slot); ++taps)
+            m_hand.Tap("PopupPlayerPotentiality/Roll");
+    }
 }
 
 void AutoPlayer::RaiseFamiliar()

@@ -57,11 +57,12 @@ AutoPlayer::AutoPlayer(Driver& _driver, eEquipType _weapon) : m_hand(_driver), m
 
 /// The battles come last, as a battle ends the round.
 const std::vector<AutoPlayer::Routine> AutoPlayer::ROUTINES{
-    {&AutoPlayer::HoldWeapon, 20},          {&AutoPlayer::LevelUp, 20},       {&AutoPlayer::BuyAbilities, 30},
-    {&AutoPlayer::LearnSkills, 60},         {&AutoPlayer::ClaimRewards, 180}, {&AutoPlayer::ReadScrolls, 300},
-    {&AutoPlayer::SpendDiamonds, 120},      {&AutoPlayer::RaiseSkills, 60},   {&AutoPlayer::TendEquipment, 90},
-    {&AutoPlayer::ClaimOfflineReward, 300}, {&AutoPlayer::BuyTickets, 600},   {&AutoPlayer::ChallengePromotion, 180},
-    {&AutoPlayer::ChallengeFamiliar, 600},  {&AutoPlayer::ChallengeBoss, 60}, {&AutoPlayer::PlayDungeons, 60},
+    {&AutoPlayer::HoldWeapon, 20},          {&AutoPlayer::LevelUp, 20},         {&AutoPlayer::BuyAbilities, 30},
+    {&AutoPlayer::LearnSkills, 60},         {&AutoPlayer::ClaimRewards, 180},   {&AutoPlayer::ReadScrolls, 300},
+    {&AutoPlayer::SpendDiamonds, 120},      {&AutoPlayer::RaiseSkills, 60},     {&AutoPlayer::TendEquipment, 90},
+    {&AutoPlayer::ClaimOfflineReward, 300}, {&AutoPlayer::BuyTickets, 600},     {&AutoPlayer::ChallengePromotion, 180},
+    {&AutoPlayer::RaiseFamiliars, 300},     {&AutoPlayer::TendPotentials, 300}, {&AutoPlayer::ChallengeFamiliar, 600},
+    {&AutoPlayer::ChallengeBoss, 60},       {&AutoPlayer::PlayDungeons, 60},
 };
 
 void AutoPlayer::Play(float _seconds)

@@ -56,7 +56,12 @@ private:
     void TendEquipment(eEquipType _type);
     void BuyTickets();
     void RaiseRelics();
+    /// The guide's errand: a level of the first passive skill of the familiar of the weapon in hand.
     void RaiseFamiliar();
+    /// The passive skills of every familiar, as far as the souls go.
+    void RaiseFamiliars();
+    /// Rolls what the dust allows, and starts a slot over that came out poor.
+    void TendPotentials();
 
     // AutoPlayer.Battles.cpp
     static bool IsFarming();
