@@ -16,9 +16,12 @@ constexpr float ZOOM = 1.2f;
 constexpr float CAMERA_LEAD = 1;
 /// The fighters' feet stand this far above the skill bar, in the interface's units.
 constexpr float GROUND_ABOVE_BAR = 1.15f;
-/// The guide button makes itself small to fit beside the top menu when a panel takes the whole screen.
-constexpr float SQUEEZED_GUIDE_SCALE = 0.66f;
-constexpr Vec2 SQUEEZED_CORNER{-118, -139};
+/// The guide button makes itself small to fit beside the top menu when a panel takes the whole screen. It widens
+/// over to the player's card instead of shrinking further, so that its step stays readable.
+constexpr float SQUEEZED_GUIDE_SCALE = 0.78f;
+constexpr float GUIDE_WIDTH = 290;
+constexpr float SQUEEZED_GUIDE_WIDTH = 400;
+constexpr Vec2 SQUEEZED_CORNER{-118, -143};
 
 } // namespace
 
@@ -53,6 +56,9 @@ void Game::SetSidePanelPosY(float _top)
     const bool isSqueezed = _top >= SQUEEZED_CORNER.y;
     m_GroupSidePanel->SetOffsetMax(isSqueezed ? SQUEEZED_CORNER : Vec2{0, _top});
     m_guideButton->SetScale(isSqueezed ? SQUEEZED_GUIDE_SCALE : 1);
+    m_guideButton->SetWidth(isSqueezed ? SQUEEZED_GUIDE_WIDTH : GUIDE_WIDTH);
+    // The pointing hand would cover the panel's tabs; the step is in the battle anyway.
+    m_guideButton->Get("Guide/FirstStep").SetAlpha(isSqueezed ? 0 : 1);
     m_GroupSidePanel->Get("Beside").SetAlpha(isSqueezed ? 0 : 1);
 }
 

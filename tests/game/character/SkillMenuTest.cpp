@@ -99,6 +99,19 @@ TEST_F(SkillMenuTest, ADungeonsTrayIsChosenAndTakenBackByTheSameBox)
     EXPECT_EQ(chosen(), 0);
 }
 
+TEST_F(SkillMenuTest, ADungeonsTraySaysWhereToFillItOnlyWhileItHoldsNoPassive)
+{
+    SkillSlot::SetOpen(1, true);
+    SkillSlot::SetSkill(eEquipType::scythe, 2, 1, Skill::GetPassiveSkills().front());
+    Open<PopupPassiveSkillTraySetting>(eDungeonType::dragon_nest);
+    Do("tap Choice1");
+    Do("tidy");
+    Do("expect EmptyHint Skill page");
+    Do("tap Choice2");
+    Do("tidy");
+    Do("absent EmptyHint");
+}
+
 } // namespace
 
 } // namespace Kel

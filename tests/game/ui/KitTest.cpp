@@ -48,6 +48,25 @@ TEST_F(KitTest, AListOfTenThousandRowsHoldsOnlyThoseInViewAndNeverShowsAGap)
     EXPECT_LT(Scene::CountNodes(), 20);
 }
 
+TEST_F(KitTest, AListsInsetKeepsRoomBeforeItsFirstRowAndAfterItsLast)
+{
+    Node& view = Build(R"(<canvas><list name="List" size="600 500" gap="0" inset="30">
+        <node name="Row" class="UIScrollItem" w="fill" h="100"/></list></canvas>)")
+                     .Get("List");
+    UIVScroll& list = view.As<UIVScroll>();
+    list.Set<UIScrollItem>(20, [](UIScrollItem& _row) { _row.ID = _row.IDX; });
+    Step();
+    const float top = CenterOf(view).y + 250;
+    EXPECT_NEAR(CenterOf(list.GetItems().front()->GetNode()).y, top - 30 - 50, 1);
+
+    list.SetContentPos(list.GetScrollMaxY());
+    list.StopMovement();
+    Step();
+    const UIScrollItem& last = *list.GetItems().back();
+    ASSERT_EQ(last.ID, 19);
+    EXPECT_NEAR(CenterOf(last.GetNode()).y, top - 500 + 30 + 50, 1);
+}
+
 TEST_F(KitTest, TheBackKeyClosesOnlyTheTopPopupAndOnlyOnceItHasOpened)
 {
     std::string answers;

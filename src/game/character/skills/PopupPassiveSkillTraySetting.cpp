@@ -38,6 +38,11 @@ void PopupPassiveSkillTraySetting::RefreshToggles()
         m_UIButtonToggles[i]->Set(i + 1 == tray);
     m_UIButtonToggles[SkillSlot::MAX_TRAY_CNT]->Set(SkillTray::GetUsedTray(m_battleType, GetWeaponType(), false) == 0);
     m_tray->Refresh(GetWeaponType(), tray);
+
+    bool isEmpty = true;
+    for (int slot = 1; slot <= SkillSlot::MAX_SLOT_CNT; ++slot)
+        isEmpty = isEmpty && SkillSlot::GetSkill(GetWeaponType(), tray, slot) == 0;
+    m_emptyHint->SetActive(isEmpty);
 }
 
 void PopupPassiveSkillTraySetting::ClickToggle(int _idx)

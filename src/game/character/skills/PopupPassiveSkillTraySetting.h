@@ -24,6 +24,8 @@ private:
     Child<PassiveSkillTrayPanel> m_tray{this, "Passives"};
     /// The three trays, and then "follow the stage".
     Children<UIButtonToggle> m_UIButtonToggles{this, "Choice"};
+    /// Says where to fill a tray that holds nothing, instead of leaving five bare frames.
+    Child<Node> m_emptyHint{this, "EmptyHint"};
     eBattleType m_battleType = eBattleType::none;
 };
 

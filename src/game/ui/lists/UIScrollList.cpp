@@ -13,6 +13,7 @@ void UIScrollList::OnLoad(const Element& _element)
     m_gap = _element.GetVec2("gap");
     m_isAutoAlignCenter = _element.GetBool("center");
     AddContentSize = _element.GetFloat("extra");
+    m_inset = _element.GetFloat("inset");
 
     const UIScrollItem* row = m_scrollRect->GetContent().GetComponentInChildren<UIScrollItem>();
     if (!row || row->GetNode().Stretches(Along()))
@@ -57,7 +58,7 @@ Vec2 UIScrollList::GetPitch() const
 float UIScrollList::GetContentLength() const
 {
     const float lines = static_cast<float>(CountLines()) * GetPitch()[Along()];
-    return std::max(0.0f, lines - m_gap[Along()]) + AddContentSize;
+    return std::max(0.0f, lines - m_gap[Along()]) + AddContentSize + 2 * m_inset;
 }
 
 float UIScrollList::GetScrollRange() const
@@ -139,7 +140,7 @@ bool UIScrollList::ResetItemPos(bool _refreshAll)
 {
     if (m_items.empty())
         return false;
-    const float offset = std::max(0.0f, m_scrollRect->IsVertical() ? GetContentPos() : -GetContentPos());
+    const float offset = std::max(0.0f, (m_scrollRect->IsVertical() ? GetContentPos() : -GetContentPos()) - m_inset);
     const int firstInView = static_cast<int>(offset / GetPitch()[Along()]) * CountPerLine();
     const int poolSize = static_cast<int>(m_items.size());
     const int first = std::min(firstInView, std::max(0, m_maxCnt - poolSize));
@@ -171,7 +172,8 @@ void UIScrollList::Bind(UIScrollItem& _item, int _index)
 
     // The centre of the cell, rightwards and downwards from the middle of the content's leading edge.
     Vec2 center;
-    center[along] = static_cast<float>(_index / perLine) * GetPitch()[along] + m_itemTemplate->GetSize()[along] / 2;
+    center[along] =
+        m_inset + static_cast<float>(_index / perLine) * GetPitch()[along] + m_itemTemplate->GetSize()[along] / 2;
     center[across] = (static_cast<float>(_index % perLine) - static_cast<float>(inLine - 1) / 2) * GetPitch()[across];
 
     Node& node = _item.GetNode();

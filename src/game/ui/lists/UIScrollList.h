@@ -92,6 +92,8 @@ private:
     /// Items in a line; 0 for as many as fit.
     int m_perLine = 1;
     Vec2 m_gap;
+    /// Room before the first line and after the last, inside the clip, for what the rows draw beyond their edges.
+    float m_inset = 0;
     Vec2 m_laidOutSize;
     bool m_isAutoAlignCenter = false;
 };
