@@ -79,7 +79,7 @@ std::string Guide::GetDesc(int _id)
 
 std::string Guide::GetProgressText(int _id)
 {
-    return Format("{0} ({1}/{2})", GetDesc(_id), GetProgress(_id), GetGoal(_id));
+    return Format("{0}({1}/{2})", GetDesc(_id), GetProgress(_id), GetGoal(_id));
 }
 
 int Guide::GetCurrID()
