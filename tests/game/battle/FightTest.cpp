@@ -13,6 +13,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/online/OnlineTest.h"
 
 namespace Kel {
@@ -164,6 +165,31 @@ TEST_F(FightTest, AWeaponChangeEndsThePassivesEffectsButNotTheRestOfTheBattlefie
     ASSERT_EQ(countPlaying(), 3);
     Hero().Change(eEquipType::claw, false);
     EXPECT_EQ(countPlaying(), 1) << "the hit plays on";
+}
+
+TEST_F(FightTest, ABattleOfOneWeaponCoversTheOtherTabsAndShadesEachOnce)
+{
+    Equip::SetOpenEquipType(eEquipType::claw);
+    Node& bar = SkillMgr::Instance->GetNode();
+    const UIButtonTab& tabs = bar.Get("Weapons").As<UIButtonTab>();
+    const std::vector<Node*> shades = bar.FindAll("WeaponLimitShade");
+    const auto reachable = [&](eEquipType _weapon) {
+        return ScreenReader::FindTouchPoint(tabs.GetTab(ToInt(_weapon) - 1)).has_value();
+    };
+
+    Game::Instance->StartBattle(eBattleType::stage_boss, 1, 1);
+    Do("run 2");
+    EXPECT_FALSE(reachable(eEquipType::claw));
+    EXPECT_FALSE(reachable(eEquipType::hammer));
+    // The hammer is closed, and its lock shades its tab already.
+    EXPECT_TRUE(shades.at(1)->IsActiveInHierarchy());
+    EXPECT_FALSE(shades.at(2)->IsActiveInHierarchy());
+    Equip::SetOpenEquipType(eEquipType::hammer);
+    EXPECT_TRUE(shades.at(2)->IsActiveInHierarchy());
+
+    Game::Instance->StartBattle(eBattleType::stage, 1, 1);
+    Do("run 2");
+    EXPECT_TRUE(reachable(eEquipType::claw));
 }
 
 TEST_F(FightTest, PassivesThatChangeTheRulesDoSoUntilTheyAreTakenOff)

@@ -5,6 +5,7 @@
 #include "game/core/Util.h"
 #include "game/data/Balance.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/equipment/treasures/Treasure.h"
 #include "game/missions/Mission.h"
 
@@ -61,6 +62,12 @@ void SkillMgr::ShowWeaponChangeDelayGauge(bool _b)
         m_UIGaugeWeaponChangeDelays[i]->SetActive(_b && i != m_UIButtonTabWeaponType->IDX);
         m_UIGaugeWeaponChangeDelays[i]->SetFill(1);
     }
+}
+
+void SkillMgr::RefreshWeaponLimitShades()
+{
+    for (int i = 0; i < m_WeaponLimitShades.size(); ++i)
+        m_WeaponLimitShades[i]->SetActive(Equip::IsOpenEquipType(WEAPON_TYPES.at(i)));
 }
 
 } // namespace Kel

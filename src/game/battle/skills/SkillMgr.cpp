@@ -11,6 +11,7 @@
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/missions/Mission.h"
 #include "game/missions/guide/Guide.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
@@ -52,6 +53,7 @@ void SkillMgr::OnCreate()
     Skill::Opened().Add({this, &SkillMgr::ActiveSkillOpen});
     Skill::LvChanged().Add({this, &SkillMgr::OnLvChanged});
     SkillSlot::SlotOpened().Add({this, &SkillMgr::RefreshPassiveEmpty});
+    Equip::TypeOpened().Add({this, [this](eEquipType) { RefreshWeaponLimitShades(); }});
 }
 
 int SkillMgr::GetUsedTray()
@@ -78,6 +80,7 @@ void SkillMgr::SetLimitWeapon(eEquipType _weaponType)
     m_PassiveSkillTrayTab->SetWithoutNotify(GetUsedTray() - 1);
     for (int i = 0; i < m_WeaponChangeLocks.size(); ++i)
         m_WeaponChangeLocks[i]->SetActive(IsWeapon(_weaponType) && i + 1 != ToInt(_weaponType));
+    RefreshWeaponLimitShades();
     for (int i = 0; i < m_TrayChangeLocks.size(); ++i)
         m_TrayChangeLocks[i]->SetActive(IsWeapon(_weaponType) && i != m_PassiveSkillTrayTab->IDX);
     ResetActiveSkills();

@@ -106,6 +106,8 @@ private:
     void ClickWeapon(int _idx);
     Sequence ProcessWeaponChangeDelay();
     void ShowWeaponChangeDelayGauge(bool _b);
+    /// The limit shades only the tabs of open weapons; a closed one's lock shades its tab already.
+    void RefreshWeaponLimitShades();
 
     /// Those that hear of the fight's events: not locked and not on hold.
     std::vector<SkillObj*> GetLivePassives() const;
@@ -120,6 +122,7 @@ private:
     Children<Node> m_PassiveSlotEmptys{this, "Closed"};
     Children<AnimParticle> m_AnimParticlePassiveMounts{this, "Mounted"};
     Children<Node> m_WeaponChangeLocks{this, "WeaponLimit"};
+    Children<Node> m_WeaponLimitShades{this, "WeaponLimitShade"};
     Children<UIGauge> m_UIGaugeWeaponChangeDelays{this, "WeaponDelay"};
     Children<Node> m_TrayChangeLocks{this, "TrayLimit"};
     Child<Node> m_WeaponsBusy{this, "WeaponsBusy"};
