@@ -214,6 +214,18 @@ TEST_F(ConnectionTest, TheNicknamePopupFiltersAndExplainsEachRefusal)
     EXPECT_EQ(Scene::Name(), "Loading");
 }
 
+TEST_F(ConnectionTest, ATapWhosePressAndReleaseShareAFrameGivesTheNameFieldTheKeyboard)
+{
+    Launch();
+    Do("run 1\ntap Accept\nuntil Title/Guest 9\nrun 0.1\ntap Title/Guest\nuntil Title/Start 20\nrun 1\ntap "
+       "Title/Start\nuntil PopupNickName/Name 5");
+    const Vec2 point = *ScreenReader::FindTouchPoint(*ScreenReader().Find("PopupNickName/Name").node);
+    Input::Press(point);
+    Input::Release(point);
+    Do("type Quick\nrun 0.1");
+    EXPECT_THAT(ScreenReader::GetText(*ScreenReader().Find("PopupNickName/Name").node), HasSubstr("Quick"));
+}
+
 TEST_F(ConnectionTest, GameLogRowsReachTheOperator)
 {
     Enter();
