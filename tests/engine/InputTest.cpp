@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 
 namespace Kel {
 
@@ -108,6 +109,35 @@ TEST_F(InputTest, AFieldTakesWholeCharactersUpToItsLimit)
     EXPECT_EQ(field.GetText(), "a켈");
     Input::Key(eKey::enter);
     EXPECT_FALSE(field.HasFocus());
+}
+
+// A touchpad's tap can bring the press and the release in one batch of events, with no frame between them.
+TEST_F(InputTest, APressAndReleaseInOneFrameWorkAsASlowerTapDoes)
+{
+    Node& root = Build(R"(<canvas><row>
+        <input name="Name"/><node name="Go" class="Button" size="100"/><checkbox name="Check"/></row></canvas>)");
+    const InputField& field = root.Get("Name").As<InputField>();
+    const Toggle& check = root.Get("Check").As<Toggle>();
+    int clicks = 0;
+    root.Get("Go").As<Button>().Clicked.Add([&] { ++clicks; });
+
+    for (const bool isHeld : {false, true}) {
+        for (const char* name : {"Name", "Go", "Check"}) {
+            const Vec2 point = CenterOf(root.Get(name));
+            Input::Press(point);
+            if (isHeld)
+                Step();
+            Input::Release(point);
+            EXPECT_FALSE(Input::IsPressed()) << name;
+            // Text typed at once, before the next frame, already goes to the field.
+            if (std::string_view(name) == "Name")
+                Input::Text(isHeld ? "b" : "a");
+            Step();
+        }
+        EXPECT_EQ(field.GetText(), isHeld ? "ab" : "a");
+        EXPECT_EQ(clicks, isHeld ? 2 : 1);
+        EXPECT_EQ(check.IsOn(), !isHeld);
+    }
 }
 
 TEST_F(InputTest, OnlyWebAndMailAddressesReachTheDesktop)

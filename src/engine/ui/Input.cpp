@@ -1,5 +1,6 @@
 #include "engine/ui/Input.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/InputField.h"
 
@@ -51,6 +52,10 @@ void BeginDragIfDue()
 
 void Input::Press(Vec2 _point)
 {
+    // A desktop lets a window be clicked without giving it the keyboard, and may never give it after a restore. The
+    // player who touches the game is at it all the same, and what waits for them to come back must not wait on.
+    if (!Scene::HasFocus())
+        Scene::SetFocus(true);
     if (pointer.isDown)
         Release(pointer.position);
 

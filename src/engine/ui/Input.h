@@ -16,6 +16,7 @@ enum class eKey { back, enter, backspace, a, s };
 /// the origin at the lower left.
 class Input {
 public:
+    /// Also tells the scene that the player is at the game, if it thought them away.
     static void Press(Vec2 _point);
     static void Move(Vec2 _point);
     static void Release(Vec2 _point);

@@ -14,6 +14,7 @@
 #include "game/dungeons/towers/TowerOfMemory.h"
 #include "game/online/ServerClock.h"
 #include "game/summon/SummonScreenTest.h"
+#include "game/ui/popups/Toast.h"
 #include <set>
 
 namespace Kel {
@@ -106,6 +107,21 @@ TEST_F(DungeonTest, ASweepOfAClearedFloorCostsAnEntryAndOpensItsBoxes)
     for (auto type = eItemType::ruby; type <= eItemType::gun_soul; type = Offset(type, 1))
         total += Held(type);
     EXPECT_EQ(total, 60 * 1000 + 60);
+}
+
+TEST_F(DungeonTest, AnEntryPastTheDailyLimitShowsNoneLeftAndSaysWhyItIsRefused)
+{
+    Item::Add("", TICKET, 3);
+    Dungeon::SetDailyPlayCnt(ancient_labyrinth, 8);
+    auto& popup = Popup::Make<PopupAncientLabyrinthEnter>();
+    popup.Show(1, nullptr);
+    RunFor(0.5);
+    EXPECT_EQ(popup.GetNode().Get("Plays").As<Text>().Get(), Localize::Get(5058, 0, 5));
+    TapOnPopup("Enter");
+    RunFor(0.3);
+    EXPECT_TRUE(popup.IsActive());
+    EXPECT_EQ(Toast::Instance().GetNode().Get("Message").As<Text>().Get(), Localize::Get(10));
+    EXPECT_EQ(Held(TICKET), 3);
 }
 
 TEST_F(DungeonTest, AFloorListOpensFiveRowsAboveTheFirstUnclearedFloor)

@@ -1,9 +1,11 @@
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/dungeons/Dungeon.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/account/PopupWithdrawAccount.h"
 #include "game/online/cloud/Cloud.h"
+#include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/PopupIndicator.h"
 
 namespace Kel {
@@ -132,6 +134,30 @@ TEST_F(ConnectionTest, AHeldQueueKeepsTheBattleDutiesStillWhateverTheTimeScale)
     EXPECT_GT(User::Instance().offline_ticks, stamp);
 }
 
+TEST_F(ConnectionTest, AWindowBackWithoutTheKeyboardRunsAgainAtTheFirstTouch)
+{
+    constexpr eDungeonType LABYRINTH = eDungeonType::ancient_labyrinth;
+    Enter();
+    User::SetLv(Dungeon::GetBook(LABYRINTH).open_lv);
+    User::CheckContentsByLv(false);
+    Item::Set("", eItemType::dungeon_ticket, 0);
+    Dungeon::SetDailyPlayCnt(LABYRINTH, Dungeon::GetBook(LABYRINTH).free_play_cnt);
+    MenuBottom::Instance->OpenMenu(MenuBottom::eMenuType::adventure, 1, 0, false);
+    Do("run 0.3\ntap AdventureTabs/Tab3\nrun 0.3\ntap Dungeon1/Enter\nrun 0.3\ntap Floors/Row1/Enter\nrun 0.5");
+
+    // Restored, while the desktop keeps the keyboard with another window.
+    Scene::SetFocus(false);
+    Do("away 60\nrun 1");
+    ASSERT_EQ(Clock::TimeScale(), 0);
+
+    // The first touch brings the game back, behind the indicator of the resume. Then a refused entry says why: its
+    // toast moves with the game's clock, which was held.
+    Do("tap PopupAncientLabyrinthEnter/Enter\nrun 1");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    Do("tap PopupAncientLabyrinthEnter/Enter\nrun 0.3\nexpect PopupAncientLabyrinthEnter\nexpect Toast " +
+       Item::GetShortageMsg(eItemType::dungeon_ticket));
+}
+
 TEST_F(ConnectionTest, MaintenanceEndsTheRunEvenAfterAnEarlierError)
 {
     Enter();
@@ -212,6 +238,18 @@ TEST_F(ConnectionTest, TheNicknamePopupFiltersAndExplainsEachRefusal)
     offer("<b>켈 e\u0301!");
     EXPECT_EQ(NetworkMgr::GetUserNickname(), "b켈\u00e9");
     EXPECT_EQ(Scene::Name(), "Loading");
+}
+
+TEST_F(ConnectionTest, ATapWhosePressAndReleaseShareAFrameGivesTheNameFieldTheKeyboard)
+{
+    Launch();
+    Do("run 1\ntap Accept\nuntil Title/Guest 9\nrun 0.1\ntap Title/Guest\nuntil Title/Start 20\nrun 1\ntap "
+       "Title/Start\nuntil PopupNickName/Name 5");
+    const Vec2 point = *ScreenReader::FindTouchPoint(*ScreenReader().Find("PopupNickName/Name").node);
+    Input::Press(point);
+    Input::Release(point);
+    Do("type Quick\nrun 0.1");
+    EXPECT_THAT(ScreenReader::GetText(*ScreenReader().Find("PopupNickName/Name").node), HasSubstr("Quick"));
 }
 
 TEST_F(ConnectionTest, GameLogRowsReachTheOperator)

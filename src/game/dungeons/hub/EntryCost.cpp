@@ -17,7 +17,8 @@ constexpr int TEXT_FREE_PLAYS = 5059;
 void EntryCost::Set(eDungeonType _type)
 {
     int max = 0;
-    const int plays = Dungeon::GetRemainDailyPlayCnt(_type, max);
+    // A day may hold more plays than the allowance, as a save from elsewhere can; none are left then, not fewer.
+    const int plays = std::max(0, Dungeon::GetRemainDailyPlayCnt(_type, max));
     m_TextPlayCnt->SetActive(max > 0);
     m_TextPlayCnt->Set(Localize::Get(TEXT_PLAYS_LEFT, plays, max));
 
