@@ -18,6 +18,9 @@ namespace {
 
 /// Between the driver's last save and the start of a window, so that the window never sees a save from its future.
 constexpr int SPARE_SECONDS = 60;
+/// Play starts at this hour of a past day, so that short runs meet no new day, whose popups would change what the
+/// measurements reach from one run to the next.
+constexpr int START_HOUR = 9;
 
 } // namespace
 
@@ -33,9 +36,12 @@ MidGame::MidGame(int _minutes, uint64_t _seed, const std::string& _home) : m_dri
 Driver::Options MidGame::MakeOptions(int _minutes, uint64_t _seed, const std::string& _home)
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const DateTime start =
+    const DateTime latest =
         DateTime::FromUnixMicroseconds(std::chrono::duration_cast<std::chrono::microseconds>(now).count())
             .AddSeconds(-_minutes * 60.0 - SPARE_SECONDS);
+    DateTime start = latest.Date().AddSeconds(START_HOUR * 3600.0);
+    if (start > latest)
+        start = start.AddDays(-1);
     return {.home = _home, .seed = _seed, .now = start.ToIso()};
 }
 
