@@ -1,6 +1,7 @@
 #include "game/battle/Game.h"
 
 #include "engine/scene/Screen.h"
+#include "game/battle/drops/AcquiredItemInfoMgr.h"
 #include "game/battle/hud/UIBattleTop.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/core/Util.h"
@@ -60,6 +61,8 @@ void Game::SetSidePanelPosY(float _top)
     // The pointing hand would cover the panel's tabs; the step is in the battle anyway.
     m_guideButton->Get("Guide/FirstStep").SetAlpha(isSqueezed ? 0 : 1);
     m_GroupSidePanel->Get("Beside").SetAlpha(isSqueezed ? 0 : 1);
+    if (AcquiredItemInfoMgr::Instance)
+        AcquiredItemInfoMgr::Instance->Fit();
 }
 
 bool Game::IsBattleVisible() const

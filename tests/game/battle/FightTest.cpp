@@ -15,6 +15,7 @@
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/online/OnlineTest.h"
+#include "game/shell/menus/MenuTop.h"
 
 namespace Kel {
 namespace {
@@ -326,6 +327,38 @@ TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)
             EXPECT_EQ(problem.find("Beside"), std::string::npos) << frame << ": " << problem;
     }
     EXPECT_TRUE(slid);
+}
+
+TEST_F(FightTest, TheFeedKeepsClearOfTheLeftButtonsWhenAMenuRaisesIt)
+{
+    // The developer's button makes the column long enough for a raised feed to reach it.
+    MenuTop::Instance->GetNode().Get("LeftButtons/Cheat").SetActive(true);
+    AcquiredItemInfoMgr& feed = *AcquiredItemInfoMgr::Instance;
+    const auto showFive = [&] {
+        for (int i = 0; i < 5; ++i)
+            feed.Show({eItemType::gold, 9});
+        Do("run 0.2");
+    };
+    const auto expectClear = [&](const char* _when) {
+        int shown = 0;
+        for (const AcquiredItemInfoObj* line : feed.GetNode().GetComponentsInChildren<AcquiredItemInfoObj>()) {
+            if (!line->IsActive())
+                continue;
+            ++shown;
+            for (const Node* button : MenuTop::Instance->RectTransformLeftButtons->GetChildren())
+                if (button->IsActiveInHierarchy())
+                    EXPECT_TRUE(line->GetNode().GetWorldRect().Intersection(button->GetWorldRect()).IsEmpty())
+                        << _when << ": " << button->GetName();
+        }
+        EXPECT_GE(shown, 1) << _when;
+    };
+
+    showFive();
+    Do("tap MenuBottom/Menu/Touch");
+    Do("run 0.5");
+    expectClear("lines shown before the menu opened");
+    showFive();
+    expectClear("lines shown with the menu open");
 }
 
 } // namespace

@@ -67,6 +67,30 @@ TEST_F(KitTest, AListsInsetKeepsRoomBeforeItsFirstRowAndAfterItsLast)
     EXPECT_NEAR(CenterOf(last.GetNode()).y, top - 500 + 30 + 50, 1);
 }
 
+TEST_F(KitTest, AGridAllowedToNarrowItsRowsTakesAnotherColumnOnlyWhenTheRoomAllows)
+{
+    Node& view = Build(R"(<canvas><list name="List" size="700 500" gap="6" columns="0" narrowest="300">
+        <node name="Row" class="UIScrollItem" size="341 100"/></list></canvas>)")
+                     .Get("List");
+    UIVScroll& list = view.As<UIVScroll>();
+    list.Set<UIScrollItem>(7, [](UIScrollItem& _row) { _row.ID = _row.IDX; });
+
+    // Width of the list, then the columns, the width of a row and the centre of the first from the list's centre.
+    const std::tuple<float, int, float, float> cases[] = {
+        {700, 2, 341, -173.5f}, {940, 3, 928.0f / 3, -(928.0f / 3 + 6)}, {1400, 4, 341, -(341 + 6) * 1.5f}};
+    for (const auto& [width, columns, rowWidth, firstX] : cases) {
+        view.SetWidth(width);
+        Step();
+        Step();
+        EXPECT_EQ(list.GetColumnCount(), columns) << width;
+        const std::vector<UIScrollItem*> rows = list.GetItems();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NEAR(rows.front()->GetNode().GetWidth(), rowWidth, 0.5f) << width;
+        EXPECT_NEAR(CenterOf(rows.front()->GetNode()).x - CenterOf(view).x, firstX, 1) << width;
+        EXPECT_NEAR(CenterOf(rows[columns]->GetNode()).y, CenterOf(rows.front()->GetNode()).y - 106, 1) << width;
+    }
+}
+
 TEST_F(KitTest, TheBackKeyClosesOnlyTheTopPopupAndOnlyOnceItHasOpened)
 {
     std::string answers;

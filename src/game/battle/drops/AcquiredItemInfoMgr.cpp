@@ -2,6 +2,7 @@
 
 #include "engine/records/Format.h"
 #include "game/character/classes/PlayerClass.h"
+#include "game/shell/menus/MenuTop.h"
 #include "game/ui/SpriteTable.h"
 
 namespace Kel {
@@ -17,6 +18,8 @@ constexpr float GAP = 5;
 constexpr float MOVE_SECONDS = 0.05f;
 /// An entry slides in from beyond the edge of the screen.
 constexpr float ENTRY_X = -200;
+/// Room kept between the highest entry and the buttons down the left edge.
+constexpr float CLEARANCE = 6;
 
 Sprite GetIcon(const ItemData& _item)
 {
@@ -25,6 +28,18 @@ Sprite GetIcon(const ItemData& _item)
         return SpriteTable::GetNotoriety(static_cast<eRank>(book.rank), book.star);
     }
     return _item.type == eItemType::equip ? SpriteTable::GetEquip(_item.id) : SpriteTable::GetItem(_item.type);
+}
+
+/// The lower edge of the buttons down the left edge of the screen, in world units.
+float LowestLeftButton()
+{
+    float lowest = std::numeric_limits<float>::infinity();
+    if (!MenuTop::Instance || !MenuTop::Instance->RectTransformLeftButtons->IsActiveInHierarchy())
+        return lowest;
+    for (const Node* button : MenuTop::Instance->RectTransformLeftButtons->GetChildren())
+        if (button->IsActiveInHierarchy())
+            lowest = std::min(lowest, button->GetWorldRect().min.y);
+    return lowest;
 }
 
 } // namespace
@@ -66,13 +81,35 @@ void AcquiredItemInfoMgr::Show(const ItemData& _item)
     m_shown.emplace(m_shown.begin(), &Get());
     m_shown.front()->Show(_item);
 
+    Arrange(true);
+}
+
+void AcquiredItemInfoMgr::Fit()
+{
+    Arrange(false);
+}
+
+void AcquiredItemInfoMgr::Arrange(bool _moves)
+{
+    // The feed grows upward from above the skill bar. A menu raises the bar under the buttons down the left edge, and
+    // then the older entries go early rather than lie over them.
+    const float worldScale = GetNode().GetWorldScale().y;
+    const float ceiling = LowestLeftButton() - CLEARANCE * worldScale;
+    const float base = GetNode().GetWorldPosition().y;
+
     float height = 0;
     for (int i = 0; i < std::ssize(m_shown); ++i) {
         AcquiredItemInfoObj& entry = *m_shown[i];
         const float scale = 1 - SHRINK_PER_ENTRY * static_cast<float>(i);
-        entry.SetActive(i < MOST_ENTRIES);
-        entry.GetNode().SetScale(scale);
-        i == 0 ? entry.MoveEnter(height) : entry.MoveUp(height);
+        const float top = base + (height + scale * entry.GetNode().GetHeight() / 2) * worldScale;
+        const bool fits = i < MOST_ENTRIES && top <= ceiling;
+        if (_moves) {
+            entry.SetActive(fits);
+            entry.GetNode().SetScale(scale);
+            i == 0 ? entry.MoveEnter(height) : entry.MoveUp(height);
+        } else if (!fits) {
+            entry.SetActive(false);
+        }
         height += scale * ITEM_BASE_HEIGHT + GAP;
     }
 }

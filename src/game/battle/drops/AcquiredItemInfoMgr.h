@@ -33,9 +33,13 @@ public:
     static inline Ref<AcquiredItemInfoMgr> Instance;
 
     void Show(const ItemData& _item);
+    /// Lets go of the entries that now lie over the buttons down the left edge, after the feed was raised.
+    void Fit();
 
 private:
     void OnLoad(const Element& _element) override;
+    /// Stacks the entries upward from the newest and keeps those that fit; without moves it only lets go of the rest.
+    void Arrange(bool _moves);
 
     /// Newest first.
     std::vector<Ref<AcquiredItemInfoObj>> m_shown;

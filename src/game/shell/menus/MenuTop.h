@@ -24,6 +24,8 @@ public:
     Child<AnimParticle> AnimParticleExpGet{this, "ExpGet"};
     Child<AnimParticle> AnimParticleGoldGet{this, "GoldGet"};
     Child<Node> RectTransformButtonScrollBuff{this, "Scrolls"};
+    /// The column of buttons down the left edge, which the feed of gains below must stay clear of.
+    Child<Node> RectTransformLeftButtons{this, "LeftButtons"};
 
     void ClickOption();
     // These do nothing while their content is closed.

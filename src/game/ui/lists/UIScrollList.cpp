@@ -11,6 +11,7 @@ void UIScrollList::OnLoad(const Element& _element)
 {
     m_perLine = _element.GetInt(m_scrollRect->IsVertical() ? "columns" : "rows", 1);
     m_gap = _element.GetVec2("gap");
+    m_narrowest = _element.GetFloat("narrowest");
     m_isAutoAlignCenter = _element.GetBool("center");
     AddContentSize = _element.GetFloat("extra");
     m_inset = _element.GetFloat("inset");
@@ -40,14 +41,31 @@ int UIScrollList::CountPerLine() const
     const int across = 1 - Along();
     if (m_perLine > 0)
         return m_perLine;
-    return std::max(1, static_cast<int>(GetNode().GetSize()[across] / m_itemTemplate->GetSize()[across]));
+    const float room = GetNode().GetSize()[across];
+    if (m_narrowest > 0) {
+        const float narrowest = std::min(m_narrowest, m_itemTemplate->GetSize()[across]);
+        return std::max(1, static_cast<int>((room + m_gap[across]) / (narrowest + m_gap[across])));
+    }
+    return std::max(1, static_cast<int>(room / m_itemTemplate->GetSize()[across]));
+}
+
+Vec2 UIScrollList::GetCellSize() const
+{
+    Vec2 size = m_itemTemplate->GetSize();
+    if (m_perLine > 0 || m_narrowest <= 0)
+        return size;
+    const int across = 1 - Along();
+    const auto count = static_cast<float>(CountPerLine());
+    const float shared = (GetNode().GetSize()[across] - m_gap[across] * (count - 1)) / count;
+    size[across] = std::max(std::min(size[across], shared), std::min(m_narrowest, size[across]));
+    return size;
 }
 
 Vec2 UIScrollList::GetPitch() const
 {
-    const Vec2 size = m_itemTemplate->GetSize();
+    const Vec2 size = GetCellSize();
     Vec2 pitch = size + m_gap;
-    if (m_perLine <= 0) {
+    if (m_perLine <= 0 && m_narrowest <= 0) {
         const int across = 1 - Along();
         const auto count = static_cast<float>(CountPerLine());
         pitch[across] = size[across] + (GetNode().GetSize()[across] - size[across] * count) / (count + 1);
@@ -177,6 +195,11 @@ void UIScrollList::Bind(UIScrollItem& _item, int _index)
     center[across] = (static_cast<float>(_index % perLine) - static_cast<float>(inLine - 1) / 2) * GetPitch()[across];
 
     Node& node = _item.GetNode();
+    if (m_narrowest > 0 && !node.Stretches(across)) {
+        Vec2 size = node.GetSize();
+        size[across] = GetCellSize()[across];
+        node.SetSize(size);
+    }
     Vec2 anchorMin{0, 1};
     Vec2 anchorMax{0, 1};
     anchorMin[across] = node.Stretches(across) ? 0 : 0.5f;

@@ -76,6 +76,8 @@ private:
     void ScrollValueChange();
     /// The axis along which the list scrolls.
     int Along() const;
+    /// The size of a row as laid out: the template's, or narrower where "narrowest" lets one more column in.
+    Vec2 GetCellSize() const;
     Vec2 GetPitch() const;
     void GrowPool();
     /// Gives the pool the run of items that the position shows. False when no row had to change.
@@ -92,6 +94,9 @@ private:
     /// Items in a line; 0 for as many as fit.
     int m_perLine = 1;
     Vec2 m_gap;
+    /// With as many columns as fit, the width down to which a row may narrow so that one more fits; 0 keeps the
+    /// template's width and spreads the rows instead.
+    float m_narrowest = 0;
     /// Room before the first line and after the last, inside the clip, for what the rows draw beyond their edges.
     float m_inset = 0;
     Vec2 m_laidOutSize;
