@@ -346,9 +346,10 @@ TEST_F(FightTest, TheFeedKeepsClearOfTheLeftButtonsWhenAMenuRaisesIt)
                 continue;
             ++shown;
             for (const Node* button : MenuTop::Instance->RectTransformLeftButtons->GetChildren())
-                if (button->IsActiveInHierarchy())
+                if (button->IsActiveInHierarchy()) {
                     EXPECT_TRUE(line->GetNode().GetWorldRect().Intersection(button->GetWorldRect()).IsEmpty())
                         << _when << ": " << button->GetName();
+                }
         }
         EXPECT_GE(shown, 1) << _when;
     };
