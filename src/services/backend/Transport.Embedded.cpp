@@ -7,8 +7,9 @@ namespace Kel {
 
 namespace {
 
-/// A device keeps a few hours of play's logs, so that its file stays small however long it is played.
-constexpr Server::LogLimits DEVICE_LOGS{.rows = 10'000};
+/// A device keeps a few hours of play's logs (a busy hour writes some 500), so that its file stays small however long
+/// it is played.
+constexpr Server::LogLimits DEVICE_LOGS{.rows = 5'000};
 
 // Both open the database with the first request, so that a failure to do so is an answer like any other.
 
