@@ -1,6 +1,5 @@
 #include "engine/records/Format.h"
 #include "engine/ui/Text.h"
-#include "game/battle/Game.h"
 #include "game/battle/drops/AcquiredItemInfoMgr.h"
 #include "game/battle/tables/Stage.h"
 #include "game/data/GameData.h"
