@@ -79,8 +79,13 @@ void TextLayout::Build(std::string_view _text, bool _isRich, const TextStyle& _s
     }
 
     float scale = 1;
-    while ((m_isOverflowing = !Fit(scale, _box)) && scale > _style.minShare)
-        scale = std::max(scale * SHRINK_STEP, _style.minShare);
+    while ((m_isOverflowing = !Fit(scale, _box)) && scale > _style.minShare) {
+        float next = scale * SHRINK_STEP;
+        // Past the common least size a single line goes straight to the size at which it fits, however long.
+        if (next < TextStyle::DEFAULT_MIN_SHARE && !_style.wraps && _box.x > 0 && m_size.x > _box.x)
+            next = std::min(next, scale * _box.x / m_size.x);
+        scale = std::max(next, _style.minShare);
+    }
 }
 
 void TextLayout::AddLetters(std::string_view _text, std::optional<Color> _color, float _size)

@@ -19,8 +19,10 @@ struct TextStyle {
     /// Where lines stand in the box: from 0 at the left or bottom to 1 at the right or top.
     Vec2 align{0.5f, 0.5f};
     bool wraps = false;
-    /// The least share of the size that the text may shrink to.
-    float minShare = 0.55f;
+    /// The least share of the size that the text may shrink to. A figure that must show every digit goes lower.
+    float minShare = DEFAULT_MIN_SHARE;
+
+    static constexpr float DEFAULT_MIN_SHARE = 0.55f;
 };
 
 } // namespace Kel

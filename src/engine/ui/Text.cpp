@@ -53,6 +53,7 @@ void Text::OnLoad(const Element& _element)
     style.color = _element.GetColor("color");
     style.align = ReadPlace(_element, "align", style.align);
     style.wraps = _element.GetBool("wrap");
+    style.minShare = _element.GetFloat("min-share", style.minShare);
     if (_element.Has("lower-color"))
         style.lowerColor = _element.GetColor("lower-color");
     if (_element.GetString("outline", "none") != "none")

@@ -1,5 +1,6 @@
 #include "game/dungeons/Dungeon.h"
 #include "game/battle/tables/Stage.h"
+#include "game/dungeons/DungeonTexts.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
 #include "game/dungeons/ghost/DungeonGhostTomb.h"
 #include "game/dungeons/labyrinth/DungeonAncient.h"
@@ -9,6 +10,7 @@
 #include "game/dungeons/lair/PopupMonsterLairFloorDetail.h"
 #include "game/dungeons/ruins/DungeonRuins.h"
 #include "game/dungeons/ruins/PopupUndergoundRuinsFloor.h"
+#include "game/dungeons/ruins/PopupUndergoundRuinsFloorDetail.h"
 #include "game/dungeons/stone/DungeonStoneOrigin.h"
 #include "game/dungeons/stone/PopupStoneOriginResult.h"
 #include "game/dungeons/towers/TowerOfMemory.h"
@@ -183,6 +185,24 @@ TEST_F(DungeonTest, TheRuinsDropTheirLaddersTypeAndGiveOneSummonADay)
     EXPECT_EQ(TopPopup(), "PopupUndergoundRuinsFloor");
     EXPECT_EQ(CountEquipment(), 11);
     EXPECT_FALSE(DungeonRuins::IsReadyToReward());
+}
+
+TEST_F(DungeonTest, TheRuinsSayWhichWeaponALadderNeedsAndWhyAFloorIsShut)
+{
+    User::SetWeaponType(eEquipType::scythe);
+    Popup::Make<PopupUndergoundRuinsFloor>().Show(nullptr);
+    TapOnPopup("Row2/Enter");
+    const std::string refusal = Toast::Instance().GetNode().Get("Message").As<Text>().Get();
+    EXPECT_EQ(refusal, Localize::Get(TEXT_WRONG_WEAPON));
+    // The ladders share the words with the familiars' battles.
+    EXPECT_THAT(refusal, testing::Not(testing::HasSubstr("familiar")));
+
+    Dungeon::SetClearId(undergound_ruins, ToInt(eEquipType::scythe), 1);
+    Popup::Make<PopupUndergoundRuinsFloorDetail>().Show(eEquipType::scythe, nullptr);
+    RunFor(0.5f);
+    Node& floors = Popup::GetShowing().back()->GetNode();
+    EXPECT_FALSE(floors.Get("Row2/Lock").IsActiveSelf());
+    EXPECT_EQ(floors.Get("Row3/Lock/Condition").As<Text>().Get(), Localize::Get(5098));
 }
 
 TEST_F(DungeonTest, LineBossesGrowAndTheDragonSealsThreeSkillsForTheDay)

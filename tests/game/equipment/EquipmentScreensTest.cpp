@@ -20,6 +20,7 @@
 #include "game/equipment/treasures/Treasure.h"
 #include "game/ui/popups/Popup.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/ScreenReader.h"
 
 namespace Kel {
 
@@ -160,6 +161,17 @@ TEST_F(EquipmentScreensTest, ARuneResetRefundsOnlyOnceItIsPaid)
     EXPECT_EQ(Rune::GetTotalLv(), 0);
     EXPECT_EQ(Item::Get(rune), 3);
     EXPECT_EQ(Item::Get(dia), 0);
+}
+
+TEST_F(EquipmentScreensTest, ARuneTellsItsNextShareAsTheShareItWillBe)
+{
+    std::string runes = "id,name_ko,name_id,lvup_need_cnt,max_lv,stat_type,stat_base_val,stat_lvup_val\n";
+    for (int id = 1; id <= 6; ++id)
+        runes += Format("{0},,260400{0},1,5,inc_dmg,0,1.5\n", id);
+    UseTable<Rune>(runes);
+    Rune::SetLv(1, 2);
+    Play({"layout Panel/EquipPanel", "tap MainTabs/Tab5"});
+    EXPECT_EQ(ScreenReader().Find("Runes/Upcoming").node->GetComponent<Text>()->Get(), "4.5%");
 }
 
 TEST_F(EquipmentScreensTest, TheWeaponChoiceAsksUnlessOneTypeIsLeft)

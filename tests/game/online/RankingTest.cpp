@@ -1,5 +1,6 @@
 #include "game/online/SocialTest.h"
 #include "game/online/ranking/PopupRanking.h"
+#include "tools/drive/ScreenReader.h"
 
 namespace Kel {
 
@@ -36,6 +37,22 @@ TEST_F(RankingTest, OthersShowInOrderWhateverTheySentAboutThemselves)
     EXPECT_FALSE(Top().GetNode().Get("Winner1").IsActiveSelf());
     EXPECT_TRUE(Top().GetNode().Get("Vacant").IsActiveSelf());
     EXPECT_TRUE(Top().GetNode().Get("Mine/Status1").IsActiveSelf());
+}
+
+TEST_F(RankingTest, AScoreTooLongForItsFieldIsDrawnSmaller)
+{
+    // As far as a double goes: 309 digits.
+    Stranger giant(*this, "Giant");
+    for (const char* table : {"RankingStage", "RankingPlayerLv", "RankingGhostTomb"})
+        giant.Score(table, 1.7e308, "{}");
+    Offer(20);
+
+    PopupRanking::CheckShow();
+    RunFor(2);
+    for (const char* tab : {"Tab1", "Tab2", "Tab3"}) {
+        TapTop(tab);
+        EXPECT_THAT(ScreenReader().FindProblems(), testing::IsEmpty()) << tab;
+    }
 }
 
 TEST_F(RankingTest, TheBestFailedScoreIsHeldUntilItHasBeenSent)

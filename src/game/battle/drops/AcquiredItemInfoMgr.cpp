@@ -47,7 +47,7 @@ float LowestLeftButton()
 void AcquiredItemInfoObj::Show(const ItemData& _item)
 {
     m_ImageIcon->SetSprite(GetIcon(_item));
-    m_TextAmount->Set("+" + BigInteger::ToString(_item.amount));
+    m_TextAmount->Set(Format("+{0:#,#0}", _item.amount));
     m_AnimState->Play("show");
 }
 

@@ -51,7 +51,7 @@ Sequence UIBattleTop::ProcessBonusGoldEvent()
         int most = 0;
         User::GetBonusGoldRemainCount(remaining, most);
         m_TextBonusGoldRemainCount->Set(Format("{0}/{1}", remaining, most));
-        m_UIGaugeBonusGold->SetText("+" + BigInteger::ToString(GetBonusGoldAmount()));
+        m_UIGaugeBonusGold->SetText(Format("+{0:#,#0}", GetBonusGoldAmount()));
         m_ButtonBonusGold->SetActive(true);
         co_await Tween(GetSeconds(eBalanceType::bonus_gold_gauge_delay_sec),
                        [this](float _share) { m_UIGaugeBonusGold->SetFill(1 - _share); });

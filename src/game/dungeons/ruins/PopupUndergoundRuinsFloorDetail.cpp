@@ -15,12 +15,16 @@ namespace {
 constexpr eDungeonType TYPE = eDungeonType::undergound_ruins;
 /// Followed by a text for each rank.
 constexpr int TEXT_CAN_DROP = 5067;
+constexpr int TEXT_CLEAR_FLOOR_BEFORE = 5098;
 
 class ScrollItemUndergoundRuinsFloorDetail : public ScrollItemDungeonFloor {
 public:
     void Set(eEquipType _equipType, int _id, Callback<void(int)> _onClick)
     {
-        ScrollItemDungeonFloor::Set(_id, Dungeon::GetClearId(TYPE, ToInt(_equipType)), std::move(_onClick));
+        const int clearId = Dungeon::GetClearId(TYPE, ToInt(_equipType));
+        ScrollItemDungeonFloor::Set(_id, clearId, std::move(_onClick));
+        if (_id > clearId + 1)
+            SetTextUnlock(Localize::Get(TEXT_CLEAR_FLOOR_BEFORE));
         const DungeonRuins::Book& book = DungeonRuins::GetBook(_id);
         const int most = book.monster_cnt * book.monster_cnt_per_wave * book.drop_equip_cnt.back();
         m_TextDrop->Set(Localize::Get(TEXT_CAN_DROP + book.drop_equip_rank, Equip::GetTypeName(_equipType),

@@ -69,7 +69,7 @@ void EquipRunePanel::Refresh()
     m_buttonReset->SetStyle(Rune::GetTotalLv() > 0 ? "danger" : "disabled");
     m_TextCurr->Set(Format("{0} : <color=#14FF08FF>{1}</color>", Localize::Get(book.name_id), Rune::GetDesc(id)));
     m_TextNext->Set(
-        Format("+{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
+        Format("{0}%", Stat::ToString(Rune::GetStatValue(id, Rune::GetLv(id) + 1), Stat::BASE_MULTIPLY_UNIT)));
 
     const bool isMax = Rune::IsMaxLv(id);
     m_arrow->SetActive(!isMax);

@@ -37,8 +37,9 @@ void PopupOfflineReward::Show(int64_t _minute, Action _onOK)
     const std::string time = Localize::Get(TEXT_HOURS_MINUTES, _minute / MINUTES_PER_HOUR, _minute % MINUTES_PER_HOUR);
     m_TextTime->Set(Localize::Get(TEXT_AWAY_FOR, time));
     const Stage::Book& stage = Stage::GetBook(User::Instance().best_stage);
-    m_TextGoldInfo->Set(Format("{0}/m", BigInteger::ToString(stage.offline_gold)));
-    m_TextExpInfo->Set(Format("{0}/m", BigInteger::ToString(stage.offline_exp)));
+    // The table's own figures, before any bonus.
+    m_TextGoldInfo->Set(Format("{0}/m", stage.offline_gold));
+    m_TextExpInfo->Set(Format("{0}/m", stage.offline_exp));
 
     ScrollItemReward::Fill(*m_UIVScrollFixed, PayOfflineReward(_minute));
     StartSequence(ScrollItemReward::ProcessReveal(this, m_UIVScrollFixed));

@@ -19,7 +19,7 @@ void ScrollItemItemDisplay::Set(eItemType _itemType)
 
 void ScrollItemItemDisplay::Refresh()
 {
-    m_TextCount->Set(BigInteger::ToString(Item::Get(m_eItemType)));
+    m_TextCount->Set(Format("{0:#,#0}", Item::Get(m_eItemType)));
 }
 
 } // namespace Kel

@@ -41,7 +41,7 @@ public:
     void Set(const ItemData& _item)
     {
         m_ImageIcon->SetSprite(SpriteTable::GetItem(_item.type));
-        m_TextCount->Set(BigInteger::ToString(_item.amount));
+        m_TextCount->Set(Format("{0:#,#}", _item.amount));
     }
 
     void SetRemoveAds()
