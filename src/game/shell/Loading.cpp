@@ -58,7 +58,7 @@ void Loading::OnStart()
 
 void Loading::OnDestroy()
 {
-    if (WAITING == this)
+    if (WAITING.Get() == this)
         WAITING = nullptr;
     // Unless another scene was asked for after this one, whose loading screen comes next.
     if (m_loaded.empty() || SCENE == m_loaded)

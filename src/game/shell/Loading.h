@@ -24,7 +24,7 @@ private:
     /// Empty while no load is under way.
     static inline std::string SCENE;
     /// The loading screen that is up and has not yet asked for its scene.
-    static inline Loading* WAITING = nullptr;
+    static inline Ref<Loading> WAITING;
     std::string m_loaded;
 
     Child<UIGauge> m_Gauge{this, "Progress"};
