@@ -84,6 +84,7 @@ const Reference REFERENCES[] = {
     {"skill_dmg_table_id", {"Crew.csv", "id"}},
     {"passive_table_id", {"CrewPassiveSkill.csv", "id"}},
     {"special_table_id", {"CrewSpecialMove.csv", "id"}},
+    // The summon levels of group 7 reward classes, and those of the others a piece of gear.
     {"reward_id", {"PlayerClass.csv", "id"}, "Summon.csv", "group", "7"},
     {"reward_id", {"Equip.csv", "id"}, "Summon.csv", "group", "!7"},
 };
