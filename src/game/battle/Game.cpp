@@ -176,7 +176,8 @@ Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool
     SkillMgr::Instance->SetButtonLock(false);
     co_await Wait::Frame();
     GameReportMgr::ContentIn(GetContentName());
-    StartSequence(MakeModeSequence());
+    if (std::optional<Sequence> mode = MakeModeSequence())
+        StartSequence(std::move(*mode));
 }
 
 void Game::ResetBattlefield()
@@ -198,7 +199,7 @@ void Game::ResetBattlefield()
     CrewMgr::Instance->ReadyToBattle();
 }
 
-Sequence Game::MakeModeSequence()
+std::optional<Sequence> Game::MakeModeSequence()
 {
     using enum eBattleType;
     static const std::map<eBattleType, Sequence (Game::*)()> MODES = {
@@ -215,8 +216,12 @@ Sequence Game::MakeModeSequence()
         {stone_origin, &Game::ProcessBattleStoneOrigin},
         {hero_attack, &Game::ProcessBattleHeroAttack},
     };
-    const bool isTower = BattleType >= monarch_memory && BattleType <= gun_memory;
-    return isTower ? ProcessBattleTowerOfMemory() : (this->*MODES.at(BattleType))();
+    if (BattleType >= monarch_memory && BattleType <= gun_memory)
+        return ProcessBattleTowerOfMemory();
+    const auto mode = MODES.find(BattleType);
+    if (mode == MODES.end())
+        return std::nullopt;
+    return (this->*mode->second)();
 }
 
 void Game::StopBattle(bool _timeover)

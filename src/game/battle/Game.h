@@ -98,7 +98,8 @@ private:
     // The steps that all battles share (Game.cpp)
     Sequence ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool _fadeOut);
     void ResetBattlefield();
-    Sequence MakeModeSequence();
+    /// None for none, intro and whatever has no mode: the hero runs alone until the next start.
+    std::optional<Sequence> MakeModeSequence();
     /// The first step of every end.
     void StopBattle(bool _timeover);
     /// Shows defeat (0) or victory (1), and with _stage returns to the stage battle. _onResult, which opens the mode's

@@ -48,14 +48,4 @@ void TableInfo::ExpectSprite(std::string_view _name)
     Expect(Sprite::Exists(_name), Format("the sprite {0} in the art", _name));
 }
 
-void TableInfo::CheckTextColumns(const std::vector<Field>& _fields)
-{
-    for (const Field& field : _fields) {
-        if (!field.name.ends_with("name_id") && !field.name.ends_with("desc_id") && !field.name.ends_with("text_id"))
-            continue;
-        const int id = TryParseInt(field.codec->toJson(field.value).AsText()).value_or(0);
-        Expect(id <= 0 || Localize::Has(id), Format("a text with the id {0} for the column {1}", id, field.name));
-    }
-}
-
 } // namespace Kel

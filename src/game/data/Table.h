@@ -115,9 +115,6 @@ struct TableInfo {
     static void ExpectSprite(std::string_view _name);
 
 private:
-    /// Columns such as name_id and desc_id hold text ids, in every table.
-    static void CheckTextColumns(const std::vector<Field>& _fields);
-
     template <class Book>
     static std::vector<std::string_view> ListColumns()
     {
@@ -135,7 +132,6 @@ private:
         ReadTableFile(T::FILE_NAME, [](const CSVReader::ReadRow& _fill) {
             typename T::Book book{};
             _fill(book.ListFields());
-            CheckTextColumns(book.ListFields());
             if constexpr (requires { T::Derive(book); })
                 T::Derive(book);
             if constexpr (requires { T::CheckBook(book); })

@@ -33,11 +33,16 @@ void Loading::LoadSceneAsync(std::string _scene)
     if (SCENE == _scene)
         return;
     SCENE = std::move(_scene);
-    LoadScene("Loading");
+    // A loading screen that is filling its bar loads whatever was asked for last.
+    if (WAITING)
+        MobileUtil::Instance().ClearBackKeyEvent();
+    else
+        LoadScene("Loading");
 }
 
 void Loading::OnCreate()
 {
+    WAITING = this;
     Clock::SetTimeScale(1);
     ShowProgress(0);
 }
@@ -53,7 +58,11 @@ void Loading::OnStart()
 
 void Loading::OnDestroy()
 {
-    SCENE.clear();
+    if (WAITING.Get() == this)
+        WAITING = nullptr;
+    // Unless another scene was asked for after this one, whose loading screen comes next.
+    if (m_loaded.empty() || SCENE == m_loaded)
+        SCENE.clear();
 }
 
 Sequence Loading::ProcessLoad()
@@ -66,7 +75,9 @@ Sequence Loading::ProcessLoad()
     }
     ShowProgress(1);
     co_await Wait::Frame();
-    Scene::Load(SCENE);
+    WAITING = nullptr;
+    m_loaded = SCENE;
+    Scene::Load(m_loaded);
 }
 
 void Loading::ShowProgress(float _share)

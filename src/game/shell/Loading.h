@@ -10,7 +10,8 @@ class Loading : public WND {
 public:
     /// At the end of the frame.
     static void LoadScene(std::string _scene);
-    /// By way of the loading screen, which stays for a second. Asking again for the same scene does nothing.
+    /// By way of the loading screen, which stays for a second. Asking again for the same scene does nothing, and asking
+    /// for another while the screen is up changes where it leads.
     static void LoadSceneAsync(std::string _scene);
 
 private:
@@ -22,6 +23,9 @@ private:
 
     /// Empty while no load is under way.
     static inline std::string SCENE;
+    /// The loading screen that is up and has not yet asked for its scene.
+    static inline Ref<Loading> WAITING;
+    std::string m_loaded;
 
     Child<UIGauge> m_Gauge{this, "Progress"};
 };

@@ -3,6 +3,7 @@
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/EnemyObj.h"
 #include "game/battle/fighters/PlayerObj.h"
+#include "game/battle/view/BgMgr.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/character/skills/PopupPassiveSkillTraySetting.h"
 #include "game/core/BigInteger.h"
@@ -133,6 +134,24 @@ TEST_F(ModesTest, AWonFamiliarIsPaidOnceEvenIfTheResultIsCutShortAndThenFights)
     const EnemyObj& stone = *EnemyMgr::Instance->GetNearEnemyObj();
     const BigInteger hp = stone.Hp;
     EXPECT_TRUE(RunUntil([&] { return stone.Hp < hp; }, 20));
+}
+
+TEST_F(ModesTest, ABattleWithoutAModeLetsTheHeroRunAloneUntilTheNextStart)
+{
+    for (const eBattleType type : {eBattleType::none, eBattleType::intro}) {
+        Game::Instance->StartBattle(type, 1, 1);
+        m_driver.Run(3);
+        EXPECT_EQ(Game::BattleType, type);
+        EXPECT_EQ(EnemyMgr::Instance->GetNearEnemyObj(), nullptr);
+    }
+    Fight(eBattleType::training, 1, "PopupTrainingResult");
+}
+
+TEST_F(ModesTest, ABackgroundThatTheArtLacksShowsTheFirstArea)
+{
+    Scene::Find<BgMgr>()->Change("BG_dungeon_A_011");
+    m_driver.Run(0.5f);
+    EXPECT_EQ(TakeErrors(), 0);
 }
 
 } // namespace

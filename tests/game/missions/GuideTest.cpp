@@ -132,4 +132,13 @@ TEST_F(GuideTest, ThePlayGuideClosesByItselfAndStaysAwayUnlessUnticked)
     EXPECT_FALSE(Popup::IsShowing());
 }
 
+TEST_F(GuideTest, APlayGuideShortcutPastTheKnownOnesOnlyCloses)
+{
+    PopupPlayGuide::CheckShow();
+    ASSERT_TRUE(PopupPlayGuide::Instance);
+    PopupPlayGuide::Instance->ClickMove(8);
+    Step();
+    EXPECT_FALSE(Popup::IsShowing());
+}
+
 } // namespace Kel

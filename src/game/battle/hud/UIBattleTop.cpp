@@ -113,6 +113,9 @@ void UIBattleTop::RefreshLocalize()
 std::string UIBattleTop::GetModeName() const
 {
     const int level = Game::BattleLevel;
+    // A battle without a mode, as the intro's, has no name.
+    if (Game::BattleType == eBattleType::none || Game::BattleType >= eBattleType::intro)
+        return {};
     if (Game::IsStageBattle(Game::BattleType))
         return Format("<size=14>{0}</size>\n{1}", Localize::Get(TEXT_STAGE, level), Stage::GetName(level));
     if (Game::BattleType == eBattleType::promotion)

@@ -49,6 +49,8 @@ void PlayerClass::Derive(Book& _book)
 
 void PlayerClass::CheckBook(const Book& _book)
 {
+    TableInfo::Expect(_book.id >= 1 && _book.id <= MAX_LISTED_CNT,
+                      Format("an id from 1 to {0}, as the odds of the summon list", MAX_LISTED_CNT));
     for (const auto& names : {_book.mount_stat_type, _book.own_stat_type})
         for (const std::string& name : names)
             ExpectStatType(name);

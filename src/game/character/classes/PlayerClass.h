@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view DB_TABLE_NAME = "PlayerClass";
     /// The copies that make one of the next class.
     static constexpr int MERGE_OFFSET_COUNT = 5;
+    /// The classes that the odds of the summon have lines for.
+    static constexpr int MAX_LISTED_CNT = 20;
 
     struct Book {
         int id = 0;

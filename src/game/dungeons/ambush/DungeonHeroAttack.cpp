@@ -13,6 +13,8 @@ void DungeonHeroAttack::CheckBook(const Book& _book)
 {
     _book.CheckWaves();
     TableInfo::Expect(_book.id == GetStartStageInArea(_book.area_id) + _book.order_id - 1, "ten stages to an area");
+    TableInfo::Expect(_book.area_id <= MAX_AREA_CNT,
+                      Format("at most {0} areas, as the adventure tab lists", MAX_AREA_CNT));
     TableInfo::Expect(_book.monster_type.size() == 1, "one figure");
     TableInfo::Expect(IsWeapon(_book.weapon_type), "a weapon type");
     TableInfo::Expect(_book.reward_slave.empty() || HeroSlave::IsExist(_book.reward_slave), "a hero to capture");

@@ -11,6 +11,8 @@ class DungeonHeroAttack : public Table<DungeonHeroAttack> {
 public:
     static constexpr std::string_view FILE_NAME = "DungeonHeroAttack.csv";
     static constexpr int AREA_OFFSET_COUNT = 10;
+    /// The areas that the adventure tab has rows for.
+    static constexpr int MAX_AREA_CNT = 10;
 
     struct Book : WaveBook {
         int id = 0;

@@ -68,8 +68,11 @@ void PopupPlayGuide::RefreshCloseText(int _sec)
 
 void PopupPlayGuide::ClickMove(int _idx)
 {
-    const Shortcut& shortcut = SHORTCUTS.at(_idx);
-    MenuBottom::Instance->OpenMenu(shortcut.menu, shortcut.mainTab, shortcut.subTab, false);
+    // A shortcut past the known ones only closes the guide.
+    if (_idx >= 0 && _idx < std::ssize(SHORTCUTS)) {
+        const Shortcut& shortcut = SHORTCUTS[_idx];
+        MenuBottom::Instance->OpenMenu(shortcut.menu, shortcut.mainTab, shortcut.subTab, false);
+    }
     Hide();
 }
 

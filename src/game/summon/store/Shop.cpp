@@ -56,6 +56,18 @@ void Shop::CheckBook(const Book& _book)
     for (const std::string& name : _book.gain_item_type)
         TableInfo::Expect(ParseEnum<eShopGainItemType>(name) || !ItemData::HasOwnId(FromText<eItemType>(name)),
                           "rewards that the wallet holds");
+    // The rows and popups show the first reward; only the product that takes the ads away may have none.
+    TableInfo::Expect(_book.id == REMOVE_ADS_ID || std::ranges::any_of(_book.gain_item_type,
+                                                                       [](const std::string& _name) {
+                                                                           return ParseOrNone<eItemType>(_name) !=
+                                                                                  eItemType::none;
+                                                                       }),
+                      "a reward that the wallet holds");
+    if (_book.shopType == eShopType::exchange) {
+        const std::vector<int> exchanges = GetIDs(eShopType::exchange);
+        TableInfo::Expect(std::ranges::find(exchanges, _book.id) - exchanges.begin() < MAX_EXCHANGE_CNT,
+                          Format("at most {0} exchanges, as the exchange tab has entries", MAX_EXCHANGE_CNT));
+    }
     TableInfo::ExpectSprite(GetIconPath(_book.icon_name));
     if (_book.saleType == eShopSaleType::conditional)
         TableInfo::ExpectSprite(GetIconPath(_book.crm_icon_name));

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view FILE_NAME = "Shop.csv";
     static constexpr std::string_view DB_TABLE_NAME = "Shop";
     static constexpr int REMOVE_ADS_ID = 1011;
+    /// The exchanges that the exchange tab has entries for.
+    static constexpr int MAX_EXCHANGE_CNT = 3;
 
     struct Book {
         int id = 0;

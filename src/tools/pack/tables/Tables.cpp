@@ -5,6 +5,7 @@
 #include "game/data/Table.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/tables/Recipe.h"
+#include "tools/pack/tables/References.h"
 
 namespace Kel::Pack {
 
@@ -114,6 +115,7 @@ void PackTables(const Folders& _folders)
 {
     // All are shipped before any is checked, since the checks look across tables.
     std::vector<const TableInfo*> shipped;
+    TableTexts texts;
     std::set<fs::path> read;
     for (const TableInfo& table : TableInfo::All()) {
         const fs::path file = *read.insert(_folders.source / "tables" / table.fileName).first;
@@ -122,6 +124,7 @@ void PackTables(const Folders& _folders)
             CheckColumns(table, text);
             Ship(_folders, std::string(table.fileName), text);
             shipped.push_back(&table);
+            texts.emplace(table.fileName, text);
         } catch (const std::exception& error) {
             Log::Error(Format("{0}: {1}", file.string(), error.what()));
         }
@@ -136,6 +139,8 @@ void PackTables(const Folders& _folders)
                 Log::Error(Format("{0}: {1}", table->fileName, error.what()));
         }
     }
+    for (const std::string& fault : FindBrokenReferences(texts))
+        Log::Error(fault);
     for (const fs::path& file : ListFiles(_folders.source / "tables", ".csv"))
         if (!read.contains(file))
             Log::Warning(Format("{0}: no class reads this table", file.string()));
