@@ -120,6 +120,35 @@ TEST_F(CloudTest, ADamagedOrDeletedDeviceCopyComesBackFromTheServer)
     EXPECT_EQ(Progress(), 7) << "the whole store";
 }
 
+TEST_F(CloudTest, ADamagedProfileFallsBackAloneAndIsNoSignOfAnotherAccount)
+{
+    Enter();
+    const std::string nickname = User::Instance().nickname;
+    ASSERT_FALSE(nickname.empty());
+    SetProgress(7, true);
+    Do("run 2");
+    for (const char* damage : {"", "not an envelope"}) {
+        SetProgress(8, false);
+        User::Save(false);
+        DeviceStore::SetString(User::SAVE_KEY(), damage);
+        Crash();
+        Enter();
+        EXPECT_EQ(Progress(), 8) << damage;
+        EXPECT_EQ(User::Instance().nickname, nickname) << damage;
+    }
+
+    // A profile that was read and names someone else still means that the copies are another account's.
+    SetProgress(8, true);
+    Do("run 2");
+    SetProgress(9, false);
+    User::Instance().nickname = "Stranger";
+    User::Save(false);
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 8);
+    EXPECT_EQ(User::Instance().nickname, nickname);
+}
+
 TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
 {
     Enter();
