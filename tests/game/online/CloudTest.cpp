@@ -101,6 +101,31 @@ TEST_F(CloudTest, WhatWasSavedAfterTheLastUploadSurvivesACrash)
     EXPECT_EQ(Progress(), 4);
 }
 
+TEST_F(CloudTest, ACopyThatWinsTheDownloadReachesTheServerBeforePlay)
+{
+    Enter();
+    const std::string key = Link();
+    SetProgress(1, true);
+    Do("run 2");
+    // Closed before the upload, then started and closed again at once: another device signs in to what it played.
+    SetProgress(2, false);
+    Crash();
+    m_server.Fail(Op::UPDATE_ROWS, 500);
+    Launch();
+    Do("until PopupOK 20\nback\nuntil Title/Start 20");
+    EXPECT_EQ(Progress(), 2);
+    Crash();
+    EnterWithKey("second", key);
+    EXPECT_EQ(Progress(), 2);
+
+    // A copy that the device won only by its own upload's stamp is the server's already, and stays there.
+    const int before = m_server.Count(Op::UPDATE_ROWS);
+    Crash();
+    Launch("second");
+    Do("until Title/Start 20");
+    EXPECT_EQ(m_server.Count(Op::UPDATE_ROWS), before);
+}
+
 TEST_F(CloudTest, ADamagedOrDeletedDeviceCopyComesBackFromTheServer)
 {
     Enter();
