@@ -332,6 +332,10 @@ private:
     std::function<void(const BackendResult&)> BindSignIn(eLoginType _type, Callback<void(bool)> _onLoggedIn);
     void ReportSignInError(eLoginType _type, const BackendResult& _result);
     void OnTokenDue() { RefreshToken(nullptr); }
+    /// A success, or the failure of the refresh.
+    void EndRefresh(bool _wasHeld, const BackendResult& _result);
+    /// After the session ran out.
+    void RenewSession(bool _wasHeld);
     void ReportRefreshError(const BackendResult& _result);
     void ReportNicknameError(const BackendResult& _result);
     void SetDeviceToken(std::string_view _token, bool _silence, Action _onSuccess);

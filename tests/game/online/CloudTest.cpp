@@ -347,6 +347,31 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
     EXPECT_GT(m_server.Count(Op::UPDATE_ROWS), before) << "the queue runs again";
 }
 
+TEST_F(CloudTest, ASessionThatRanOutIsNoSignInElsewhere)
+{
+    constexpr const char* A_YEAR_AWAY = "away 31536000\nrun 2";
+    Enter();
+    const int signIns = m_server.Count(Op::GUEST_SIGN_IN);
+    Do(A_YEAR_AWAY);
+    EXPECT_THAT(TopPopupText(), testing::Not(Says(1200054)));
+    EXPECT_EQ(m_server.Count(Op::GUEST_SIGN_IN), signIns + 1) << "a guest signs in again with its key";
+    Do("enter");
+    const int uploads = m_server.Count(Op::UPDATE_ROWS);
+    SetProgress(4, true);
+    Do("run 2");
+    EXPECT_EQ(TopPopupText(), "");
+    EXPECT_GT(m_server.Count(Op::UPDATE_ROWS), uploads);
+
+    // A provider's account needs the player to sign in, and what was played waits on the device meanwhile.
+    Link();
+    SetProgress(5, false);
+    Do(A_YEAR_AWAY);
+    Do("until Title/Google 9");
+    EXPECT_EQ(NetworkMgr::GetLoginType(), eLoginType::none);
+    Do("run 1\ntap Title/Google\nenter");
+    EXPECT_EQ(Progress(), 5);
+}
+
 TEST_F(CloudTest, ALinkConflictLetsTheGuestStayOrSwitch)
 {
     Enter();
