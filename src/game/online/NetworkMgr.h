@@ -110,6 +110,9 @@ public:
     void ShowErrorPopup(std::string_view _msg, Action _onClose = nullptr);
     /// Ends the run. Waits for an error popup that is open.
     void ShowErrorPopupExit(std::string _msg);
+    /// For a server copy that cannot be read where the device has none: tells the player where to get help, and tries
+    /// again when closed, as every error popup of the title does.
+    void ShowUnreadableDataPopup(std::string_view _tableName);
     /// Shows the maintenance notice, and ends the run.
     void ShowTempNoticePopup();
     static std::string GetErrorMsg(const BackendResult& _result);

@@ -1,5 +1,6 @@
 #include "game/online/cloud/Cloud.h"
 
+#include "game/core/Settings.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
@@ -183,12 +184,25 @@ TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
     Enter();
     EXPECT_EQ(Progress(), 7);
 
+    // Without a copy on the device the player is stuck, and is told whom to ask; the operator puts a backup back.
+    SetProgress(8, true);
+    Do("run 6");
     DeviceStore::DeleteKey(Item::SAVE_KEY());
     Crash();
     SetServerRow(R"({"data":"{broken"})");
+    const std::string address = std::exchange(Settings::Get().supportMail, "help@kel.example");
     Launch();
     Do("until PopupOK 20");
-    EXPECT_THAT(TopPopupText(), testing::HasSubstr("UnreadableData"));
+    EXPECT_THAT(TopPopupText(), testing::AllOf(testing::HasSubstr("help@kel.example"), testing::HasSubstr("Item")));
+    Do("back\nuntil PopupOK 20");
+    EXPECT_THAT(TopPopupText(), testing::HasSubstr("help@kel.example")) << "closing it tries again";
+    Settings::Get().supportMail = address;
+
+    ASSERT_THAT(Admin().ListUnreadable(""), testing::SizeIs(1));
+    Admin().RestoreReadableBackup(NetworkMgr::GamerId());
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 8);
 }
 
 TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)

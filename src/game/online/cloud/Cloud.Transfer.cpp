@@ -160,7 +160,7 @@ void Cloud::DownloadGameData(size_t _index, const Download& _download)
             return;
         }
         _download.onError();
-        NetworkMgr::Instance().ReportError({"200", "UnreadableData", table});
+        NetworkMgr::Instance().ShowUnreadableDataPopup(table);
     };
     const auto onMissing = [=] {
         NetworkMgr::Instance().InsertGameData(table, MakeColumns(*book), next, _download.onError);
