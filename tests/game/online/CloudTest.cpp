@@ -183,6 +183,7 @@ TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
     SetServerRow(R"({"data":"{broken"})");
     Enter();
     EXPECT_EQ(Progress(), 7);
+    EXPECT_THAT(Admin().ListUnreadable(""), testing::IsEmpty()) << "the device's copy mends the row";
 
     // Without a copy on the device the player is stuck, and is told whom to ask; the operator puts a backup back.
     SetProgress(8, true);

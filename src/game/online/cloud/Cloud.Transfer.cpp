@@ -182,8 +182,11 @@ bool Cloud::TakeRow(const Book& _book, const Json& _row)
         return true;
     }
 
-    if (!_book.StringToSaveData(data, false))
+    if (!_book.StringToSaveData(data, false)) {
+        if (hasDeviceCopy)
+            GetState().m_NewerOnDevice.push_back(&_book);
         return hasDeviceCopy;
+    }
     _book.Save(false);
     SetSaveTicks(_book, serverTicks);
     return true;

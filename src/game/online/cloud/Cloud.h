@@ -54,7 +54,7 @@ private:
         Books m_Books;
         Books m_WaitingTables;
         bool m_isDownloaded = false;
-        /// The tables whose device copy won the download over a different server copy.
+        /// The tables whose device copy won the download over a different or unreadable server copy.
         Books m_NewerOnDevice;
     };
     struct Download;
