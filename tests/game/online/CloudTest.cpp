@@ -146,7 +146,7 @@ TEST_F(CloudTest, ADamagedOrDeletedDeviceCopyComesBackFromTheServer)
     EXPECT_EQ(Progress(), 7) << "the whole store";
 }
 
-TEST_F(CloudTest, ADamagedProfileFallsBackAloneAndIsNoSignOfAnotherAccount)
+TEST_F(CloudTest, ADamagedCopyOfAnySystemFallsBackAloneAndIsNoSignOfAnotherAccount)
 {
     Enter();
     const std::string nickname = User::Instance().nickname;
@@ -161,6 +161,18 @@ TEST_F(CloudTest, ADamagedProfileFallsBackAloneAndIsNoSignOfAnotherAccount)
         Enter();
         EXPECT_EQ(Progress(), 8) << damage;
         EXPECT_EQ(User::Instance().nickname, nickname) << damage;
+    }
+
+    // No damaged copy of any other system is taken for a sign of whose the rest are.
+    int newer = 100;
+    for (const Cloud::Book* book : Cloud::GetBooks()) {
+        if (book->tableName == "Item")
+            continue;
+        SetProgress(++newer, false);
+        DeviceStore::SetString(book->SaveKey(), "not an envelope");
+        Crash();
+        Enter();
+        EXPECT_EQ(Progress(), newer) << book->tableName;
     }
 
     // A profile that was read and names someone else still means that the copies are another account's.
