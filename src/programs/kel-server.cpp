@@ -196,6 +196,14 @@ private:
         Add("restore", "Put a BackupData row back", [this](Operator& _admin) { _admin.Restore(m_id); })
             .add_option("id", m_id)
             ->required();
+        Add("unreadable", "Print the saved rows that no game can read", [this](Operator& _admin) {
+            for (const std::string& line : _admin.ListUnreadable(m_name))
+                fmt::print("{}\n", line);
+        }).add_option("player", m_name, "Only this one's");
+        Add("repair", "Put back a player's newest backup that reads in every table",
+            [this](Operator& _admin) { fmt::print("restored backup {}\n", _admin.RestoreReadableBackup(m_name)); })
+            .add_option("player", m_name)
+            ->required();
     }
 
     CLI::App m_app{"Kel's backend, and the tools of those who run it"};

@@ -58,6 +58,23 @@ TEST_P(Accounts, AnExpiredTokenIsRenewedAndASupersededOneIsNot)
     EXPECT_EQ(Read(second, "Item"), "new");
 }
 
+TEST_P(Accounts, ARefreshTokenThatRanOutIsToldApartFromASupersededOne)
+{
+    Player first = Join("Nightjar");
+    m_now += 366 * DAY;
+    Get(Join("Other"), Op::IS_TOKEN_ALIVE);
+    EXPECT_EQ(Ask(first, Op::REFRESH_TOKEN, {{"refreshToken", first.refreshToken}}).Summary(),
+              "401 expired refreshToken");
+
+    SignIn(first);
+    Player second{.id = first.id, .secret = first.secret};
+    SignIn(second);
+    m_now += 366 * DAY;
+    EXPECT_EQ(Ask(first, Op::REFRESH_TOKEN, {{"refreshToken", first.refreshToken}}).Summary(), "401 bad refreshToken");
+    EXPECT_EQ(Ask(second, Op::REFRESH_TOKEN, {{"refreshToken", second.refreshToken}}).Summary(),
+              "401 expired refreshToken");
+}
+
 TEST_P(Accounts, ALinkedProviderReachesTheSameAccount)
 {
     Player guest = Join("Nightjar");

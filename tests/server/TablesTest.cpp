@@ -93,6 +93,34 @@ TEST_P(Tables, ARestoredBackupCountsAsAnotherInstallationsWrite)
     EXPECT_EQ(Read(guest, "Item"), "rich");
 }
 
+TEST_P(Tables, AnUnreadableRowIsListedAndItsOwnersLastReadableBackupPutBack)
+{
+    Player guest = Join("Nightjar");
+    const Player other = Join("Other");
+    const auto backUp = [&](const char* _item) {
+        Get(guest, Op::INSERT_LOG, {{"type", "BackupData"}, {"columns", {{"Item", _item}, {"Shop", "{}"}}}});
+    };
+    backUp(R"({"items":[1]})");
+    backUp("{broken");
+    for (const char* data : {"", R"({"items":[]})"})
+        Write(other, {MakeUpdate(other, "Item", {{"data", data}})});
+    Write(guest, {MakeUpdate(guest, "Item", {{"data", "[]"}})});
+    Write(guest, {MakeUpdate(guest, "Shop", {{"data", "{broken"}})});
+
+    const std::vector<std::string> unreadable = Admin().ListUnreadable("");
+    ASSERT_EQ(unreadable.size(), 2u);
+    for (const std::string& line : unreadable)
+        EXPECT_EQ(Json::parse(line)["player"], "Nightjar") << line;
+    EXPECT_EQ(Admin().ListUnreadable("Other"), std::vector<std::string>());
+
+    const int64_t restored = Admin().RestoreReadableBackup("Nightjar");
+    EXPECT_EQ(Json::parse(Admin().ReadLogs("Nightjar", "BackupData", 10).at(1))["id"], restored);
+    SignIn(guest);
+    EXPECT_EQ(Read(guest, "Item"), R"({"items":[1]})");
+    EXPECT_THAT(Admin().ListUnreadable(""), testing::IsEmpty());
+    EXPECT_THROW(Admin().RestoreReadableBackup("Other"), std::exception) << "it has no backup";
+}
+
 TEST_P(Tables, LogsAreKeptWithinTheirAgeAndTheirCount)
 {
     // The server's own rule keeps all of a month; a device keeps the newest few, and the age still holds there.

@@ -74,7 +74,10 @@ void NetworkMgr::GetUserInfo(Action _onComplete)
         m_GamerId = row["gamerId"].AsText();
         const std::string nickname = row["nickname"].AsText();
         const bool isOtherAccount = !GetUserGamerID().empty() && GetUserGamerID() != m_GamerId;
-        if (isOtherAccount || nickname.empty() || nickname != User::Instance().nickname)
+        // A profile that could not be read was cleared as it loaded, and tells nothing of whose the other copies are.
+        const std::string& deviceNickname = User::Instance().nickname;
+        const bool isOtherProfile = !DeviceStore::GetString(User::SAVE_KEY()).empty() && nickname != deviceNickname;
+        if (isOtherAccount || nickname.empty() || isOtherProfile)
             DeleteSaveData();
         SetUserGamerID(m_GamerId);
 

@@ -1,5 +1,6 @@
 #include "game/online/NetworkMgr.h"
 #include "game/core/Localize.h"
+#include "game/core/Settings.h"
 #include "game/core/Util.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int TEXT_MAINTENANCE_TITLE = 25;
 constexpr int TEXT_MAINTENANCE = 1200152;
+constexpr int TEXT_UNREADABLE_DATA_WRITE = 2200054;
+constexpr int TEXT_UNREADABLE_DATA = 2200055;
 constexpr float LOCK_SECONDS = 360;
 
 enum class eReaction { none, retry, refresh_token, maintenance, throttle, exit };
@@ -121,6 +124,14 @@ void NetworkMgr::OnErrorPopupClosed(const Action& _onClose)
         return;
     std::exchange(ErrorPopupCloseCallback, nullptr)();
     _onClose();
+}
+
+void NetworkMgr::ShowUnreadableDataPopup(std::string_view _tableName)
+{
+    const std::string& address = Settings::Get().supportMail;
+    const std::string text = address.empty() ? Localize::Get(TEXT_UNREADABLE_DATA)
+                                             : Format(Localize::Get(TEXT_UNREADABLE_DATA_WRITE), address);
+    ShowErrorPopup(Format("{0}\n\nUnreadableData: {1}", text, _tableName));
 }
 
 void NetworkMgr::ShowErrorPopupExit(std::string _msg)

@@ -5,6 +5,7 @@
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
 #include "game/online/account/ProviderMgr.h"
+#include "game/online/cloud/Cloud.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/ui/popups/PopupIndicator.h"
 
@@ -161,24 +162,63 @@ void NetworkMgr::RefreshToken(Action _onSuccess)
     PauseSendQueue();
     PopupIndicator::Instance().Show();
     Services::GetBackend().RefreshToken(Bind([this, wasHeld](const BackendResult& _result) {
-        PopupIndicator::Instance().Hide();
-        m_isRefreshingToken = false;
-        const std::vector<Action> waiting = std::exchange(m_onTokenRefreshed, {});
-        if (!_result.IsSuccess()) {
-            ReportRefreshError(_result);
+        if (_result.Is("401", "BadUnauthorizedException", Protocol::EXPIRED_REFRESH_TOKEN)) {
+            RenewSession(wasHeld);
             return;
         }
-        if (!wasHeld && !m_isShowingErrorPopup)
-            ResumeSendQueue();
-        SetTokenLimitTicks();
-        for (const Action& action : waiting)
-            action();
+        EndRefresh(wasHeld, _result);
     }));
+}
+
+void NetworkMgr::EndRefresh(bool _wasHeld, const BackendResult& _result)
+{
+    PopupIndicator::Instance().Hide();
+    m_isRefreshingToken = false;
+    const std::vector<Action> waiting = std::exchange(m_onTokenRefreshed, {});
+    if (!_result.IsSuccess()) {
+        ReportRefreshError(_result);
+        return;
+    }
+    if (!_wasHeld && !m_isShowingErrorPopup)
+        ResumeSendQueue();
+    SetTokenLimitTicks();
+    for (const Action& action : waiting)
+        action();
+}
+
+void NetworkMgr::RenewSession(bool _wasHeld)
+{
+    // A session lasts a year. A guest's key starts another unasked; a provider's account needs the player to sign in.
+    if (GetLoginType() != eLoginType::Guest) {
+        PopupIndicator::Instance().Hide();
+        SaveToLocal();
+        SetLoginType(eLoginType::none);
+        StopForGood();
+        ReturnToTitle();
+        return;
+    }
+    GuestLogin({this, [this, _wasHeld](bool _isSignedIn) {
+                    if (!_isSignedIn) {
+                        PopupIndicator::Instance().Hide();
+                        m_isRefreshingToken = false;
+                        m_onTokenRefreshed.clear();
+                        // Unless it is a passing fault, whose popup retries, the title offers the sign-ins.
+                        if (!m_isShowingErrorPopup && !m_isStoppedForGood) {
+                            StopForGood();
+                            ReturnToTitle();
+                        }
+                        return;
+                    }
+                    // The new session began with an empty queue, and what waited in the old one goes up again.
+                    if (IsGameScene())
+                        Cloud::UploadGameData();
+                    EndRefresh(_wasHeld, {"200"});
+                }});
 }
 
 void NetworkMgr::ReportRefreshError(const BackendResult& _result)
 {
-    if (_result.Is("401", "BadUnauthorizedException", "bad refreshToken")) {
+    if (_result.Is("401", "BadUnauthorizedException", Protocol::BAD_REFRESH_TOKEN)) {
         m_isOtherDeviceLoginDetected = true;
         ShowErrorPopupExit(Explain(TEXT_OTHER_DEVICE, GetErrorMsg(_result)));
     } else if (_result.IsMaintenanceError()) {

@@ -110,6 +110,9 @@ public:
     void ShowErrorPopup(std::string_view _msg, Action _onClose = nullptr);
     /// Ends the run. Waits for an error popup that is open.
     void ShowErrorPopupExit(std::string _msg);
+    /// For a server copy that cannot be read where the device has none: tells the player where to get help, and tries
+    /// again when closed, as every error popup of the title does.
+    void ShowUnreadableDataPopup(std::string_view _tableName);
     /// Shows the maintenance notice, and ends the run.
     void ShowTempNoticePopup();
     static std::string GetErrorMsg(const BackendResult& _result);
@@ -332,6 +335,10 @@ private:
     std::function<void(const BackendResult&)> BindSignIn(eLoginType _type, Callback<void(bool)> _onLoggedIn);
     void ReportSignInError(eLoginType _type, const BackendResult& _result);
     void OnTokenDue() { RefreshToken(nullptr); }
+    /// A success, or the failure of the refresh.
+    void EndRefresh(bool _wasHeld, const BackendResult& _result);
+    /// After the session ran out.
+    void RenewSession(bool _wasHeld);
     void ReportRefreshError(const BackendResult& _result);
     void ReportNicknameError(const BackendResult& _result);
     void SetDeviceToken(std::string_view _token, bool _silence, Action _onSuccess);

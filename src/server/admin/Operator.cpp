@@ -23,6 +23,14 @@ void RequireUtf8(const Json& _texts)
     }
 }
 
+/// As a game reads a save row: no text is nothing to read, and anything else must be a JSON object.
+bool IsReadable(const Json& _data)
+{
+    if (!_data.is_string() || _data.get_ref<const std::string&>().empty())
+        return _data.is_null() || _data.is_string();
+    return Json::parse(_data.get_ref<const std::string&>(), nullptr, false).is_object();
+}
+
 } // namespace
 
 void Operator::SetLatestVersion(const std::string& _version, bool _isOptional)
@@ -176,6 +184,41 @@ void Operator::Restore(int64_t _logId)
                              account, table, m_now, m_now, Json{{"data", data}}.dump());
         Tables::NoteWriter(m_db, account, OPERATOR_INSTALLATION, m_now);
     });
+}
+
+std::vector<std::string> Operator::ListUnreadable(const std::string& _player)
+{
+    const int64_t account = _player.empty() ? 0 : FindAccount(_player);
+    std::vector<std::string> lines;
+    for (const auto& [gamerId, nickname, table, updatedAt, cells] :
+         m_db.Select<std::string, std::string, std::string, Time, std::string>(
+             "SELECT a.gamer_id, COALESCE(n.nickname, ''), r.table_name, r.updated_at, r.cells FROM game_rows r "
+             "JOIN accounts a ON a.id = r.account LEFT JOIN nicknames n ON n.account = r.account "
+             "WHERE ? = 0 OR r.account = ? ORDER BY r.account, r.table_name",
+             account, account))
+        if (Tables::IsSaveTable(table) && !IsReadable(Json::parse(cells).value("data", Json())))
+            lines.push_back(
+                Json{{"gamerId", gamerId}, {"player", nickname}, {"table", table}, {"time", ToIso(updatedAt)}}.dump());
+    return lines;
+}
+
+int64_t Operator::RestoreReadableBackup(const std::string& _player)
+{
+    for (const auto& [id, cells] :
+         m_db.Select<int64_t, std::string>("SELECT id, cells FROM game_logs WHERE account = ? AND type = ? ORDER BY "
+                                           "id DESC",
+                                           FindAccount(_player), Protocol::BACKUP_LOG_TYPE)) {
+        bool isReadable = true;
+        const Json tables = Json::parse(cells);
+        for (const auto& [table, data] : tables.items())
+            isReadable = isReadable && (!Tables::IsSaveTable(table) || IsReadable(data));
+        if (isReadable) {
+            Restore(id);
+            return id;
+        }
+    }
+    Require(false, "no backup of \"" + _player + "\" can be read in every table");
+    return 0;
 }
 
 int64_t Operator::FindAccount(const std::string& _player)

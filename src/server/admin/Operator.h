@@ -74,6 +74,11 @@ public:
     std::vector<std::string> ReadLogs(const std::string& _player, const std::string& _type, int64_t _limit);
     /// Writes a backup row over its owner's save and signs the owner out. Devices take it as another's play.
     void Restore(int64_t _logId);
+    /// A line of JSON for each save row, of one player or of all, whose data no game can read: text that is not a JSON
+    /// object. A player with such a row and no copy of it on the device cannot get past the title.
+    std::vector<std::string> ListUnreadable(const std::string& _player);
+    /// Restores the player's newest backup in which every table can be read, and returns its id.
+    int64_t RestoreReadableBackup(const std::string& _player);
 
 private:
     int64_t FindAccount(const std::string& _player);

@@ -27,7 +27,9 @@ void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits)
                              _now))
         Erase(_db, account);
 
-    _db.Execute("DELETE FROM tokens WHERE expires_at <= ?", _now);
+    // A session's refresh token stays until the next sign-in ends it, so that a client back after a year is told that
+    // its session ran out rather than that another device took it.
+    _db.Execute("DELETE FROM tokens WHERE expires_at <= ? AND kind <> 'refresh'", _now);
     _db.Execute("DELETE FROM game_logs WHERE logged_at < ?", _now - _logLimits.age);
     // Ids rise with every insert, so the newest are those with the highest; fewer rows than that leave a null.
     if (_logLimits.rows > 0)

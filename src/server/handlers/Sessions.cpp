@@ -115,6 +115,16 @@ Json StartSession(Context& _context, int64_t _account)
             {"chatServer", _context.settings.chatClosed.empty() ? "y" : "n"}};
 }
 
+/// Whether the token is of its account's latest session, and has run out.
+bool IsExpiredSession(Context& _context, std::string_view _refreshToken)
+{
+    return _context.db
+        .SelectRow<int64_t>("SELECT 1 FROM tokens t JOIN accounts a ON a.id = t.account AND a.session = t.session "
+                            "WHERE t.hash = ? AND t.kind = 'refresh' AND t.expires_at <= ?",
+                            Hash(_refreshToken), _context.now)
+        .has_value();
+}
+
 } // namespace
 
 Json GuestSignIn(Context& _context)
@@ -142,7 +152,10 @@ Json FederatedSignIn(Context& _context)
 
 Json Refresh(Context& _context)
 {
-    const auto standing = FindSession(_context, "refresh", GetText(_context.body, "refreshToken"));
+    const std::string token = GetText(_context.body, "refreshToken");
+    const auto standing = FindSession(_context, "refresh", token);
+    if (!standing && IsExpiredSession(_context, token))
+        throw Refusal::Unauthorized(Protocol::EXPIRED_REFRESH_TOKEN);
     if (!standing)
         throw Refusal::Unauthorized(Protocol::BAD_REFRESH_TOKEN);
     Admit(standing->blockReason, standing->goneAt != 0);

@@ -37,7 +37,10 @@ inline constexpr int MAX_CHAT_LENGTH = 100;
 inline constexpr std::string_view MAINTENANCE_CODE = "MaintenanceException";
 inline constexpr std::string_view TOO_MANY_REQUESTS_CODE = "TooManyRequestsException";
 inline constexpr std::string_view BAD_ACCESS_TOKEN = "bad accessToken";
+/// The session was ended by a later sign-in, or a sign-out.
 inline constexpr std::string_view BAD_REFRESH_TOKEN = "bad refreshToken";
+/// The session is still the account's latest, but its year has run out: the client signs in again.
+inline constexpr std::string_view EXPIRED_REFRESH_TOKEN = "expired refreshToken";
 
 // clang-format off
 inline constexpr std::array<std::string_view, 41> SAVE_TABLES{

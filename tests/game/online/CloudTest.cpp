@@ -1,5 +1,6 @@
 #include "game/online/cloud/Cloud.h"
 
+#include "game/core/Settings.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
@@ -101,6 +102,31 @@ TEST_F(CloudTest, WhatWasSavedAfterTheLastUploadSurvivesACrash)
     EXPECT_EQ(Progress(), 4);
 }
 
+TEST_F(CloudTest, ACopyThatWinsTheDownloadReachesTheServerBeforePlay)
+{
+    Enter();
+    const std::string key = Link();
+    SetProgress(1, true);
+    Do("run 2");
+    // Closed before the upload, then started and closed again at once: another device signs in to what it played.
+    SetProgress(2, false);
+    Crash();
+    m_server.Fail(Op::UPDATE_ROWS, 500);
+    Launch();
+    Do("until PopupOK 20\nback\nuntil Title/Start 20");
+    EXPECT_EQ(Progress(), 2);
+    Crash();
+    EnterWithKey("second", key);
+    EXPECT_EQ(Progress(), 2);
+
+    // A copy that the device won only by its own upload's stamp is the server's already, and stays there.
+    const int before = m_server.Count(Op::UPDATE_ROWS);
+    Crash();
+    Launch("second");
+    Do("until Title/Start 20");
+    EXPECT_EQ(m_server.Count(Op::UPDATE_ROWS), before);
+}
+
 TEST_F(CloudTest, ADamagedOrDeletedDeviceCopyComesBackFromTheServer)
 {
     Enter();
@@ -120,6 +146,47 @@ TEST_F(CloudTest, ADamagedOrDeletedDeviceCopyComesBackFromTheServer)
     EXPECT_EQ(Progress(), 7) << "the whole store";
 }
 
+TEST_F(CloudTest, ADamagedCopyOfAnySystemFallsBackAloneAndIsNoSignOfAnotherAccount)
+{
+    Enter();
+    const std::string nickname = User::Instance().nickname;
+    ASSERT_FALSE(nickname.empty());
+    SetProgress(7, true);
+    Do("run 2");
+    for (const char* damage : {"", "not an envelope"}) {
+        SetProgress(8, false);
+        User::Save(false);
+        DeviceStore::SetString(User::SAVE_KEY(), damage);
+        Crash();
+        Enter();
+        EXPECT_EQ(Progress(), 8) << damage;
+        EXPECT_EQ(User::Instance().nickname, nickname) << damage;
+    }
+
+    // No damaged copy of any other system is taken for a sign of whose the rest are.
+    int newer = 100;
+    for (const Cloud::Book* book : Cloud::GetBooks()) {
+        if (book->tableName == "Item")
+            continue;
+        SetProgress(++newer, false);
+        DeviceStore::SetString(book->SaveKey(), "not an envelope");
+        Crash();
+        Enter();
+        EXPECT_EQ(Progress(), newer) << book->tableName;
+    }
+
+    // A profile that was read and names someone else still means that the copies are another account's.
+    SetProgress(8, true);
+    Do("run 2");
+    SetProgress(9, false);
+    User::Instance().nickname = "Stranger";
+    User::Save(false);
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 8);
+    EXPECT_EQ(User::Instance().nickname, nickname);
+}
+
 TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
 {
     Enter();
@@ -128,13 +195,27 @@ TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
     SetServerRow(R"({"data":"{broken"})");
     Enter();
     EXPECT_EQ(Progress(), 7);
+    EXPECT_THAT(Admin().ListUnreadable(""), testing::IsEmpty()) << "the device's copy mends the row";
 
+    // Without a copy on the device the player is stuck, and is told whom to ask; the operator puts a backup back.
+    SetProgress(8, true);
+    Do("run 6");
     DeviceStore::DeleteKey(Item::SAVE_KEY());
     Crash();
     SetServerRow(R"({"data":"{broken"})");
+    const std::string address = std::exchange(Settings::Get().supportMail, "help@kel.example");
     Launch();
     Do("until PopupOK 20");
-    EXPECT_THAT(TopPopupText(), testing::HasSubstr("UnreadableData"));
+    EXPECT_THAT(TopPopupText(), testing::AllOf(testing::HasSubstr("help@kel.example"), testing::HasSubstr("Item")));
+    Do("back\nuntil PopupOK 20");
+    EXPECT_THAT(TopPopupText(), testing::HasSubstr("help@kel.example")) << "closing it tries again";
+    Settings::Get().supportMail = address;
+
+    ASSERT_THAT(Admin().ListUnreadable(""), testing::SizeIs(1));
+    Admin().RestoreReadableBackup(NetworkMgr::GamerId());
+    Crash();
+    Enter();
+    EXPECT_EQ(Progress(), 8);
 }
 
 TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)
@@ -291,6 +372,31 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
     SetProgress(6, true);
     Do("run 2");
     EXPECT_GT(m_server.Count(Op::UPDATE_ROWS), before) << "the queue runs again";
+}
+
+TEST_F(CloudTest, ASessionThatRanOutIsNoSignInElsewhere)
+{
+    constexpr const char* A_YEAR_AWAY = "away 31536000\nrun 2";
+    Enter();
+    const int signIns = m_server.Count(Op::GUEST_SIGN_IN);
+    Do(A_YEAR_AWAY);
+    EXPECT_THAT(TopPopupText(), testing::Not(Says(1200054)));
+    EXPECT_EQ(m_server.Count(Op::GUEST_SIGN_IN), signIns + 1) << "a guest signs in again with its key";
+    Do("enter");
+    const int uploads = m_server.Count(Op::UPDATE_ROWS);
+    SetProgress(4, true);
+    Do("run 2");
+    EXPECT_EQ(TopPopupText(), "");
+    EXPECT_GT(m_server.Count(Op::UPDATE_ROWS), uploads);
+
+    // A provider's account needs the player to sign in, and what was played waits on the device meanwhile.
+    Link();
+    SetProgress(5, false);
+    Do(A_YEAR_AWAY);
+    Do("until Title/Google 9");
+    EXPECT_EQ(NetworkMgr::GetLoginType(), eLoginType::none);
+    Do("run 1\ntap Title/Google\nenter");
+    EXPECT_EQ(Progress(), 5);
 }
 
 TEST_F(CloudTest, ALinkConflictLetsTheGuestStayOrSwitch)

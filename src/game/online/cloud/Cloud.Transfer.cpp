@@ -61,7 +61,8 @@ void Cloud::UploadGameDataTransactionQueue(const Books& _books)
 void Cloud::UploadGameData(Action _onComplete, Action _onError)
 {
     SendInPlaceOfQueued(
-        GetBooks(), [=](Action _onFailure) { UploadGameDataTransaction(0, _onComplete, _onFailure); }, _onError);
+        GetBooks(), [=](Action _onFailure) { UploadGameDataTransaction(GetBooks(), 0, _onComplete, _onFailure); },
+        _onError);
 }
 
 void Cloud::UploadGameData(const Books& _books, Action _onComplete, Action _onError)
@@ -114,19 +115,20 @@ void Cloud::UploadGameData(const Books& _books, size_t _index, Action _onComplet
     NetworkMgr::Instance().UpdateGameData(std::string(book.tableName), MakeColumns(book), next, _onError);
 }
 
-void Cloud::UploadGameDataTransaction(size_t _index, Action _onComplete, Action _onError)
+void Cloud::UploadGameDataTransaction(const Books& _books, size_t _index, Action _onComplete, Action _onError)
 {
-    if (_index >= GetBooks().size()) {
+    if (_index >= _books.size()) {
         _onComplete();
         return;
     }
-    const auto next = [=] { UploadGameDataTransaction(_index + BATCH_SIZE, _onComplete, _onError); };
-    NetworkMgr::Instance().TransactionWriteV2(MakeBatch(GetBooks(), _index), next, _onError);
+    const auto next = [=] { UploadGameDataTransaction(_books, _index + BATCH_SIZE, _onComplete, _onError); };
+    NetworkMgr::Instance().TransactionWriteV2(MakeBatch(_books, _index), next, _onError);
 }
 
 void Cloud::DownloadGameData(Callback<void(float)> _onProgress, Action _onComplete, Action _onError)
 {
     GetState().m_isDownloaded = false;
+    GetState().m_NewerOnDevice.clear();
     DownloadGameData(0, {std::move(_onProgress), std::move(_onComplete), std::move(_onError)});
 }
 
@@ -135,8 +137,17 @@ void Cloud::DownloadGameData(size_t _index, const Download& _download)
     const Books& books = GetBooks();
     _download.onProgress(static_cast<float>(_index) / static_cast<float>(books.size()));
     if (_index == books.size()) {
-        GetState().m_isDownloaded = true;
-        _download.onComplete();
+        const auto complete = [_download] {
+            GetState().m_isDownloaded = true;
+            _download.onComplete();
+        };
+        // A copy that won may be the only one of the last play, as when the game was closed before its upload. It goes
+        // up before anything is played, or another device that signs in meanwhile would carry on from the older one.
+        const Books newer = std::exchange(GetState().m_NewerOnDevice, {});
+        if (newer.empty() || NetworkMgr::Instance().IsFuncLock())
+            complete();
+        else
+            UploadGameDataTransaction(newer, 0, complete, _download.onError);
         return;
     }
 
@@ -149,7 +160,7 @@ void Cloud::DownloadGameData(size_t _index, const Download& _download)
             return;
         }
         _download.onError();
-        NetworkMgr::Instance().ReportError({"200", "UnreadableData", table});
+        NetworkMgr::Instance().ShowUnreadableDataPopup(table);
     };
     const auto onMissing = [=] {
         NetworkMgr::Instance().InsertGameData(table, MakeColumns(*book), next, _download.onError);
@@ -163,11 +174,19 @@ bool Cloud::TakeRow(const Book& _book, const Json& _row)
         DateTime::TryParse(_row["updatedAt"]["S"].AsText()).value_or(NetworkMgr::UtcTime()).Ticks;
     const std::string data = _row["data"]["S"].AsText();
     const bool hasDeviceCopy = DeviceStore::HasKey(_book.SaveKey());
-    if (data.empty() || (hasDeviceCopy && GetSaveTicks(_book.SaveKey()) > serverTicks))
+    if (data.empty())
         return true;
+    if (hasDeviceCopy && GetSaveTicks(_book.SaveKey()) > serverTicks) {
+        if (_book.SaveDataToString(false) != data)
+            GetState().m_NewerOnDevice.push_back(&_book);
+        return true;
+    }
 
-    if (!_book.StringToSaveData(data, false))
+    if (!_book.StringToSaveData(data, false)) {
+        if (hasDeviceCopy)
+            GetState().m_NewerOnDevice.push_back(&_book);
         return hasDeviceCopy;
+    }
     _book.Save(false);
     SetSaveTicks(_book, serverTicks);
     return true;

@@ -46,7 +46,7 @@ public:
     /// The tables a request each, one after another, also in place of queued ones. A failure ends the run.
     static void UploadGameData(const Books& _books, Action _onComplete = nullptr, Action _onError = nullptr);
     static void UploadGameData(const Book& _book, Action _onSuccess, Action _onError);
-    /// The progress runs from 0 to 1.
+    /// The progress runs from 0 to 1. The tables whose device copy won go up before it completes.
     static void DownloadGameData(Callback<void(float)> _onProgress, Action _onComplete, Action _onError = nullptr);
 
 private:
@@ -54,6 +54,8 @@ private:
         Books m_Books;
         Books m_WaitingTables;
         bool m_isDownloaded = false;
+        /// The tables whose device copy won the download over a different or unreadable server copy.
+        Books m_NewerOnDevice;
     };
     struct Download;
 
@@ -66,7 +68,7 @@ private:
     /// failure.
     static void SendInPlaceOfQueued(const Books& _books, std::function<void(Action)> _send, Action _onError);
     static void UploadGameData(const Books& _books, size_t _index, Action _onComplete, Action _onError);
-    static void UploadGameDataTransaction(size_t _index, Action _onComplete, Action _onError);
+    static void UploadGameDataTransaction(const Books& _books, size_t _index, Action _onComplete, Action _onError);
     static void DownloadGameData(size_t _index, const Download& _download);
     /// False when the server's copy cannot be read and the device has none.
     static bool TakeRow(const Book& _book, const Json& _row);
