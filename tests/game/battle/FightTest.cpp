@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/Game.h"
 #include "game/battle/drops/AcquiredItemInfoMgr.h"
+#include "game/battle/drops/UIRewardEffMgr.h"
 #include "game/battle/effects/AnimTextMgr.h"
 #include "game/battle/effects/EffectMgr.h"
 #include "game/battle/fighters/EnemyMgr.h"
@@ -15,6 +16,7 @@
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/online/OnlineTest.h"
+#include "game/shell/menus/MenuBottom.h"
 #include "game/shell/menus/MenuTop.h"
 
 namespace Kel {
@@ -312,6 +314,48 @@ TEST_F(FightTest, TextsThatStartTogetherOnAFighterStayReadable)
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << step << ": " << i << " and " << j;
     }
+}
+
+TEST_F(FightTest, FlightsInTheAirFollowThePanelsThatOpenAndClose)
+{
+    using enum MenuBottom::eMenuType;
+    UIRewardEffMgr& flights = *UIRewardEffMgr::Instance;
+    MenuBottom& menu = *MenuBottom::Instance;
+    // How much of each kind of flight that is in the air can be seen.
+    const auto seen = [&](std::string_view _kind) {
+        float alpha = 0;
+        for (const Node* icon : flights.GetNode().FindAll(_kind)) {
+            if (!icon->IsActiveInHierarchy())
+                continue;
+            float shown = 1;
+            for (const Node* node = icon; node; node = node->GetParent())
+                shown *= node->GetAlpha();
+            alpha = std::max(alpha, shown);
+        }
+        return alpha;
+    };
+    const int equipId = 101;
+    const Vec2 from = flights.GetNode().GetWorldPosition();
+
+    menu.SelectMenu(none);
+    flights.ShowEquip(equipId, from);
+    flights.ShowPickedCoin(from, nullptr);
+    Do("run 0.1");
+    ASSERT_EQ(seen("Equip"), 1);
+    ASSERT_EQ(seen("PickedCoin"), 1);
+    menu.SelectMenu(adventure);
+    Do("run 0.1");
+    EXPECT_EQ(seen("Equip"), 0) << "a panel opened after the start";
+    EXPECT_EQ(seen("PickedCoin"), 0);
+
+    Do("run 1");
+    flights.ShowEquip(equipId, from);
+    flights.ShowPickedCoin(from, nullptr);
+    Do("run 0.1");
+    menu.SelectMenu(none);
+    Do("run 0.1");
+    EXPECT_EQ(seen("Equip"), 1) << "the panel closed after the start";
+    EXPECT_EQ(seen("PickedCoin"), 1);
 }
 
 TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)
