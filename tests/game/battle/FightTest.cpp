@@ -4,6 +4,7 @@
 #include "game/battle/drops/UIRewardEffMgr.h"
 #include "game/battle/effects/AnimTextMgr.h"
 #include "game/battle/effects/EffectMgr.h"
+#include "game/battle/fighters/CharacterAnimEvent.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
 #include "game/battle/fighters/PlayerObj.h"
@@ -168,6 +169,36 @@ TEST_F(FightTest, AWeaponChangeEndsThePassivesEffectsButNotTheRestOfTheBattlefie
     ASSERT_EQ(countPlaying(), 3);
     Hero().Change(eEquipType::claw, false);
     EXPECT_EQ(countPlaying(), 1) << "the hit plays on";
+}
+
+TEST_F(FightTest, AnEffectInTheFightersSpaceGoesWithHimAndAnyOtherStaysWhereItStarted)
+{
+    Game::Instance->StopAllSequences();
+    EnemyMgr::Instance->Clear();
+    EffectMgr& effects = *EffectMgr::Instance;
+    PlayerAnimEvent& events = *Hero().GetNode().GetComponentInChildren<PlayerAnimEvent>();
+    const struct {
+        const char* effect;
+        bool isLocal;
+    } plays[] = {{"rush", true}, {"swing_down", false}};
+    for (const auto& [effect, isLocal] : plays) {
+        SCOPED_TRACE(effect);
+        effects.Clear();
+        events.PlayEffectObj(effect);
+        const std::vector<AnimParticle*> particles = effects.GetNode().GetComponentsInChildren<AnimParticle>();
+        const auto played = std::ranges::find_if(particles, &AnimParticle::IsPlaying);
+        ASSERT_NE(played, particles.end());
+        const Vec2 start = (*played)->GetNode().GetWorldPosition();
+        const Vec2 hero = Hero().GetPosition();
+
+        // As far as a dash takes him.
+        Hero().SetPosX(hero.x + 2.5f);
+        Do("run 0.05");
+        ASSERT_TRUE((*played)->IsPlaying());
+        const Vec2 moved = (*played)->GetNode().GetWorldPosition() - start;
+        EXPECT_NEAR(moved.x, isLocal ? Hero().GetPosition().x - hero.x : 0, 0.001f);
+        EXPECT_NEAR(moved.y, 0, 0.001f);
+    }
 }
 
 TEST_F(FightTest, ABattleOfOneWeaponCoversTheOtherTabsAndShadesEachOnce)

@@ -10,7 +10,7 @@ namespace Kel {
 
 KEL_COMPONENT(EffectMgr)
 
-AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position)
+AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position, Node* _owner)
 {
     AnimParticle& particle = m_pool.Get();
     std::erase_if(m_passiveEffects, [&](const Ref<AnimParticle>& _passive) { return _passive.Get() == &particle; });
@@ -18,6 +18,8 @@ AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position)
     particle.GetParticles().SetColor(_effect.color);
     particle.GetNode().SetScale({static_cast<float>(_effect.dir), 1});
     particle.Play(_position);
+    if (_owner && FigureLibrary::GetEffect(_effect.name).isLocal)
+        particle.Follow(*_owner);
     return particle;
 }
 

@@ -14,12 +14,13 @@ struct EffectObj {
     int dir = 1;
 };
 
-/// Plays the battlefield's effects from one pool. They stay where they were started.
+/// Plays the battlefield's effects from one pool. They stay where they were started, but for those in local space
+/// that are played for a node: these go with it, and end with it.
 class EffectMgr : public OBJ {
 public:
     static inline Ref<EffectMgr> Instance;
 
-    AnimParticle& Play(const EffectObj& _effect, Vec2 _position);
+    AnimParticle& Play(const EffectObj& _effect, Vec2 _position, Node* _owner = nullptr);
     void Clear();
 
     void PlayWeaponChangeEffect(eEquipType _weapon);
