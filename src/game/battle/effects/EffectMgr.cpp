@@ -10,6 +10,13 @@ namespace Kel {
 
 KEL_COMPONENT(EffectMgr)
 
+namespace {
+
+/// Each of a weapon's active skills has a hit of its own.
+constexpr int ACTIVE_SKILL_CNT = 6;
+
+} // namespace
+
 AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position, Node* _owner)
 {
     AnimParticle& particle = m_pool.Get();
@@ -49,8 +56,11 @@ void EffectMgr::StopPassiveSkillEffects()
 
 EffectObj EffectMgr::GetHit(eEquipType _weaponType, int _slot, int _dir)
 {
-    return {Format(_slot > 0 ? "hit_{0}_skill" : "hit_{0}", _weaponType), Global::GetEquipSelectColor(_weaponType),
-            _dir};
+    const eEquipType weapon =
+        _weaponType >= eEquipType::claw && _weaponType <= eEquipType::gun ? _weaponType : eEquipType::scythe;
+    const bool isSkill = _slot >= 1 && _slot <= ACTIVE_SKILL_CNT;
+    return {isSkill ? Format("hit_{0}_skill_{1}", weapon, _slot) : Format("hit_{0}", weapon),
+            Global::GetEquipSelectColor(weapon), _dir};
 }
 
 } // namespace Kel

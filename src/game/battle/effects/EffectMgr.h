@@ -30,7 +30,8 @@ public:
     void StopPassiveSkillEffects();
     void PlayDeadMonster(Vec2 _position) { Play({"death"}, _position); }
 
-    /// A monster's hit, the extra one on a stone, and the hero's with a weapon's attack (0) or skill slot.
+    /// A monster's hit, the extra one on a stone, and the hero's with a weapon's attack (0) or one of its six skills.
+    /// A weapon beyond the five has the scythe's.
     static EffectObj GetBase(int _dir) { return {"hit_base", {}, _dir}; }
     static EffectObj GetStone() { return {"hit_stone"}; }
     static EffectObj GetHit(eEquipType _weaponType, int _slot, int _dir);
