@@ -247,6 +247,33 @@ TEST_F(SummonTest, WhatASummonRolledIsGrantedWhenItsScreenClosesBeforeShowingIt)
     EXPECT_EQ(Held(DIA), 100 + 7 * 33);
 }
 
+TEST_F(SummonTest, AGrandSummonGrantsAsMuchWhenEverItsScreenIsClosed)
+{
+    // A hellfire of five repeats, and then twice the cards of the last: 33 + 5 x 33 + 33.
+    UseTable<EquipGachaBoost>("hellfire_star_3,multiple_2_chance,boost_cnt,boost_cnt_chance,rank,rank_chance,star,"
+                              "star_chance\n100,100,2,100,5,100,1,100");
+    constexpr int PIECES = 231;
+    for (int frames = 1; frames < 60 * 60; frames += 97) {
+        SCOPED_TRACE(frames);
+        Summon::Clear();
+        // A pot that overflowed would pay a jackpot instead of the copies.
+        User::Instance().total_jackpot_dia = 0;
+        const int64_t before = CountEquipment();
+        PopupPaidSummon& popup = Popup::Make<PopupGachaEquipJackpot>();
+        popup.Show(scythe, {eEquipType::scythe}, 33, nullptr, nullptr);
+        Step(frames);
+        popup.ClickBack();
+        if (TopPopup() != "") {
+            // Refused from the start of the hellfire on: the reveal runs on to its end.
+            RunFor(400);
+            popup.ClickBack();
+        }
+        ASSERT_EQ(TopPopup(), "");
+        Restart();
+        EXPECT_EQ(CountEquipment() - before, PIECES);
+    }
+}
+
 TEST_F(SummonTest, AutoRepeatsUntilTheDiamondsRunOutAndThenTheStoreReturns)
 {
     Item::Add("", DIA, 30 + 3 * 300 + 299);
