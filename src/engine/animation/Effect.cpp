@@ -80,6 +80,10 @@ void DrawParticle(DrawList& _list, const Matrix& _toScreen, Paint _paint, const 
 Effect Effect::Read(const Element& _element)
 {
     Effect effect{.name = _element.Require("name"), .loops = _element.GetBool("loop")};
+    if (const std::string space = _element.GetString("space", "world"); space == "local")
+        effect.isLocal = true;
+    else if (space != "world")
+        _element.Fail("expected space to be world or local");
     for (const Element& child : _element.children) {
         const Emitter& emitter = effect.emitters.emplace_back(ReadEmitter(child));
         effect.length =

@@ -36,6 +36,8 @@ struct Effect {
     /// Until the last particle has died; for a loop, the period.
     float length = 0;
     bool loops = false;
+    /// Moves with the node that it was played for, instead of staying where it started.
+    bool isLocal = false;
     std::vector<Emitter> emitters;
 
     static Effect Read(const Element& _element);

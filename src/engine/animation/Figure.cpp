@@ -1,8 +1,10 @@
 #include "engine/animation/Figure.h"
 
+#include "engine/animation/Effect.h"
 #include "engine/animation/FigureLibrary.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Canvas.h"
+#include "engine/time/Clock.h"
 
 namespace Kel {
 
@@ -26,6 +28,7 @@ void Figure::SetRig(std::string_view _name)
 {
     m_rig = _name.empty() ? nullptr : &FigureLibrary::GetRig(_name);
     m_sprites.clear();
+    m_partEffects.clear();
     if (!m_rig)
         return;
     for (const Rig::Bone& bone : m_rig->bones)
@@ -33,12 +36,32 @@ void Figure::SetRig(std::string_view _name)
     GetAnimator().SetClips(m_rig->clips, "idle");
 }
 
-void Figure::SetPart(std::string_view _bone, Sprite _sprite)
+int Figure::RequireBone(std::string_view _bone) const
 {
     const int bone = m_rig ? m_rig->FindBone(_bone) : -1;
     if (bone < 0)
         throw std::out_of_range(GetNode().GetPath() + " has no bone " + std::string(_bone));
-    m_sprites[bone] = std::move(_sprite);
+    return bone;
+}
+
+void Figure::SetPart(std::string_view _bone, Sprite _sprite)
+{
+    m_sprites[RequireBone(_bone)] = std::move(_sprite);
+}
+
+void Figure::SetPartEffect(std::string_view _bone, std::string_view _effect, Color _color)
+{
+    const int bone = RequireBone(_bone);
+    std::erase_if(m_partEffects, [&](const PartEffect& _part) { return _part.bone == bone; });
+    if (!_effect.empty())
+        m_partEffects.push_back({bone, &FigureLibrary::GetEffect(_effect), _color, Clock::Time()});
+}
+
+const Effect* Figure::GetPartEffect(std::string_view _bone) const
+{
+    const int bone = RequireBone(_bone);
+    const auto part = std::ranges::find(m_partEffects, bone, &PartEffect::bone);
+    return part != m_partEffects.end() ? part->effect : nullptr;
 }
 
 Vec2 Figure::GetBoxSize() const
@@ -83,10 +106,18 @@ void Figure::Draw(DrawList& _list, const Matrix& _toScreen, const Paint& _paint)
                          Matrix{.origin = -bone.pivot});
     }
 
-    for (const int bone : m_rig->drawOrder)
-        if (const float alpha = poses[bone][eChannel::alpha]; m_sprites[bone] && alpha > 0)
-            _list.AddSprite(m_sprites[bone], places[bone] * m_rig->bones[bone].attachment,
-                            {_paint.color * Color{}.WithAlpha(alpha), _paint.material});
+    for (const int bone : m_rig->drawOrder) {
+        const float alpha = poses[bone][eChannel::alpha];
+        if (!m_sprites[bone] || alpha <= 0)
+            continue;
+        const Matrix place = places[bone] * m_rig->bones[bone].attachment;
+        const Paint paint{_paint.color * Color{}.WithAlpha(alpha), _paint.material};
+        _list.AddSprite(m_sprites[bone], place, paint);
+        for (const PartEffect& part : m_partEffects)
+            if (part.bone == bone)
+                part.effect->Draw(_list, place * Matrix::Place(m_sprites[bone].Bounds().Center(), 0, {1, 1}), paint,
+                                  part.color, static_cast<float>(Clock::Time() - part.startTime), bone + 1);
+    }
 }
 
 } // namespace Kel

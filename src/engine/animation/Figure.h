@@ -6,6 +6,7 @@
 
 namespace Kel {
 
+struct Effect;
 struct Rig;
 
 /// Shows a rig with its feet on the node, in the world or in the interface. Its pose is computed only when it is drawn.
@@ -21,6 +22,11 @@ public:
 
     /// Shows another sprite on a bone, such as the weapon in a hand, until the rig changes.
     void SetPart(std::string_view _bone, Sprite _sprite);
+    /// Plays an effect about the middle of a bone's sprite, in front of it and moving with it, until the rig changes.
+    /// The empty name plays none. The effect's colour tints the emitters that have none of their own.
+    void SetPartEffect(std::string_view _bone, std::string_view _effect, Color _color);
+    /// Null while the bone plays none.
+    const Effect* GetPartEffect(std::string_view _bone) const;
     /// The rig's hit box in the node's units.
     Vec2 GetBoxSize() const;
 
@@ -30,11 +36,20 @@ protected:
     void OnLoad(const Element& _element) override;
 
 private:
+    struct PartEffect {
+        int bone = 0;
+        const Effect* effect = nullptr;
+        Color color;
+        double startTime = 0;
+    };
+
     std::vector<Pose> Sample(Animator::Moment _moment) const;
+    int RequireBone(std::string_view _bone) const;
 
     const Rig* m_rig = nullptr;
     Ref<Animator> m_animator;
     std::vector<Sprite> m_sprites;
+    std::vector<PartEffect> m_partEffects;
 };
 
 } // namespace Kel

@@ -1,6 +1,7 @@
 #include "engine/animation/FigureLibrary.h"
 
 #include "engine/core/Content.h"
+#include "engine/records/Strings.h"
 
 #include <fmt/core.h>
 
@@ -90,6 +91,11 @@ const Effect& FigureLibrary::GetEffect(std::string_view _name)
         merged.children.clear();
         for (const Element* source : _lineage)
             merged.children.insert(merged.children.end(), source->children.begin(), source->children.end());
+        // Another branch of the family can be added to the line of bases, as a skill's accent to its weapon's hit.
+        const std::string also = merged.GetString("also");
+        for (const std::string_view branch : also.empty() ? std::vector<std::string_view>{} : Split(also, " "))
+            for (const Element* source : GetLineage("effect", branch))
+                merged.children.insert(merged.children.end(), source->children.begin(), source->children.end());
         return Effect::Read(merged);
     });
 }

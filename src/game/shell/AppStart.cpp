@@ -56,10 +56,11 @@ void AppStart::GoLogo()
         return;
     AppsFlyerMgr::Init();
     FirebaseAnalyticsMgr::Instance().Init();
-    if (!AppsFlyerMgr::IsEventSended(eEVENT_TYPE::install)) {
+    // The attribution counts installations; the log collector counts launches.
+    if (!AppsFlyerMgr::IsEventSended(eEVENT_TYPE::install))
         Track(eEVENT_TYPE::install);
+    if (!std::exchange(m_isLaunchReported, true))
         GameReportMgr::InstallInfos();
-    }
 
     if (!DeviceStore::HasKey(TERMS_KEY)) {
         Popup::Make<PopupTerms>().Show({this, &AppStart::AcceptTerms});

@@ -13,6 +13,8 @@ private:
     /// Runs again after each thing that stopped it: a missing network, the terms.
     void GoLogo();
     void AcceptTerms();
+
+    bool m_isLaunchReported = false;
 };
 
 } // namespace Kel

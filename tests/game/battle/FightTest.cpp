@@ -1,8 +1,10 @@
 #include "engine/ui/Text.h"
 #include "game/battle/Game.h"
 #include "game/battle/drops/AcquiredItemInfoMgr.h"
+#include "game/battle/drops/UIRewardEffMgr.h"
 #include "game/battle/effects/AnimTextMgr.h"
 #include "game/battle/effects/EffectMgr.h"
+#include "game/battle/fighters/CharacterAnimEvent.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
 #include "game/battle/fighters/PlayerObj.h"
@@ -15,6 +17,7 @@
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/online/OnlineTest.h"
+#include "game/shell/menus/MenuBottom.h"
 #include "game/shell/menus/MenuTop.h"
 
 namespace Kel {
@@ -168,6 +171,36 @@ TEST_F(FightTest, AWeaponChangeEndsThePassivesEffectsButNotTheRestOfTheBattlefie
     EXPECT_EQ(countPlaying(), 1) << "the hit plays on";
 }
 
+TEST_F(FightTest, AnEffectInTheFightersSpaceGoesWithHimAndAnyOtherStaysWhereItStarted)
+{
+    Game::Instance->StopAllSequences();
+    EnemyMgr::Instance->Clear();
+    EffectMgr& effects = *EffectMgr::Instance;
+    PlayerAnimEvent& events = *Hero().GetNode().GetComponentInChildren<PlayerAnimEvent>();
+    const struct {
+        const char* effect;
+        bool isLocal;
+    } plays[] = {{"rush", true}, {"swing_down", false}};
+    for (const auto& [effect, isLocal] : plays) {
+        SCOPED_TRACE(effect);
+        effects.Clear();
+        events.PlayEffectObj(effect);
+        const std::vector<AnimParticle*> particles = effects.GetNode().GetComponentsInChildren<AnimParticle>();
+        const auto played = std::ranges::find_if(particles, &AnimParticle::IsPlaying);
+        ASSERT_NE(played, particles.end());
+        const Vec2 start = (*played)->GetNode().GetWorldPosition();
+        const Vec2 hero = Hero().GetPosition();
+
+        // As far as a dash takes him.
+        Hero().SetPosX(hero.x + 2.5f);
+        Do("run 0.05");
+        ASSERT_TRUE((*played)->IsPlaying());
+        const Vec2 moved = (*played)->GetNode().GetWorldPosition() - start;
+        EXPECT_NEAR(moved.x, isLocal ? Hero().GetPosition().x - hero.x : 0, 0.001f);
+        EXPECT_NEAR(moved.y, 0, 0.001f);
+    }
+}
+
 TEST_F(FightTest, ABattleOfOneWeaponCoversTheOtherTabsAndShadesEachOnce)
 {
     Equip::SetOpenEquipType(eEquipType::claw);
@@ -312,6 +345,48 @@ TEST_F(FightTest, TextsThatStartTogetherOnAFighterStayReadable)
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << step << ": " << i << " and " << j;
     }
+}
+
+TEST_F(FightTest, FlightsInTheAirFollowThePanelsThatOpenAndClose)
+{
+    using enum MenuBottom::eMenuType;
+    UIRewardEffMgr& flights = *UIRewardEffMgr::Instance;
+    MenuBottom& menu = *MenuBottom::Instance;
+    // How much of each kind of flight that is in the air can be seen.
+    const auto seen = [&](std::string_view _kind) {
+        float alpha = 0;
+        for (const Node* icon : flights.GetNode().FindAll(_kind)) {
+            if (!icon->IsActiveInHierarchy())
+                continue;
+            float shown = 1;
+            for (const Node* node = icon; node; node = node->GetParent())
+                shown *= node->GetAlpha();
+            alpha = std::max(alpha, shown);
+        }
+        return alpha;
+    };
+    const int equipId = 101;
+    const Vec2 from = flights.GetNode().GetWorldPosition();
+
+    menu.SelectMenu(none);
+    flights.ShowEquip(equipId, from);
+    flights.ShowPickedCoin(from, nullptr);
+    Do("run 0.1");
+    ASSERT_EQ(seen("Equip"), 1);
+    ASSERT_EQ(seen("PickedCoin"), 1);
+    menu.SelectMenu(adventure);
+    Do("run 0.1");
+    EXPECT_EQ(seen("Equip"), 0) << "a panel opened after the start";
+    EXPECT_EQ(seen("PickedCoin"), 0);
+
+    Do("run 1");
+    flights.ShowEquip(equipId, from);
+    flights.ShowPickedCoin(from, nullptr);
+    Do("run 0.1");
+    menu.SelectMenu(none);
+    Do("run 0.1");
+    EXPECT_EQ(seen("Equip"), 1) << "the panel closed after the start";
+    EXPECT_EQ(seen("PickedCoin"), 1);
 }
 
 TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)

@@ -1,8 +1,10 @@
 #include "engine/animation/FigureLibrary.h"
 #include "engine/records/Format.h"
 #include "game/GameTest.h"
+#include "game/battle/effects/EffectMgr.h"
 #include "game/battle/tables/Stage.h"
 #include "game/character/appearance/Costume.h"
+#include "game/character/appearance/WeaponLook.h"
 
 #include <set>
 
@@ -41,6 +43,38 @@ TEST_F(FigureContent, EveryCostumeSendsTheEventsThatTheHeroWaitsFor)
         ExpectEvents(rig, {"skill_1", "skill_2", "skill_3", "skill_5"}, {"ApplySkillDmg", "AnimFinish"});
         ExpectEvents(rig, {"skill_4", "skill_6", "die"}, {"AnimFinish"});
     }
+}
+
+TEST_F(FigureContent, EachSkillOfEachWeaponHitsWithAnEffectOfItsOwn)
+{
+    std::set<std::string> names;
+    for (const eEquipType weapon : WEAPON_TYPES)
+        for (int slot = 0; slot <= 6; ++slot) {
+            const std::string name = EffectMgr::GetHit(weapon, slot, 1).name;
+            EXPECT_NO_THROW(FigureLibrary::GetEffect(name)) << name;
+            names.insert(name);
+        }
+    EXPECT_EQ(names.size(), WEAPON_TYPES.size() * 7);
+
+    // What lies outside the weapons and the six slots is the scythe's, and a plain hit.
+    EXPECT_EQ(EffectMgr::GetHit(eEquipType::acc, 3, 1).name, EffectMgr::GetHit(eEquipType::scythe, 3, 1).name);
+    EXPECT_EQ(EffectMgr::GetHit(eEquipType::claw, 7, 1).name, EffectMgr::GetHit(eEquipType::claw, 0, 1).name);
+}
+
+TEST_F(FigureContent, OnlyTheHighestGradesOfAWeaponGlowInTheHand)
+{
+    Figure& figure = Build("<figure rig=\"player_101\"/>").As<Figure>();
+    for (const eEquipType weapon : WEAPON_TYPES)
+        for (int order = 1; order <= 25; ++order) {
+            WeaponLook::Show(figure, weapon, order);
+            EXPECT_EQ(figure.GetPartEffect("weapon") != nullptr, order >= 17) << ToInt(weapon) << " " << order;
+        }
+    const Effect* last = figure.GetPartEffect("weapon");
+    WeaponLook::Show(figure, eEquipType::scythe, 24);
+    EXPECT_NE(figure.GetPartEffect("weapon"), last) << "each grade glows its own way";
+
+    figure.SetRig("player_102");
+    EXPECT_EQ(figure.GetPartEffect("weapon"), nullptr) << "a new figure holds nothing yet";
 }
 
 TEST_F(FigureContent, EveryMonsterStrikesOnceAndReturnsToIdle)

@@ -1,10 +1,14 @@
+#include "game/character/training/PlayerTraining.h"
+#include "game/character/training/PopupTrainingHistory.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/dungeons/Dungeon.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/missions/guide/Guide.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/account/PopupWithdrawAccount.h"
 #include "game/online/cloud/Cloud.h"
+#include "game/online/telemetry/Telemetry.h"
 #include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/PopupIndicator.h"
 
@@ -44,6 +48,40 @@ TEST_F(ConnectionTest, EachFailedStepOfTheTitleRunsAgainWhenItsPopupIsClosed)
     const int downloads = m_server.Count(Op::READ_CHART);
     Enter();
     EXPECT_EQ(m_server.Count(Op::READ_CHART), downloads) << "the chart is on the device";
+}
+
+TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallation)
+{
+    // The collector's record of a new account is an install record too, of another kind.
+    const auto count = [](Telemetry::eSink _sink, std::string_view _field) {
+        return std::ranges::count_if(Telemetry::GetSink(_sink).Latest(), [&](auto& _line) {
+            const Json record = Json::Parse(_line);
+            return record["kind"].AsText() == "install" &&
+                   (_field.empty() || record["fields"][_field].AsText() == "install");
+        });
+    };
+    for (const int launch : {1, 2}) {
+        SCOPED_TRACE(launch);
+        Enter();
+        EXPECT_EQ(count(Telemetry::eSink::collector, "install_kind"), 1);
+        EXPECT_EQ(count(Telemetry::eSink::attribution, ""), launch == 1 ? 1 : 0);
+    }
+}
+
+TEST_F(ConnectionTest, TheFirstTrainingRecordAfterItsGuideStepTellsTheGoldHeld)
+{
+    Enter();
+    const int step = Guide::GetID(1, 48);
+    Guide::SetProgress(step, Guide::GetGoal(step));
+    PlayerTraining::AddRecord(eEquipType::scythe, 1234);
+    Popup::Make<PopupTrainingHistory>().Show();
+    Do("run 0.5\ntap PopupTrainingHistory/Register\nrun 1");
+
+    const auto& lines = Telemetry::GetSink(Telemetry::eSink::attribution).Latest();
+    const auto sent =
+        std::ranges::find_if(lines, [](auto& _line) { return Json::Parse(_line)["kind"].AsText() == "onboarding_17"; });
+    ASSERT_NE(sent, lines.end());
+    EXPECT_TRUE(Json::Parse(*sent)["fields"].Has("gold")) << *sent;
 }
 
 TEST_F(ConnectionTest, OnlyASmallerVersionIsOutdated)

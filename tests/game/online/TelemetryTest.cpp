@@ -2,6 +2,7 @@
 
 #include "game/GameTest.h"
 #include "game/data/User.h"
+#include "game/online/ServerClock.h"
 #include "game/online/ads/AdsManager.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
@@ -40,6 +41,19 @@ TEST_F(TelemetryTest, CurrencyReportsLeaveOutGoldAndCapAmounts)
     EXPECT_EQ(entries[0]["flow"].AsText(), "out");
     EXPECT_EQ(entries[1]["content_name"].AsText(), "ruby");
     EXPECT_EQ(entries[1]["amount"].AsInt(), INT64_MAX);
+}
+
+TEST_F(TelemetryTest, RecordsAreStampedWithTheServersClockNotTheDevices)
+{
+    const DateTime server = DateTime::FromDate(2026, 12, 29).AddSeconds(9 * 3600);
+    ServerClock::Synchronize(server);
+    GameReportMgr::ContentIn("Stage_1");
+
+    const auto& lines = Telemetry::GetSink(Telemetry::eSink::collector).Latest();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::optional<DateTime> stamp = DateTime::TryParse(Json::Parse(lines[0])["time"].AsText());
+    ASSERT_TRUE(stamp);
+    EXPECT_LT(std::abs(stamp->SecondsSince(server)), 1.0) << stamp->ToIso();
 }
 
 TEST_F(TelemetryTest, LevelsAreCaughtUpOnceAndStagesAreNot)

@@ -133,7 +133,7 @@ TEST_F(SummonTest, AnOverflowingPotPaysItsCapOnceEvenIfTheGameStops)
 {
     User::Instance().total_jackpot_dia = 989;
     EXPECT_EQ(Resolve(11).GetBonus(), eEquipGachaBoostType::none);
-    const PaidSummon summon = Resolve(1);
+    PaidSummon summon = Resolve(1);
     ASSERT_EQ(summon.GetBonus(), eEquipGachaBoostType::jackpot);
     summon.ApplyJackpot();
 
@@ -202,6 +202,76 @@ TEST_F(SummonTest, EveryRevealGrantsWhatItShowsAndCanBeClosed)
     }
     EXPECT_GT(Held(eItemType::gold), 0);
     EXPECT_EQ(Held(DIA), 100 + 7 * 33);
+}
+
+TEST_F(SummonTest, WhatASummonRolledIsGrantedWhenItsScreenClosesBeforeShowingIt)
+{
+    // The hellfire's banner, and the omen and banner of each bonus, are the last moments at which a player can leave.
+    struct Close {
+        const char* column;
+        const char* sign;
+        int pieces;
+    };
+    const Close closes[] = {{"hellfire_star_3", "Banner", 198}, {"hellfire_star_5", "Banner", 528},
+                            {"multiple_5_chance", "Omen", 165}, {"multiple_3_chance", "Banner", 99},
+                            {"boost_33_chance", "Banner", 33},  {"gold_chance", "Omen", 33},
+                            {"jackpot_chance", "Banner", 33}};
+    const auto countRank = [](int _rank) {
+        int64_t count = 0;
+        for (const auto& [id, book] : Equip::GetBooks())
+            count += book.rank == _rank ? Equip::GetCount(id) : 0;
+        return count;
+    };
+    for (const auto& [column, sign, pieces] : closes) {
+        SCOPED_TRACE(column);
+        UseBonus(column);
+        Summon::Clear();
+        User::Instance().total_hellfire_miss = 0;
+        const int64_t before = CountEquipment();
+        const int64_t boosted = countRank(5);
+
+        PopupPaidSummon& popup = Popup::Make<PopupGachaEquipJackpot>();
+        popup.Show(scythe, {eEquipType::scythe}, 33, nullptr, nullptr);
+        const Node& shown = popup.GetNode().Get(sign);
+        for (int frames = 0; frames < 400 * 60 && !shown.IsActiveInHierarchy(); ++frames)
+            Step();
+        ASSERT_TRUE(shown.IsActiveInHierarchy());
+        popup.ClickBack();
+        ASSERT_EQ(TopPopup(), "");
+
+        Restart();
+        EXPECT_EQ(CountEquipment() - before, pieces);
+        EXPECT_EQ(countRank(5) - boosted, column == std::string_view("boost_33_chance") ? 2 : 0);
+    }
+    EXPECT_GT(Held(eItemType::gold), 0);
+    EXPECT_EQ(Held(DIA), 100 + 7 * 33);
+}
+
+TEST_F(SummonTest, AGrandSummonGrantsAsMuchWhenEverItsScreenIsClosed)
+{
+    // A hellfire of five repeats, and then twice the cards of the last: 33 + 5 x 33 + 33.
+    UseTable<EquipGachaBoost>("hellfire_star_3,multiple_2_chance,boost_cnt,boost_cnt_chance,rank,rank_chance,star,"
+                              "star_chance\n100,100,2,100,5,100,1,100");
+    constexpr int PIECES = 231;
+    for (int frames = 1; frames < 60 * 60; frames += 97) {
+        SCOPED_TRACE(frames);
+        Summon::Clear();
+        // A pot that overflowed would pay a jackpot instead of the copies.
+        User::Instance().total_jackpot_dia = 0;
+        const int64_t before = CountEquipment();
+        PopupPaidSummon& popup = Popup::Make<PopupGachaEquipJackpot>();
+        popup.Show(scythe, {eEquipType::scythe}, 33, nullptr, nullptr);
+        Step(frames);
+        popup.ClickBack();
+        if (TopPopup() != "") {
+            // Refused from the start of the hellfire on: the reveal runs on to its end.
+            RunFor(400);
+            popup.ClickBack();
+        }
+        ASSERT_EQ(TopPopup(), "");
+        Restart();
+        EXPECT_EQ(CountEquipment() - before, PIECES);
+    }
 }
 
 TEST_F(SummonTest, AutoRepeatsUntilTheDiamondsRunOutAndThenTheStoreReturns)

@@ -34,6 +34,25 @@ Sequence UIRewardEffObj::ProcessMoveTo(Vec2 _spos, Vec2 _tpos, float _delay, Act
     _onFinish();
 }
 
+void UIRewardEffMgr::OnStart()
+{
+    RefreshShown();
+    MenuBottom::Instance->MenuChanged.Add(
+        {this, [this](MenuBottom::eMenuType) { StartSequence(ProcessRefreshShown()); }});
+}
+
+Sequence UIRewardEffMgr::ProcessRefreshShown()
+{
+    co_await Wait::EndOfFrame();
+    RefreshShown();
+}
+
+void UIRewardEffMgr::RefreshShown()
+{
+    m_BattleFlights->SetAlpha(Game::Instance->IsBattleVisible() ? 1 : 0);
+    m_EquipFlights->SetAlpha(MenuBottom::Instance->CurrMenuType == MenuBottom::eMenuType::none ? 1 : 0);
+}
+
 void UIRewardEffMgr::ShowCoin(Vec2 _center, int _cnt)
 {
     Burst(m_UIRewardEffObjCoinGets, _center, _cnt, Game::Instance->GetGoldIconWorldPos(),
@@ -60,17 +79,18 @@ void UIRewardEffMgr::Burst(Pool<UIRewardEffObj>& _pool, Vec2 _center, int _cnt, 
 void UIRewardEffMgr::ShowEquip(int _equipId, Vec2 _center)
 {
     MenuBottom& menu = *MenuBottom::Instance;
+    RefreshShown();
     UIRewardEffObj& icon = m_UIRewardEffObjEquips.Get();
     icon.GetNode().As<Image>().SetSprite(SpriteTable::GetEquip(_equipId));
-    icon.GetNode().SetAlpha(menu.CurrMenuType == MenuBottom::eMenuType::none ? 1 : 0);
     icon.StartMoveTo(_center, menu.GetRectTransformEquip().GetWorldRect().Center(), 0,
                      {&menu, &MenuBottom::PlayAnimGetEquip});
 }
 
 void UIRewardEffMgr::ShowPickedCoin(Vec2 _from, Action _onArrival)
 {
+    // A panel can also grow over the battle without changing; that is caught at the next coin.
+    RefreshShown();
     UIRewardEffObj& coin = m_pickedCoins.Get();
-    coin.GetNode().SetAlpha(Game::Instance->IsBattleVisible() ? 1 : 0);
     coin.StartMoveTo(_from, Game::Instance->GetGoldIconWorldPos(), 0, {this, [_onArrival] {
                                                                            UIBattleTop::Instance->PlayAnimGetGold();
                                                                            _onArrival();

@@ -10,7 +10,14 @@ namespace Kel {
 
 KEL_COMPONENT(EffectMgr)
 
-AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position)
+namespace {
+
+/// Each of a weapon's active skills has a hit of its own.
+constexpr int ACTIVE_SKILL_CNT = 6;
+
+} // namespace
+
+AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position, Node* _owner)
 {
     AnimParticle& particle = m_pool.Get();
     std::erase_if(m_passiveEffects, [&](const Ref<AnimParticle>& _passive) { return _passive.Get() == &particle; });
@@ -18,6 +25,8 @@ AnimParticle& EffectMgr::Play(const EffectObj& _effect, Vec2 _position)
     particle.GetParticles().SetColor(_effect.color);
     particle.GetNode().SetScale({static_cast<float>(_effect.dir), 1});
     particle.Play(_position);
+    if (_owner && FigureLibrary::GetEffect(_effect.name).isLocal)
+        particle.Follow(*_owner);
     return particle;
 }
 
@@ -47,8 +56,11 @@ void EffectMgr::StopPassiveSkillEffects()
 
 EffectObj EffectMgr::GetHit(eEquipType _weaponType, int _slot, int _dir)
 {
-    return {Format(_slot > 0 ? "hit_{0}_skill" : "hit_{0}", _weaponType), Global::GetEquipSelectColor(_weaponType),
-            _dir};
+    const eEquipType weapon =
+        _weaponType >= eEquipType::claw && _weaponType <= eEquipType::gun ? _weaponType : eEquipType::scythe;
+    const bool isSkill = _slot >= 1 && _slot <= ACTIVE_SKILL_CNT;
+    return {isSkill ? Format("hit_{0}_skill_{1}", weapon, _slot) : Format("hit_{0}", weapon),
+            Global::GetEquipSelectColor(weapon), _dir};
 }
 
 } // namespace Kel

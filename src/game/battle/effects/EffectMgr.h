@@ -14,12 +14,13 @@ struct EffectObj {
     int dir = 1;
 };
 
-/// Plays the battlefield's effects from one pool. They stay where they were started.
+/// Plays the battlefield's effects from one pool. They stay where they were started, but for those in local space
+/// that are played for a node: these go with it, and end with it.
 class EffectMgr : public OBJ {
 public:
     static inline Ref<EffectMgr> Instance;
 
-    AnimParticle& Play(const EffectObj& _effect, Vec2 _position);
+    AnimParticle& Play(const EffectObj& _effect, Vec2 _position, Node* _owner = nullptr);
     void Clear();
 
     void PlayWeaponChangeEffect(eEquipType _weapon);
@@ -29,7 +30,8 @@ public:
     void StopPassiveSkillEffects();
     void PlayDeadMonster(Vec2 _position) { Play({"death"}, _position); }
 
-    /// A monster's hit, the extra one on a stone, and the hero's with a weapon's attack (0) or skill slot.
+    /// A monster's hit, the extra one on a stone, and the hero's with a weapon's attack (0) or one of its six skills.
+    /// A weapon beyond the five has the scythe's.
     static EffectObj GetBase(int _dir) { return {"hit_base", {}, _dir}; }
     static EffectObj GetStone() { return {"hit_stone"}; }
     static EffectObj GetHit(eEquipType _weaponType, int _slot, int _dir);

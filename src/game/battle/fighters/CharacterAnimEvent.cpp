@@ -38,7 +38,7 @@ void CharacterAnimEvent::PlayEffectObj(std::string_view _template)
     const bool isMirrored = m_Figure->GetRig()->scale.x * GetNode().GetWorldScale().x < 0;
     if (EffectMgr::Instance)
         EffectMgr::Instance->Play({std::string(_template), EffectColor, isMirrored ? -1 : 1},
-                                  GetNode().GetWorldPosition());
+                                  GetNode().GetWorldPosition(), &GetNode());
 }
 
 void PlayerAnimEvent::Dispatch(std::string_view _name, std::string_view _argument)

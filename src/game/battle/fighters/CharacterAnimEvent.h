@@ -21,7 +21,8 @@ public:
     void ApplyDmgPercentage(int _percentage) { OnAttack(_percentage >= 1 && _percentage <= 100 ? _percentage : 100); }
     void AnimFinish() { OnFinish(); }
     void ReadyToPlayEffectObj(std::string_view _template) { OnReadyToPlayEffectObj(_template); }
-    /// At the figure's feet, facing as it does. Outside a battle nothing is played.
+    /// At the figure's feet, facing as it does; one in local space goes with the figure. Outside a battle nothing is
+    /// played.
     void PlayEffectObj(std::string_view _template);
 
 protected:

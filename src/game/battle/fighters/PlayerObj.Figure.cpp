@@ -4,6 +4,7 @@
 #include "game/battle/fighters/PlayerAvatarMgr.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/character/appearance/Costume.h"
+#include "game/character/appearance/WeaponLook.h"
 #include "game/core/Global.h"
 #include "game/data/User.h"
 #include "game/data/Weapon.h"
@@ -64,7 +65,7 @@ void PlayerObj::CostumeChange(eEquipType _weaponType, bool _copyAnim)
 void PlayerObj::WeaponMounted(int _id)
 {
     if (const eEquipType type = Equip::GetEquipType(_id); type == User::GetWeaponType(true))
-        m_Figure->SetPart("weapon", Sprite::Find(Format("weapons/{0}-{1}", type, Equip::GetOrder(_id))));
+        WeaponLook::Show(*m_Figure, type, Equip::GetOrder(_id));
 }
 
 } // namespace Kel

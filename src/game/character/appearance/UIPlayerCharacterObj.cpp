@@ -2,6 +2,7 @@
 
 #include "engine/records/Format.h"
 #include "game/character/appearance/Costume.h"
+#include "game/character/appearance/WeaponLook.h"
 #include "game/equipment/gear/Equip.h"
 
 namespace Kel {
@@ -15,9 +16,7 @@ void UIPlayerCharacterObj::Set(int _costumeId, int _weaponId)
     if (std::exchange(m_costumeId, costumeId) != costumeId)
         m_figure->SetRig(Format("player_{0}", costumeId));
 
-    const auto lookOf = [&](int _order) { return Format("weapons/{0}-{1}", Costume::GetBook(costumeId).type, _order); };
-    const std::string look = lookOf(Equip::GetOrder(_weaponId));
-    m_figure->SetPart("weapon", Sprite::Find(Sprite::Exists(look) ? look : lookOf(1)));
+    WeaponLook::Show(*m_figure, Costume::GetBook(costumeId).type, Equip::GetOrder(_weaponId));
 }
 
 } // namespace Kel

@@ -29,7 +29,7 @@ void CountRegistration(eEquipType _weaponType)
     Mission::AddProgress(eMissionType::training_ranking_registry, 1);
     Mission::Save(true);
     if (Guide::IsCleared(1, GUIDE_ORDER_REGISTER))
-        AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_17, AppsFlyerMgr::GetPlayerParam());
+        AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_17, AppsFlyerMgr::GetPlayerParam({eEVENT_PARAM::gold}));
 }
 
 void Upload(eEquipType _weaponType, Action _onRegistered)

@@ -4,8 +4,8 @@
 #include "engine/device/DeviceStore.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
-#include "game/core/DateTime.h"
 #include "game/data/User.h"
+#include "game/online/ServerClock.h"
 
 namespace Kel {
 
@@ -28,7 +28,8 @@ Lazy<State> state;
 void Telemetry::Write(eSink _sink, std::string_view _kind, Json _fields)
 {
     Json record;
-    record.Set("time", DateTime::UtcNow().ToIso()).Set("kind", _kind).Set("fields", std::move(_fields));
+    // Stamped with the clock that the game runs on, so that records line up with the server's.
+    record.Set("time", ServerClock::UtcTime().ToIso()).Set("kind", _kind).Set("fields", std::move(_fields));
     GetSink(_sink).Write(record.ToString());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/records/Format.h"
 #include "game/data/Balance.h"
 #include "game/data/Chance.h"
+#include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
@@ -16,6 +17,7 @@ namespace {
 
 /// What a long run of misses is given.
 constexpr EquipGachaBoost::Hellfire PITY_HELLFIRE = EquipGachaBoost::HELLFIRES[3];
+constexpr int BONUS_GOLD_MINUTES = 60;
 
 bool CanBeBoosted(int _id)
 {
@@ -72,6 +74,8 @@ PaidSummon PaidSummon::Resolve(eSummonGroup _group, std::vector<eEquipType> _typ
         User::Save(true);
     else if (summon.m_bonus == eEquipGachaBoostType::jackpot)
         summon.m_bonus = eEquipGachaBoostType::none;
+    summon.m_owesHellfire = summon.m_hellfire.repeats > 0;
+    summon.m_owesBonus = true;
     return summon;
 }
 
@@ -98,6 +102,7 @@ void PaidSummon::RollHellfire()
 
 std::vector<std::vector<int>> PaidSummon::ApplyHellfire(int _repeats)
 {
+    m_owesHellfire = false;
     const int total = _repeats * GetCount();
     const std::vector<int> ids = EquipDraw::Draw(m_equipTypes, total);
     SummonReport::Drawn(EquipDraw::Tally(ids), Format("헬파이어 {0}회", total),
@@ -111,7 +116,7 @@ std::vector<std::vector<int>> PaidSummon::ApplyHellfire(int _repeats)
     return repeats;
 }
 
-void PaidSummon::ApplyNoBonus() const
+void PaidSummon::ApplyNoBonus()
 {
     ReportGacha(Format("소환 {0}회", GetCount()), 1);
 }
@@ -154,7 +159,7 @@ std::vector<PaidSummon::Upgrade> PaidSummon::ApplyBoost()
     return upgrades;
 }
 
-int PaidSummon::ApplyMultiple() const
+int PaidSummon::ApplyMultiple()
 {
     const int multiply = m_bonus == eEquipGachaBoostType::multiple_2   ? 2
                          : m_bonus == eEquipGachaBoostType::multiple_3 ? 3
@@ -166,13 +171,20 @@ int PaidSummon::ApplyMultiple() const
     return multiply;
 }
 
-void PaidSummon::ApplyGold(const BigInteger& _gold) const
+const BigInteger& PaidSummon::GetBonusGold()
 {
-    ApplyNoBonus();
-    GrantBonus("소환 골드부스트", {eItemType::gold, _gold}, "Summon_Gold_Boost");
+    if (!m_bonusGold)
+        m_bonusGold = GameData::GetOfflineGold(BONUS_GOLD_MINUTES);
+    return *m_bonusGold;
 }
 
-void PaidSummon::ApplyJackpot() const
+void PaidSummon::ApplyGold()
+{
+    ApplyNoBonus();
+    GrantBonus("소환 골드부스트", {eItemType::gold, GetBonusGold()}, "Summon_Gold_Boost");
+}
+
+void PaidSummon::ApplyJackpot()
 {
     ApplyNoBonus();
     GrantBonus("소환 잭팟", {eItemType::dia, std::exchange(User::Instance().total_jackpot_dia, 0)}, "Summon_Jackpot");
@@ -180,8 +192,41 @@ void PaidSummon::ApplyJackpot() const
     User::Save(true);
 }
 
-void PaidSummon::ReportGacha(std::string_view _strHow, int _multiply) const
+void PaidSummon::Settle()
 {
+    if (m_owesHellfire)
+        ApplyHellfire(m_hellfire.repeats);
+    if (!m_owesBonus)
+        return;
+    switch (m_bonus) {
+    case eEquipGachaBoostType::boost:
+        ApplyBoost();
+        break;
+    case eEquipGachaBoostType::multiple_2:
+    case eEquipGachaBoostType::multiple_3:
+    case eEquipGachaBoostType::multiple_5:
+        ApplyMultiple();
+        break;
+    case eEquipGachaBoostType::gold:
+        ApplyGold();
+        break;
+    case eEquipGachaBoostType::jackpot:
+        ApplyJackpot();
+        break;
+    case eEquipGachaBoostType::hellfire:
+        ApplyNoBonus();
+        ApplyHellfire(BONUS_HELLFIRE_REPEATS);
+        break;
+    default:
+        ApplyNoBonus();
+    }
+    Mission::Save(true);
+}
+
+void PaidSummon::ReportGacha(std::string_view _strHow, int _multiply)
+{
+    // Every way to end a summon reports it, so this is where nothing more is owed.
+    m_owesBonus = false;
     SummonReport::Drawn(EquipDraw::Tally(m_drawn, _multiply), _strHow, Format("EquipGacha_{0}", GetCount()),
                         Summon::GetPriceDia(m_eSummonGroup, GetCount()));
 }

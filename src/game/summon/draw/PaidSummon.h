@@ -1,14 +1,18 @@
 #pragma once
 
+#include "game/core/BigInteger.h"
 #include "game/summon/Summon.h"
 #include "game/summon/draw/EquipGachaBoost.h"
 
 namespace Kel {
 
 /// One paid equipment summon. Resolve grants the draw and rolls all that follows; the screen then applies the hellfire
-/// and the bonus as its reveal reaches them, so closing it early forfeits those two.
+/// and the bonus as its reveal reaches them, and Settle grants whatever a screen closed early did not reach.
 class PaidSummon {
 public:
+    /// What a hellfire drawn as the bonus repeats.
+    static constexpr int BONUS_HELLFIRE_REPEATS = 10;
+
     /// A card that a boost raises, through these pieces; the last one is kept.
     struct Upgrade {
         int card = 0;
@@ -31,22 +35,27 @@ public:
 
     /// Grants the repeats and answers the cards of each. Boosts and multiples then act on the last of them.
     std::vector<std::vector<int>> ApplyHellfire(int _repeats);
+    /// Sixty minutes of offline gold, fixed when it is first asked for.
+    const BigInteger& GetBonusGold();
 
     // Exactly one of these ends a summon, and reports it.
 
-    void ApplyNoBonus() const;
+    void ApplyNoBonus();
     std::vector<Upgrade> ApplyBoost();
     /// Answers the multiplier.
-    int ApplyMultiple() const;
-    void ApplyGold(const BigInteger& _gold) const;
+    int ApplyMultiple();
+    void ApplyGold();
     /// Pays the pot out and starts it again.
-    void ApplyJackpot() const;
+    void ApplyJackpot();
+
+    /// Grants the hellfire and the bonus that were rolled and not yet applied, as if the reveal had run to its end.
+    void Settle();
 
 private:
     void AddPoints() const;
     void RollHellfire();
     std::vector<int> RollSteps(int _id) const;
-    void ReportGacha(std::string_view _strHow, int _multiply) const;
+    void ReportGacha(std::string_view _strHow, int _multiply);
 
     eSummonGroup m_eSummonGroup = eSummonGroup::none;
     std::vector<eEquipType> m_equipTypes;
@@ -57,6 +66,10 @@ private:
     std::vector<int> m_cards;
     EquipGachaBoost::Hellfire m_hellfire;
     eEquipGachaBoostType m_bonus = eEquipGachaBoostType::none;
+    std::optional<BigInteger> m_bonusGold;
+    // What is still owed. A summon that was never resolved owes nothing.
+    bool m_owesHellfire = false;
+    bool m_owesBonus = false;
 };
 
 } // namespace Kel

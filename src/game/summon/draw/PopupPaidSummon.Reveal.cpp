@@ -2,7 +2,6 @@
 
 #include "engine/records/Format.h"
 #include "game/core/Util.h"
-#include "game/data/GameData.h"
 #include "game/data/User.h"
 #include "game/summon/draw/GachaEquipSoulObj.h"
 
@@ -16,8 +15,6 @@ constexpr float BEAT_SEC = 0.1f;
 constexpr float STAR_SEC = 0.6f;
 constexpr float HELLFIRE_END_SEC = 1;
 constexpr int STAR_STEPS = 3;
-constexpr int BONUS_HELLFIRE_REPEATS = 10;
-constexpr int BONUS_GOLD_MINUTES = 60;
 constexpr int64_t GOLD_LIMIT = 999'999'999'999'999'999;
 
 struct Announcement {
@@ -122,11 +119,9 @@ Sequence PopupPaidSummon::ProcessBonus()
     m_Omen->SetActive(true);
     co_await m_Omen->PlayAsync("bonus");
 
-    BigInteger gold;
     std::string amount;
     if (bonus == eEquipGachaBoostType::gold) {
-        gold = GameData::GetOfflineGold(BONUS_GOLD_MINUTES);
-        amount = BigInteger::ToString(gold, true, GOLD_LIMIT);
+        amount = BigInteger::ToString(m_summon.GetBonusGold(), true, GOLD_LIMIT);
     } else if (bonus == eEquipGachaBoostType::jackpot) {
         amount = Format("{0:#,#0}", User::Instance().total_jackpot_dia);
         m_Jackpot->ShowPayout();
@@ -134,10 +129,10 @@ Sequence PopupPaidSummon::ProcessBonus()
     const Announcement& announcement = ANNOUNCEMENTS[ToInt(bonus) - 1];
     Util::PlaySFX(announcement.sound);
     co_await ProcessBanner(announcement.textId, amount);
-    co_await ProcessBonusBoost(gold);
+    co_await ProcessBonusBoost();
 }
 
-Sequence PopupPaidSummon::ProcessBonusBoost(BigInteger _gold)
+Sequence PopupPaidSummon::ProcessBonusBoost()
 {
     const eEquipGachaBoostType bonus = m_summon.GetBonus();
     m_isProcessBoosting = true;
@@ -147,12 +142,12 @@ Sequence PopupPaidSummon::ProcessBonusBoost(BigInteger _gold)
             m_GachaItems[upgrade.card]->ShowUpgrade(upgrade.steps, CARD_SPEED);
         co_await GachaEquipItem::ProcessWaitForAll(m_GachaItems);
     } else if (bonus == eEquipGachaBoostType::gold) {
-        m_summon.ApplyGold(_gold);
+        m_summon.ApplyGold();
     } else if (bonus == eEquipGachaBoostType::jackpot) {
         m_summon.ApplyJackpot();
     } else if (bonus == eEquipGachaBoostType::hellfire) {
         m_summon.ApplyNoBonus();
-        co_await ProcessHellFire(BONUS_HELLFIRE_REPEATS);
+        co_await ProcessHellFire(PaidSummon::BONUS_HELLFIRE_REPEATS);
     } else {
         const int multiply = m_summon.ApplyMultiple();
         Util::PlaySFX("SFX_UI_BONUSSLOT");

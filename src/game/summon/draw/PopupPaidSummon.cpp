@@ -31,8 +31,18 @@ void PopupPaidSummon::OnLoad(const Element& _element)
 void PopupPaidSummon::OnDisable()
 {
     Popup::OnDisable();
-    if (m_Hellfire->IsActiveSelf() && !Scene::IsQuitting())
+    if (Scene::IsQuitting())
+        return;
+    // However the screen closes, the summon that was paid for is granted whole.
+    m_summon.Settle();
+    if (m_Hellfire->IsActiveSelf())
         SetHellfireBurning(false);
+}
+
+void PopupPaidSummon::OnQuit()
+{
+    Popup::OnQuit();
+    m_summon.Settle();
 }
 
 void PopupPaidSummon::Show(eSummonGroup _summonGroup, std::vector<eEquipType> _equipTypes, int _cnt, Action _onFinish,

@@ -13,7 +13,8 @@
 namespace Kel {
 
 /// The screen of the paid equipment summon: the cards, the hellfire, the bonus, and the buttons for more. It cannot be
-/// left from the start of a hellfire, nor while a bonus is applied.
+/// left from the start of a hellfire, nor while a bonus is applied; left earlier, it grants at once what it had yet to
+/// show.
 class PopupPaidSummon : public Popup {
 public:
     /// When false, leaving only runs the close callback, and the popup stays.
@@ -28,6 +29,7 @@ public:
 private:
     void OnLoad(const Element& _element) override;
     void OnDisable() override;
+    void OnQuit() override;
     bool Pay(bool _shortagePopup, int _cnt);
     void SetButtonLock(bool _b);
     void RefreshSummonLvText();
@@ -44,7 +46,7 @@ private:
     Sequence ProcessHellFire(int _repeats);
     Sequence ProcessGain();
     Sequence ProcessBonus();
-    Sequence ProcessBonusBoost(BigInteger _gold);
+    Sequence ProcessBonusBoost();
     Sequence ProcessBanner(int _textId, std::string _amount);
     void LightStars(int _count);
 

@@ -18,6 +18,23 @@ void AnimParticle::Start(Vec2 _position, float _stopDelay, Action _onFinish)
     StartSequence(ProcessStop(_stopDelay, std::move(_onFinish)));
 }
 
+void AnimParticle::Follow(Node& _anchor)
+{
+    StartSequence(ProcessFollow(&_anchor, GetNode().GetWorldPosition() - _anchor.GetWorldPosition()));
+}
+
+Sequence AnimParticle::ProcessFollow(Ref<Node> _anchor, Vec2 _offset)
+{
+    // At the end of the frame, once whatever moves the anchor has moved it.
+    for (;;) {
+        co_await Wait::EndOfFrame();
+        if (!_anchor || !_anchor->IsActiveInHierarchy())
+            break;
+        GetNode().SetWorldPosition(_anchor->GetWorldPosition() + _offset);
+    }
+    Stop();
+}
+
 Sequence AnimParticle::ProcessStop(float _stopDelay, Action _onFinish)
 {
     if (_stopDelay > 0 || !m_ParticleSystem->IsLooping()) {

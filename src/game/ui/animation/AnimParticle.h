@@ -20,6 +20,8 @@ public:
     /// The callback runs once, after the effect has stopped by itself; for a loop, at once.
     void Play(Vec2 _position, Action _onFinish) { Start(_position, 0, std::move(_onFinish)); }
     void Stop() { SetActive(false); }
+    /// Keeps the playing effect where it stands from the node, until that is gone or hidden, which ends it too.
+    void Follow(Node& _anchor);
     void SetScale(float _scale) { GetNode().SetScale(_scale); }
 
     Particles& GetParticles() const { return *m_ParticleSystem; }
@@ -29,6 +31,7 @@ private:
     void OnDisable() override { Stop(); }
     void Start(Vec2 _position, float _stopDelay, Action _onFinish);
     Sequence ProcessStop(float _stopDelay, Action _onFinish);
+    Sequence ProcessFollow(Ref<Node> _anchor, Vec2 _offset);
 
     Child<Particles> m_ParticleSystem{this, "."};
 };
