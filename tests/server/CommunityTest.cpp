@@ -130,6 +130,23 @@ TEST_P(Community, ACouponHoldsItsLimitAcrossServers)
     EXPECT_EQ(Ask(guest, Op::REDEEM_COUPON, WithRequestId({{"code", "OLD"}})).status, 404);
 }
 
+TEST_P(Community, ARequestIdAnswersOnlyTheOperationThatUsedIt)
+{
+    Admin().SendMail({.items = {"dia:5"}});
+    Admin().AddCoupon({.code = "MOON", .items = {"ruby:7"}});
+    const Player guest = Join("Nightjar");
+    const std::string mail = Get(guest, Op::LIST_MAIL, {{"kind", "admin"}, {"limit", 10}})["postList"][0]["inDate"];
+    const Json receipt = WithRequestId({{"kind", "admin"}, {"inDate", mail}});
+    Get(guest, Op::RECEIVE_MAIL, receipt);
+
+    Json coupon = {{"code", "MOON"}, {"requestId", receipt["requestId"]}};
+    EXPECT_EQ(Get(guest, Op::REDEEM_COUPON, coupon)["itemObject"].dump(),
+              R"([{"item":{"item_id":"ruby"},"itemCount":"7"}])");
+    EXPECT_EQ(Get(guest, Op::REDEEM_COUPON, coupon)["itemObject"].size(), 1u);
+    EXPECT_EQ(Ask(guest, Op::RECEIVE_ALL_MAIL, {{"kind", "admin"}, {"requestId", receipt["requestId"]}}).Summary(),
+              "404 post not found");
+}
+
 TEST_P(Community, TheOperatorCannotEnterWhatTheGameWouldSkip)
 {
     for (const char* item : {"none:1", "max:1", "treasure_box:1", "equip:1", "relic:1", "126:1", "dia:0", "dia:-1",
