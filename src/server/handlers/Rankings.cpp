@@ -165,8 +165,8 @@ int64_t Settle(Database& _db, Time _now)
             continue;
         Mail::Post(_db, {.kind = "rank",
                          .account = account,
-                         .title = "Ghost Tomb ranking",
-                         .content = fmt::format("You finished the day in place {}.", rank),
+                         .title = fmt::format("{}{}", Protocol::TEXT_MARK, Protocol::RANK_MAIL_TITLE_TEXT),
+                         .content = fmt::format("{}{} {}", Protocol::TEXT_MARK, Protocol::RANK_MAIL_PLACE_TEXT, rank),
                          .items = Json::array({{{"item", {{"item_id", "dia"}}}, {"itemCount", std::to_string(dia)}}}),
                          .sentAt = _now,
                          .expiresAt = _now + REWARD_LIFETIME});
