@@ -28,7 +28,7 @@ std::string ListOf(const Json& _rows, const char* _member)
 
 class Community : public ServiceTest {
 protected:
-    int Score(const Player& _player, double _score)
+    int Score(const Player& _player, Json _score)
     {
         m_now += SECOND;
         Json body = MakeUpdate(_player, "RankingGhostTomb", {{"score", _score}, {"playerinfo", "{}"}});
@@ -71,6 +71,32 @@ TEST_P(Community, RanksKeepTheBetterScoreAndPutTheEarlierFirst)
     EXPECT_EQ(ListOf(top, "score"), "9007199254740991 50 50");
     EXPECT_EQ(ListOf(Get(late, Op::USER_RANK, GHOST_TOMB)["rows"], "rank"), "3");
     EXPECT_EQ(Ask(idle, Op::USER_RANK, GHOST_TOMB).Summary(), "404 userRank not found");
+}
+
+TEST_P(Community, AScoreIsTakenOnlyFromANamedPlayerAndWithinItsBoardsCeiling)
+{
+    const Player player = Join("Nightjar");
+    EXPECT_EQ(Score(player, 1.7976931348623157e308), 400);
+    EXPECT_EQ(Score(player, 1e50), 200);
+    EXPECT_EQ(Score(player, 1.0000001e50), 400);
+
+    Admin().SetScoreCeiling("RankingGhostTomb", 1e19);
+    // Whole numbers, as the JSON reader takes them apart into signed, unsigned and floating point.
+    char name = 'a';
+    for (const auto& [score, status] : {std::pair{"9000000000000000000", 200},
+                                        {"9223372036854775808", 200},
+                                        {"10000000000000000000", 200},
+                                        {"18446744073709551615", 400},
+                                        {"18446744073709551616", 400},
+                                        {"-1", 400}})
+        EXPECT_EQ(Score(Join(std::string("Score") + name++), Json::parse(score)), status) << score;
+    EXPECT_THROW(Admin().SetScoreCeiling("RankingNowhere", 1), std::invalid_argument);
+    EXPECT_THROW(Admin().SetScoreCeiling("RankingStage", -1), std::invalid_argument);
+
+    Player guest;
+    SignIn(guest, true);
+    EXPECT_EQ(Score(guest, 5), 400);
+    EXPECT_EQ(ListOf(Get(player, Op::TOP_RANKS, GHOST_TOMB)["rows"], "nickname"), "Nightjar Scorec Scoreb Scorea");
 }
 
 TEST_P(Community, TheGhostTombIsSettledOnceByWhicheverServerComesFirst)
