@@ -81,6 +81,9 @@ const Route* FindRoute(std::string_view _operation)
 /// Settings that the service keeps for itself.
 constexpr std::string_view LATEST_TIME = "clock_latest";
 constexpr std::string_view WRONG_UNTIL = "clock_wrong_until";
+/// The latest time is written once a minute at most, so that a game's reads do not each cost a write to the disk. A
+/// clock set back by less than that does no harm.
+constexpr Time LATEST_TIME_STEP = 60 * SECOND;
 
 Time ReadTime(Database& _db, std::string_view _name)
 {
@@ -183,7 +186,7 @@ Time Service::CheckClock(Time _now)
         return 0;
     const Time latest = ReadTime(m_database, LATEST_TIME);
     Time wrongUntil = ReadTime(m_database, WRONG_UNTIL);
-    if (_now > latest)
+    if (_now >= latest + LATEST_TIME_STEP)
         WriteTime(m_database, LATEST_TIME, _now);
     else if (latest > wrongUntil && _now < latest)
         WriteTime(m_database, WRONG_UNTIL, wrongUntil = latest);
