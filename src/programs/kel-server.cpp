@@ -172,6 +172,10 @@ private:
         Add("tiers", "Replace the ghost tomb's rewards", [this](Operator& _admin) {
             _admin.SetTiers(m_list);
         }).add_option("tiers", m_list, "Such as 1-1:1000 2-10:300, and 0-0:100 for the rest");
+        CLI::App& ceiling = Add("ceiling", "Refuse the scores of a ranking above this",
+                                [this](Operator& _admin) { _admin.SetScoreCeiling(m_name, m_number); });
+        ceiling.add_option("ranking", m_name, "Such as RankingGhostTomb")->required();
+        ceiling.add_option("score", m_number, "Such as 1e50")->required();
         Add("settle", "Pay and reset the ghost tomb now",
             [](Operator& _admin) { fmt::print("{} ranked\n", _admin.Settle()); });
     }
@@ -217,6 +221,7 @@ private:
     std::vector<std::string> m_list;
     int64_t m_id = 0;
     int64_t m_limit = 50;
+    double m_number = 0;
     bool m_isOptional = false;
 };
 

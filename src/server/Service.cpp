@@ -78,7 +78,26 @@ const Route* FindRoute(std::string_view _operation)
     return route == std::end(ROUTES) ? nullptr : route;
 }
 
-Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now)
+/// Settings that the service keeps for itself.
+constexpr std::string_view LATEST_TIME = "clock_latest";
+constexpr std::string_view WRONG_UNTIL = "clock_wrong_until";
+/// The latest time is written once a minute at most, so that a game's reads do not each cost a write to the disk. A
+/// clock set back by less than that does no harm.
+constexpr Time LATEST_TIME_STEP = 60 * SECOND;
+
+Time ReadTime(Database& _db, std::string_view _name)
+{
+    const auto value = _db.SelectValue<std::string>("SELECT value FROM settings WHERE name = ?", _name);
+    return value ? std::stoll(*value) : 0;
+}
+
+void WriteTime(Database& _db, std::string_view _name, Time _time)
+{
+    _db.Execute("INSERT INTO settings VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value", _name,
+                std::to_string(_time));
+}
+
+Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now, Time _wrongUntil)
 {
     const Route* route = FindRoute(_request.operation);
     if (!route)
@@ -94,6 +113,7 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
     // The caller is known before a body of any size is parsed.
     Json body;
     Context context{_db, _settings, body, _now};
+    context.clockWrongUntil = _wrongUntil;
     if (route->access == eAccess::session)
         Sessions::Authenticate(context, _request.accessToken);
     body = ParseBody(_request.body);
@@ -101,12 +121,12 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
     return {context.status, reply.dump()};
 }
 
-Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now)
+Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now, Time _wrongUntil)
 {
     Reply reply;
     _db.Execute("SAVEPOINT request");
     try {
-        reply = Answer(_db, _settings, _request, _now);
+        reply = Answer(_db, _settings, _request, _now, _wrongUntil);
     } catch (const Refusal& refusal) {
         _db.Execute("ROLLBACK TO SAVEPOINT request");
         reply = refusal.ToReply();
@@ -117,8 +137,8 @@ Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _req
 
 } // namespace
 
-Service::Service(std::string _databaseUrl, eDurability _durability, LogLimits _logLimits)
-    : m_database(std::move(_databaseUrl), _durability), m_logLimits(_logLimits)
+Service::Service(std::string _databaseUrl, eDurability _durability, LogLimits _logLimits, eClock _clock)
+    : m_database(std::move(_databaseUrl), _durability), m_logLimits(_logLimits), m_clock(_clock)
 {
     CreateSchema(m_database);
 }
@@ -135,8 +155,9 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
         KeepHouseIfDue(_now);
         m_database.Transact([&] {
             const Settings settings = Settings::Read(m_database);
+            const Time wrongUntil = CheckClock(_now);
             for (const Request& request : _requests)
-                replies.push_back(AnswerOrUndo(m_database, settings, request, _now));
+                replies.push_back(AnswerOrUndo(m_database, settings, request, _now, wrongUntil));
         });
         return replies;
     } catch (const std::exception& error) {
@@ -157,6 +178,19 @@ bool Service::NeedsSession(std::string_view _operation)
 {
     const Route* route = FindRoute(_operation);
     return route && route->access == eAccess::session;
+}
+
+Time Service::CheckClock(Time _now)
+{
+    if (m_clock != eClock::device)
+        return 0;
+    const Time latest = ReadTime(m_database, LATEST_TIME);
+    Time wrongUntil = ReadTime(m_database, WRONG_UNTIL);
+    if (_now >= latest + LATEST_TIME_STEP)
+        WriteTime(m_database, LATEST_TIME, _now);
+    else if (latest > wrongUntil && _now < latest)
+        WriteTime(m_database, WRONG_UNTIL, wrongUntil = latest);
+    return wrongUntil;
 }
 
 void Service::KeepHouseIfDue(Time _now)

@@ -13,13 +13,22 @@ struct LogLimits {
     int64_t rows = 0;
 };
 
+/// Whose clock the times of the requests come from.
+enum class eClock {
+    /// A server's, which rules.
+    server,
+    /// A device's, which its owner may set anywhere. The service keeps the latest time that it has served, and takes
+    /// a clock found behind that as one that was wrong until then; the game then treats its own stamps accordingly.
+    device
+};
+
 /// The backend: answers requests from one database connection, on one thread. It keeps nothing that matters in memory,
 /// so any number of them can share a database.
 class Service {
 public:
     /// Creates the schema if need be. Throws when the database cannot be opened.
     explicit Service(std::string _databaseUrl, eDurability _durability = eDurability::power_loss,
-                     LogLimits _logLimits = {});
+                     LogLimits _logLimits = {}, eClock _clock = eClock::server);
 
     /// A success is committed before this returns, and anything else has changed nothing. Never throws.
     Protocol::Reply Handle(const Protocol::Request& _request, Time _now);
@@ -31,9 +40,12 @@ public:
 
 private:
     void KeepHouseIfDue(Time _now);
+    /// On a device's clock: the latest time that a wrong clock served, or 0.
+    Time CheckClock(Time _now);
 
     Database m_database;
     LogLimits m_logLimits;
+    eClock m_clock;
     Time m_keptHour = 0;
 };
 

@@ -28,7 +28,7 @@ std::string ListOf(const Json& _rows, const char* _member)
 
 class Community : public ServiceTest {
 protected:
-    int Score(const Player& _player, double _score)
+    int Score(const Player& _player, Json _score)
     {
         m_now += SECOND;
         Json body = MakeUpdate(_player, "RankingGhostTomb", {{"score", _score}, {"playerinfo", "{}"}});
@@ -71,6 +71,32 @@ TEST_P(Community, RanksKeepTheBetterScoreAndPutTheEarlierFirst)
     EXPECT_EQ(ListOf(top, "score"), "9007199254740991 50 50");
     EXPECT_EQ(ListOf(Get(late, Op::USER_RANK, GHOST_TOMB)["rows"], "rank"), "3");
     EXPECT_EQ(Ask(idle, Op::USER_RANK, GHOST_TOMB).Summary(), "404 userRank not found");
+}
+
+TEST_P(Community, AScoreIsTakenOnlyFromANamedPlayerAndWithinItsBoardsCeiling)
+{
+    const Player player = Join("Nightjar");
+    EXPECT_EQ(Score(player, 1.7976931348623157e308), 400);
+    EXPECT_EQ(Score(player, 1e50), 200);
+    EXPECT_EQ(Score(player, 1.0000001e50), 400);
+
+    Admin().SetScoreCeiling("RankingGhostTomb", 1e19);
+    // Whole numbers, as the JSON reader takes them apart into signed, unsigned and floating point.
+    char name = 'a';
+    for (const auto& [score, status] : {std::pair{"9000000000000000000", 200},
+                                        {"9223372036854775808", 200},
+                                        {"10000000000000000000", 200},
+                                        {"18446744073709551615", 400},
+                                        {"18446744073709551616", 400},
+                                        {"-1", 400}})
+        EXPECT_EQ(Score(Join(std::string("Score") + name++), Json::parse(score)), status) << score;
+    EXPECT_THROW(Admin().SetScoreCeiling("RankingNowhere", 1), std::invalid_argument);
+    EXPECT_THROW(Admin().SetScoreCeiling("RankingStage", -1), std::invalid_argument);
+
+    Player guest;
+    SignIn(guest, true);
+    EXPECT_EQ(Score(guest, 5), 400);
+    EXPECT_EQ(ListOf(Get(player, Op::TOP_RANKS, GHOST_TOMB)["rows"], "nickname"), "Nightjar Scorec Scoreb Scorea");
 }
 
 TEST_P(Community, TheGhostTombIsSettledOnceByWhicheverServerComesFirst)
@@ -128,6 +154,23 @@ TEST_P(Community, ACouponHoldsItsLimitAcrossServers)
     EXPECT_EQ(Race({guest, guest}, Op::REDEEM_COUPON, {{"code", "MOON"}}), 1);
     EXPECT_EQ(Race({Join("Aa"), Join("Bb"), Join("Cc"), Join("Dd")}, Op::REDEEM_COUPON, {{"code", "MOON"}}), 2);
     EXPECT_EQ(Ask(guest, Op::REDEEM_COUPON, WithRequestId({{"code", "OLD"}})).status, 404);
+}
+
+TEST_P(Community, ARequestIdAnswersOnlyTheOperationThatUsedIt)
+{
+    Admin().SendMail({.items = {"dia:5"}});
+    Admin().AddCoupon({.code = "MOON", .items = {"ruby:7"}});
+    const Player guest = Join("Nightjar");
+    const std::string mail = Get(guest, Op::LIST_MAIL, {{"kind", "admin"}, {"limit", 10}})["postList"][0]["inDate"];
+    const Json receipt = WithRequestId({{"kind", "admin"}, {"inDate", mail}});
+    Get(guest, Op::RECEIVE_MAIL, receipt);
+
+    Json coupon = {{"code", "MOON"}, {"requestId", receipt["requestId"]}};
+    EXPECT_EQ(Get(guest, Op::REDEEM_COUPON, coupon)["itemObject"].dump(),
+              R"([{"item":{"item_id":"ruby"},"itemCount":"7"}])");
+    EXPECT_EQ(Get(guest, Op::REDEEM_COUPON, coupon)["itemObject"].size(), 1u);
+    EXPECT_EQ(Ask(guest, Op::RECEIVE_ALL_MAIL, {{"kind", "admin"}, {"requestId", receipt["requestId"]}}).Summary(),
+              "404 post not found");
 }
 
 TEST_P(Community, TheOperatorCannotEnterWhatTheGameWouldSkip)

@@ -42,6 +42,10 @@ void CountLogin(User::Data& _user)
 bool User::CheckResetTime()
 {
     Data& user = Instance();
+    if (const int64_t corrected = ServerClock::Correct(user.connect_ticks); corrected != user.connect_ticks) {
+        user.connect_ticks = corrected;
+        Save(true);
+    }
     if (!NetworkMgr::IsOver1Day(user.connect_ticks))
         return false;
 
@@ -62,7 +66,8 @@ void User::CheckOfflineMinute()
 {
     Data& user = Instance();
     if (user.offline_ticks > 0)
-        user.total_offline_sec += std::max<int64_t>(0, ServerClock::GetSecondsSince(user.offline_ticks));
+        user.total_offline_sec +=
+            std::max<int64_t>(0, ServerClock::GetSecondsSince(ServerClock::GetAwaySince(user.offline_ticks)));
 }
 
 int64_t User::GetOfflineMinute()

@@ -93,10 +93,10 @@ void NetworkMgr::OnServerTime(const BackendResult& _result)
     m_isReadingTime = false;
     if (m_isStoppedForGood)
         return;
-    const std::optional<DateTime> reading =
-        _result.IsSuccess() ? DateTime::TryParse(Json::Parse(_result.json)["utcTime"].AsText()) : std::nullopt;
+    const Json reply = _result.IsSuccess() ? Json::Parse(_result.json) : Json();
+    const std::optional<DateTime> reading = DateTime::TryParse(reply["utcTime"].AsText());
     if (reading) {
-        ServerClock::Synchronize(*reading);
+        ServerClock::Synchronize(*reading, DateTime::TryParse(reply["wrongUntil"].AsText()));
         m_initTimeCount = 0;
         m_isServerTimeUpdate = true;
         m_ServerTimeCheckTicks = reading->AddSeconds(TIME_READ_PERIOD).Ticks;

@@ -5,6 +5,7 @@
 #include "server/protocol/Secrets.h"
 
 #include <cinttypes>
+#include <cmath>
 
 namespace Kel::Server {
 
@@ -119,6 +120,18 @@ void Operator::AddCoupon(const Coupon& _coupon)
     Require(m_db.Execute("INSERT INTO coupons VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING", _coupon.code,
                          MakeItemEntries(_coupon.items).dump(), _coupon.expiresAt, _coupon.useLimit),
             "that code exists already");
+}
+
+void Operator::SetScoreCeiling(const std::string& _board, double _ceiling)
+{
+    Require(std::ranges::count(Protocol::RANKING_TABLES, _board) == 1, "no ranking has that name");
+    Require(std::isfinite(_ceiling) && _ceiling > 0, "a ceiling is a number above 0");
+    m_db.Transact([&] {
+        const std::string stored = Settings::Read(m_db).scoreCeilings;
+        Json ceilings = stored.empty() ? Json::object() : Json::parse(stored);
+        ceilings[_board] = _ceiling;
+        Settings::Write(m_db, &Settings::scoreCeilings, ceilings.dump());
+    });
 }
 
 void Operator::SetTiers(const std::vector<std::string>& _tiers)

@@ -65,6 +65,8 @@ public:
 
     /// Each "FIRST-LAST:DIA", with "0-0" for all other ranks.
     void SetTiers(const std::vector<std::string>& _tiers);
+    /// The highest score that a ranking takes, for a table of Protocol::RANKING_TABLES.
+    void SetScoreCeiling(const std::string& _board, double _ceiling);
     /// Out of turn. Returns how many players were ranked.
     int64_t Settle();
 

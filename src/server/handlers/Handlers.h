@@ -18,6 +18,8 @@ struct Context {
     int64_t account = 0;
     std::string installation;
     int status = 200;
+    /// On a device's clock that has been found set back: the latest time served before that, which was wrong.
+    Time clockWrongUntil = 0;
 };
 
 /// Returns the reply, or throws a Refusal.

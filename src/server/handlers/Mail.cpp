@@ -1,6 +1,8 @@
 #include "server/handlers/Handlers.h"
 #include "server/protocol/Secrets.h"
 
+#include <fmt/format.h>
+
 namespace Kel::Server::Mail {
 
 namespace {
@@ -37,10 +39,12 @@ Json Take(Context& _context, const Waiting& _mail)
     return _mail.letter.items;
 }
 
-/// Pays once. The same request again gets the same reply, since the first may never have arrived.
-Json PayOnce(Context& _context, Handler* _pay)
+/// Pays once. The same request again gets the same reply, since the first may never have arrived. A request id is the
+/// client's to choose, so it names a receipt only together with the operation that used it.
+Json PayOnce(Context& _context, std::string_view _operation, Handler* _pay)
 {
-    const std::string requestId = GetHex(_context.body, "requestId", Protocol::ID_BYTES);
+    const std::string requestId =
+        fmt::format("{} {}", _operation, GetHex(_context.body, "requestId", Protocol::ID_BYTES));
     if (const auto earlier = _context.db.SelectValue<std::string>(
             "SELECT reply FROM receipts WHERE account = ? AND request_id = ?", _context.account, requestId))
         return Json::parse(*earlier);
@@ -103,17 +107,17 @@ Json List(Context& _context)
 
 Json Receive(Context& _context)
 {
-    return PayOnce(_context, &PayMail);
+    return PayOnce(_context, Protocol::Op::RECEIVE_MAIL, &PayMail);
 }
 
 Json ReceiveAll(Context& _context)
 {
-    return PayOnce(_context, &PayAllMail);
+    return PayOnce(_context, Protocol::Op::RECEIVE_ALL_MAIL, &PayAllMail);
 }
 
 Json RedeemCoupon(Context& _context)
 {
-    return PayOnce(_context, &PayCoupon);
+    return PayOnce(_context, Protocol::Op::REDEEM_COUPON, &PayCoupon);
 }
 
 void Post(Database& _db, const Letter& _letter)

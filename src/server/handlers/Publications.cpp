@@ -34,7 +34,10 @@ Json ListPage(Context& _context, const char* _kind)
 
 Json ServerTime(Context& _context)
 {
-    return {{"utcTime", ToIso(_context.now)}};
+    Json reply{{"utcTime", ToIso(_context.now)}};
+    if (_context.clockWrongUntil > 0)
+        reply["wrongUntil"] = ToIso(_context.clockWrongUntil);
+    return reply;
 }
 
 Json LatestVersion(Context& _context)

@@ -15,6 +15,11 @@ constexpr std::string_view GHOST_TOMB = "RankingGhostTomb";
 constexpr Time PAUSE_START = 19 * HOUR;
 constexpr Time REWARD_LIFETIME = 7 * DAY;
 
+/// Far above what any honest play reaches: 300 stages, 2,000 levels, and damage that the last stage's monsters ask for
+/// many times over. The operator can set others.
+constexpr double DEFAULT_COUNT_CEILING = 1e4;
+constexpr double DEFAULT_DAMAGE_CEILING = 1e50;
+
 struct Tier {
     int64_t startRank;
     int64_t endRank;
@@ -62,6 +67,16 @@ int64_t GetReward(const std::vector<Tier>& _tiers, int64_t _rank)
 Json MakeRow(const std::string& _nickname, int64_t _rank, const std::string& _score, const std::string& _playerInfo)
 {
     return {{"nickname", _nickname}, {"rank", std::to_string(_rank)}, {"score", _score}, {"playerinfo", _playerInfo}};
+}
+
+double GetCeiling(const Settings& _settings, std::string_view _board)
+{
+    if (!_settings.scoreCeilings.empty())
+        if (const Json ceilings = Json::parse(_settings.scoreCeilings, nullptr, false); ceilings.is_object())
+            if (const auto ceiling = ceilings.find(_board); ceiling != ceilings.end() && ceiling->is_number())
+                return ceiling->get<double>();
+    const bool countsSteps = _board == "RankingStage" || _board == "RankingPlayerLv";
+    return countsSteps ? DEFAULT_COUNT_CEILING : DEFAULT_DAMAGE_CEILING;
 }
 
 } // namespace
@@ -123,10 +138,15 @@ Json UpdateScore(Context& _context)
     if (GetText(_context.body, "table") != board)
         throw Refusal::BadParameter("bad table");
     const Json& columns = GetColumns(_context.body);
-    const Json& score = GetMember(columns, "score");
-    if (!score.is_number() || score < 0)
+    // JSON hands a whole number over as signed, unsigned or floating point by its size: one rule for all of them.
+    const Json& scoreMember = GetMember(columns, "score");
+    const double score = scoreMember.is_number() ? scoreMember.get<double>() : -1;
+    if (!(score >= 0 && score <= GetCeiling(_context.settings, board)))
         throw Refusal::BadParameter("bad rankData column");
     const std::string playerInfo = GetText(columns, "playerinfo", MAX_PLAYER_INFO_BYTES);
+    // A ranking shows players by name, and pays by place.
+    if (Profiles::GetNickname(_context.db, _context.account).empty())
+        throw Refusal::BadParameter("bad nickname: a ranked player needs one");
 
     if ((_context.now - PAUSE_START) % DAY < HOUR)
         throw Refusal(428, "Precondition Required", "Precondition Required ranking is being counted");
@@ -135,7 +155,7 @@ Json UpdateScore(Context& _context)
             ParseIso(GetText(_context.body, "inDate")).value_or(-1)))
         throw Refusal::NotFound("data not found");
 
-    if (const double whole = std::floor(score.get<double>()); whole > 0)
+    if (const double whole = std::floor(score); whole > 0)
         _context.db.Execute(
             "INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (board, account) DO UPDATE SET "
             "score = excluded.score, score_text = excluded.score_text, playerinfo = excluded.playerinfo, "
@@ -165,8 +185,8 @@ int64_t Settle(Database& _db, Time _now)
             continue;
         Mail::Post(_db, {.kind = "rank",
                          .account = account,
-                         .title = "Ghost Tomb ranking",
-                         .content = fmt::format("You finished the day in place {}.", rank),
+                         .title = fmt::format("{}{}", Protocol::TEXT_MARK, Protocol::RANK_MAIL_TITLE_TEXT),
+                         .content = fmt::format("{}{} {}", Protocol::TEXT_MARK, Protocol::RANK_MAIL_PLACE_TEXT, rank),
                          .items = Json::array({{{"item", {{"item_id", "dia"}}}, {"itemCount", std::to_string(dia)}}}),
                          .sentAt = _now,
                          .expiresAt = _now + REWARD_LIFETIME});

@@ -53,6 +53,12 @@ inline constexpr std::array<std::string_view, 8> RANKING_TABLES{
     "RankingStage", "RankingPlayerLv", "RankingGhostTomb", "RankingTrainingScythe", "RankingTrainingClaw",
     "RankingTrainingHammer", "RankingTrainingWing", "RankingTrainingGun"};
 // clang-format on
+/// The service's own mail names the game's texts, which the game shows in the player's language: "@58" for a text,
+/// "@2400417 3" for one with an argument.
+inline constexpr std::string_view TEXT_MARK = "@";
+inline constexpr int RANK_MAIL_TITLE_TEXT = 58;
+inline constexpr int RANK_MAIL_PLACE_TEXT = 2400417;
+
 /// The one table that other players can read.
 inline constexpr std::string_view PROFILE_TABLE = "PublicPlayerInfo";
 inline constexpr std::string_view BACKUP_LOG_TYPE = "BackupData";

@@ -24,6 +24,17 @@ std::string NumberPlaceholders(std::string_view _sql)
     return sql;
 }
 
+/// SOCI reads its connection string as "name=value" pairs and, finding no "=", makes the whole of a URL a name with
+/// an empty value. A name that libpq takes only where the URL names no application gives every URL its "=".
+std::string ToConnectString(const std::string& _url)
+{
+    if (_url.find('=') != std::string::npos)
+        return _url;
+    const size_t query = _url.find('?');
+    const std::string_view separator = query == std::string::npos ? "?" : query + 1 == _url.size() ? "" : "&";
+    return _url + std::string(separator) + "fallback_application_name=kel-server";
+}
+
 } // namespace
 
 /// The session and its prepared statements.
@@ -32,7 +43,7 @@ public:
     Connection(const std::string& _url, eDurability _durability)
     {
         if (IsPostgres(_url)) {
-            m_session.open(*soci::factory_postgresql(), _url);
+            m_session.open(*soci::factory_postgresql(), ToConnectString(_url));
             m_session << "SET client_min_messages = warning";
             m_session << "SET client_encoding = 'UTF8'";
             return;

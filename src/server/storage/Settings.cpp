@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, Settings::Member> NAMES[] = {
     {"app_key_hash", &Settings::appKeyHash},
     {"chat_closed", &Settings::chatClosed},
     {"chat_filter", &Settings::chatFilter},
+    {"score_ceilings", &Settings::scoreCeilings},
 };
 
 } // namespace

@@ -19,6 +19,8 @@ struct Settings {
     std::string chatClosed;
     /// A JSON array, or empty.
     std::string chatFilter;
+    /// A JSON object of the highest score that each ranking takes, or empty for the defaults.
+    std::string scoreCeilings;
 
     using Member = std::string Settings::*;
 

@@ -1,4 +1,5 @@
 #include "engine/device/Application.h"
+#include "engine/records/Format.h"
 #include "engine/records/Strings.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/Input.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScreenReader.h"
+
+#include <cmath>
 
 namespace Kel {
 
@@ -56,11 +59,19 @@ void Type(Driver& _driver, CommandArguments& _arguments, Json&)
     _driver.Step();
 }
 
+/// The calendar ends with the year 9999, and time away never runs backwards.
+constexpr double LAST_UNIX_SECOND = 253'402'300'799;
+
 void Away(Driver& _driver, CommandArguments& _arguments, Json&)
 {
-    const double seconds = ParseDouble(_arguments.TakeWord());
+    const std::string_view word = _arguments.TakeWord();
+    const std::optional<double> seconds = TryParseDouble(word);
+    const double latest = std::floor(LAST_UNIX_SECOND - static_cast<double>(Clock::UnixMicroseconds()) / 1e6);
+    if (!seconds || !(*seconds >= 0 && *seconds <= latest))
+        throw std::runtime_error(
+            Format("away takes 0 to {0} seconds, the end of 9999 by the clock, not {1}", latest, std::string(word)));
     Application::SetPaused(true);
-    Clock::PassRealTime(seconds);
+    Clock::PassRealTime(*seconds);
     Application::SetPaused(false);
     _driver.Step();
 }

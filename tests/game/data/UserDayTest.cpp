@@ -46,6 +46,41 @@ TEST_F(UserDayTest, TimeAwayCountsBetweenItsLimits)
     }
 }
 
+// With the service inside the game, the clock is the device's. The player sets it a year ahead and back again.
+TEST_F(UserDayTest, AClockOnceSetAheadFreezesNoDayAndPaysNoSpanTwice)
+{
+    UseTable<Balance>("type,value\noffline_min_sec,300\noffline_max_sec,86400");
+    User::Data& user = User::Instance();
+    const auto awayMinutes = [&] {
+        User::CheckOfflineMinute();
+        const int64_t minutes = User::GetOfflineMinute();
+        user.total_offline_sec = 0;
+        user.offline_ticks = NetworkMgr::UtcTime().Ticks;
+        return minutes;
+    };
+    const std::optional<DateTime> wrongUntil = DateTime::TryParse("2028-01-04T10:00:00Z");
+
+    SetTime("2027-01-04T09:00:00Z");
+    EXPECT_TRUE(User::CheckResetTime());
+    user.offline_ticks = NetworkMgr::UtcTime().Ticks;
+    SetTime("2028-01-04T10:00:00Z");
+    EXPECT_TRUE(User::CheckResetTime());
+    EXPECT_EQ(awayMinutes(), 1440);
+
+    // The service has found the clock behind what it served: that day's reset counts for today, and the next
+    // midnight brings the next.
+    ServerClock::Synchronize(*DateTime::TryParse("2027-01-05T09:00:00Z"), wrongUntil);
+    EXPECT_FALSE(User::CheckResetTime());
+    EXPECT_EQ(awayMinutes(), 0);
+    ServerClock::Synchronize(*DateTime::TryParse("2027-01-06T00:00:01Z"), wrongUntil);
+    EXPECT_TRUE(User::CheckResetTime());
+    EXPECT_EQ(user.continuous_login_cnt, 2);
+
+    // Ahead once more: only the time beyond the wrong clock's counts as away.
+    ServerClock::Synchronize(*DateTime::TryParse("2028-01-04T12:00:00Z"), wrongUntil);
+    EXPECT_EQ(awayMinutes(), 120);
+}
+
 TEST_F(UserDayTest, GiftsAreTakenInRisingOrderWithoutWhatTheWalletCannotHold)
 {
     Json chart;

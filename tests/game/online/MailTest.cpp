@@ -1,8 +1,10 @@
 #include "engine/ui/Text.h"
+#include "game/core/Localize.h"
 #include "game/online/SocialTest.h"
 #include "game/online/mail/PopupMailbox.h"
 #include "game/online/notices/PopupNotice.h"
 #include "game/online/notices/PopupNoticeDetail.h"
+#include "game/online/ranking/Ranking.h"
 
 namespace Kel {
 
@@ -65,6 +67,22 @@ TEST_F(MailTest, EntriesThatCannotBeGrantedAreSkipped)
         {"item":{"equip_id":"101"},"itemCount":"1e30"}, {"itemCount":"1"}, 7,
         {"item":{"item_id":"gold"},"itemCount":"1.5e3"}])");
     EXPECT_THAT(PostItem::ReadItems(entries), testing::ElementsAre(ItemData(eItemType::gold, 1500)));
+}
+
+TEST_F(MailTest, TheRankingMailReadsInThePlayersLanguage)
+{
+    Ranking::UploadData(true, eRankingType::ghost_tomb, 4321, {}, nullptr, nullptr);
+    RunFor(1);
+    EXPECT_EQ(Operate().Settle(), 1);
+    Localize::Refresh(eLanguage::Korean);
+    Network().GetPostList([] {}, [] {});
+    RunFor(1);
+
+    ASSERT_EQ(Network().GetPostItems().size(), 1u);
+    const PostItem& mail = Network().GetPostItems().front();
+    EXPECT_EQ(mail.title, "망령의 무덤 랭킹");
+    EXPECT_EQ(mail.content, "오늘의 최종 순위는 1위입니다.");
+    Localize::Refresh(eLanguage::English);
 }
 
 TEST_F(MailTest, NoticesComeInPagesBeforeEventsAndLinkOnlyToTheWeb)

@@ -1,8 +1,11 @@
 #include "game/online/mail/PostItem.h"
 
+#include "engine/records/Format.h"
 #include "engine/records/Strings.h"
+#include "game/core/Localize.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/online/ServerClock.h"
+#include "server/protocol/Protocol.h"
 
 namespace Kel {
 
@@ -43,6 +46,21 @@ std::optional<ItemData> ReadEntry(const Json& _entry)
     return ItemData(eItemType::equip, id, *amount);
 }
 
+/// The service writes its own mail as text ids, "@58" or "@2400417 3", for each game to read in its language. Only it
+/// writes ranking mail, so the operators' words are never taken for one.
+std::string ReadServiceText(ePostType _postType, const std::string& _text)
+{
+    if (_postType != ePostType::rank || !_text.starts_with(Protocol::TEXT_MARK))
+        return _text;
+    const std::string_view reference = std::string_view(_text).substr(Protocol::TEXT_MARK.size());
+    const size_t space = reference.find(' ');
+    const std::optional<int> id = TryParseInt(reference.substr(0, space));
+    if (!id)
+        return _text;
+    const std::string text = Localize::Get(*id);
+    return space == std::string_view::npos ? text : Format(text, std::string(reference.substr(space + 1)));
+}
+
 } // namespace
 
 PostItem PostItem::Read(ePostType _postType, const Json& _mail)
@@ -51,9 +69,9 @@ PostItem PostItem::Read(ePostType _postType, const Json& _mail)
         return DateTime::TryParse(_mail[_key].AsText()).value_or(ServerClock::UtcTime());
     };
     return {.postType = _postType,
-            .title = _mail["title"].AsText(),
+            .title = ReadServiceText(_postType, _mail["title"].AsText()),
             .author = _mail["author"].AsText(),
-            .content = _mail["content"].AsText(),
+            .content = ReadServiceText(_postType, _mail["content"].AsText()),
             .expirationDate = date("expirationDate"),
             .reservationDate = date("reservationDate"),
             .sentDate = date("sentDate"),

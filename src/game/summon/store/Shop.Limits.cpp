@@ -30,6 +30,7 @@ std::optional<EventWindow> FindEventWindow(int _id)
 
 bool IsPeriodOver(eShopBuyLimitType _limit, DateTime _bought)
 {
+    _bought = {ServerClock::Correct(_bought.Ticks)};
     const DateTime today = ServerClock::Today();
     switch (_limit) {
     case eShopBuyLimitType::daily:
