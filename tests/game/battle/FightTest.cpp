@@ -14,6 +14,7 @@
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/equipment/treasures/Treasure.h"
 #include "game/online/OnlineTest.h"
 #include "game/shell/menus/MenuTop.h"
 
@@ -146,6 +147,42 @@ TEST_F(FightTest, PassivesStartOnTheirConditions)
         const BigInteger before = GameData::GetStatValue(passive.stat);
         passive.cause();
         EXPECT_GT(GameData::GetStatValue(passive.stat), before) << passive.skill;
+    }
+}
+
+const Treasure::Book& BookOf(eTreasureType _option)
+{
+    return *std::ranges::find(Treasure::GetBooks(), _option, &Treasure::Book::optType);
+}
+
+TEST_F(FightTest, ATreasureRaisesThePassivesInTheTotalsAsSoonAsItIsBoughtAndUntilItIsGone)
+{
+    struct Case {
+        int skill;
+        eStatType stat;
+        eTreasureType option;
+        std::function<void()> cause;
+    };
+    using enum eTreasureType;
+    const Case cases[] = {{2001, eStatType::inc_atk, inc_passive_skill_value_atk, [] {}},
+                          {2008, eStatType::inc_atk_spd, inc_passive_skill_value_atk_spd, [this] { Do("run 15"); }},
+                          {2020, eStatType::critical, inc_passive_skill_value_critical,
+                           [] { SkillMgr::Instance->AddConditionMissDodge(); }}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.skill);
+        Duel();
+        Mount(each.skill);
+        each.cause();
+        const BigInteger passives = SkillMgr::Instance->GetStatValue(each.stat, false, false);
+        ASSERT_GT(passives, 0);
+        const BigInteger before = GameData::GetStatValue(each.stat);
+
+        const Treasure::Book& treasure = BookOf(each.option);
+        Treasure::SetOpen(treasure.id);
+        EXPECT_EQ(GameData::GetStatValue(each.stat) - before, passives * (100 + treasure.opt_val) / 100 - passives);
+        // A download that no longer holds it takes it away again.
+        Treasure::StringToSaveData(R"({"items":[]})", false);
+        EXPECT_EQ(GameData::GetStatValue(each.stat), before);
     }
 }
 
