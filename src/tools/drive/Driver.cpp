@@ -14,6 +14,7 @@
 #include "game/data/DataMgr.h"
 #include "game/online/Services.h"
 #include "game/shell/Boot.h"
+#include "tools/drive/StatCheck.h"
 
 #include <chrono>
 #include <filesystem>
@@ -156,6 +157,7 @@ void Driver::Step()
     const auto start = std::chrono::steady_clock::now();
     Application::Step();
     m_stepTimes.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start).count());
+    CheckStatTotals();
     if (Scene::IsQuitRequested())
         Application::Quit();
 }

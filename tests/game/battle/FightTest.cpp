@@ -186,6 +186,28 @@ TEST_F(FightTest, ATreasureRaisesThePassivesInTheTotalsAsSoonAsItIsBoughtAndUnti
     }
 }
 
+/// Changes an option behind the totals' back, as a source that forgets to mark them would.
+struct UnmarkedTreasure : Treasure {
+    static void Set(eTreasureType _option, int _value) { GetState().m_OptValues.at(ToInt(_option)) = _value; }
+};
+
+TEST_F(FightTest, TheDriverTellsOnceOfATotalThatItsSourcesNoLongerGive)
+{
+    Duel();
+    Mount(2001);
+    const BigInteger before = GameData::GetStatValue(eStatType::inc_atk);
+    UnmarkedTreasure::Set(eTreasureType::inc_passive_skill_value_atk, 100);
+    const std::vector<GameData::OutdatedTotal> outdated = GameData::FindOutdatedTotals();
+    ASSERT_EQ(outdated.size(), 1);
+    EXPECT_EQ(outdated[0].type, eStatType::inc_atk);
+    EXPECT_EQ(outdated[0].cached, before);
+    EXPECT_GT(outdated[0].fresh, before);
+
+    Do("run 0.5");
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(GameData::GetStatValue(eStatType::inc_atk), outdated[0].fresh);
+}
+
 TEST_F(FightTest, AWeaponChangeEndsThePassivesEffectsButNotTheRestOfTheBattlefields)
 {
     Game::Instance->StopAllSequences();
