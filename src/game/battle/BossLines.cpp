@@ -5,12 +5,14 @@
 
 namespace Kel {
 
-void BossLines::Begin(EnemyObj& _boss)
+void BossLines::Begin(EnemyObj& _boss, const BigInteger& _carried)
 {
     *this = {};
     m_boss = &_boss;
     m_hpMax = _boss.HpMax;
     m_hp = _boss.Hp;
+    m_damage = _carried;
+    _boss.Hp -= _carried;
     _boss.IsZombie = true;
 }
 

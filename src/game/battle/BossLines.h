@@ -10,8 +10,8 @@ class EnemyObj;
 /// The hit points of a boss that cannot die, as a series of lines. Damage that empties one is carried into the next.
 class BossLines {
 public:
-    /// Makes the boss undying. Its present hit points are the first line.
-    void Begin(EnemyObj& _boss);
+    /// Makes the boss undying. Its present hit points are the first line, into which _carried was dealt before.
+    void Begin(EnemyObj& _boss, const BigInteger& _carried = 0);
     void AddDamage(const BigInteger& _damage);
 
     bool IsLineEmpty() const { return m_damage >= m_hp; }
@@ -26,6 +26,9 @@ public:
     float GetShareLeft() const;
     int GetClearedCount() const { return m_clearedCount; }
     const BigInteger& GetScore() const { return m_score; }
+    /// What was dealt into the current line, or the whole line once the last is done. The hero's reductions are not
+    /// damage: they shrink the line.
+    const BigInteger& GetLineDamage(bool _isDone) const { return _isDone ? m_hp : m_damage; }
 
 private:
     Ref<EnemyObj> m_boss;

@@ -154,7 +154,7 @@ Sequence Game::ProcessBattleStoneOrigin()
     ReportResult(eResultType::none, limit);
     const int lv = BattleLevel;
     RecordBest(eDungeonType::stone_origin, type, lv - 1);
-    DungeonStoneOrigin::SetResult(type, lv, m_lines.GetBoss().HpMax - m_lines.GetBoss().Hp);
+    DungeonStoneOrigin::SetResult(type, lv, m_lines.GetLineDamage(IsLastStoneBroken()));
     DungeonStoneOrigin::Save(true);
     CountMission(GetStoneMission(type));
     Conclude(true, [=] { Popup::Make<PopupStoneOriginResult>().Show(type, lv); });
@@ -165,8 +165,7 @@ void Game::SpawnStone()
     float scale = 0;
     const MonsterData data = DungeonStoneOrigin::GetBossMonster(BattleSubType, BattleLevel, scale);
     EnemyObj& stone = EnemyMgr::Instance->Spawn(false, data, GetMonsterSpawnPos(), scale);
-    stone.Hp -= DungeonStoneOrigin::GetDmg(BattleSubType);
-    m_lines.Begin(stone);
+    m_lines.Begin(stone, DungeonStoneOrigin::GetDmg(BattleSubType));
     // This gauge shows what has been destroyed.
     stone.HpCallback = [](float _left) { UIBattleTop::Instance->SetBossHp(1 - _left); };
     stone.DmgCallback = {this, &Game::OnStoneDamaged};

@@ -106,4 +106,19 @@ BigInteger GameData::GetStatValue(eStatType _statType)
     return *total;
 }
 
+std::vector<GameData::OutdatedTotal> GameData::FindOutdatedTotals()
+{
+    std::vector<OutdatedTotal> outdated;
+    const auto& totals = GetTotals().m_StatValues;
+    for (size_t key = 0; key < totals.size(); ++key) {
+        if (!totals[key])
+            continue;
+        const auto type = static_cast<eStatType>(key);
+        BigInteger fresh = SumSources(type);
+        if (fresh != *totals[key])
+            outdated.push_back({type, *totals[key], std::move(fresh)});
+    }
+    return outdated;
+}
+
 } // namespace Kel

@@ -30,6 +30,15 @@ public:
     /// Summed on the first read after it was marked.
     static BigInteger GetStatValue(eStatType _statType);
 
+    /// A cached total that its sources no longer give: one of them changed without marking it.
+    struct OutdatedTotal {
+        eStatType type = eStatType::none;
+        BigInteger cached;
+        BigInteger fresh;
+    };
+    /// Sums the sources of every total that is cached, and keeps the cache as it is.
+    static std::vector<OutdatedTotal> FindOutdatedTotals();
+
     // Combat (GameData.Combat.cpp). Attack keeps the stat scale; hit points and mana are plain.
 
     static BigInteger GetAtk(const BigInteger& _incAtk);

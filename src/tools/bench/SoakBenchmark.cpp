@@ -29,7 +29,7 @@ struct Sample {
     double residentMegabytes = 0;
     /// The mean step on the battle screen, by processor time.
     double stepMilliseconds = 0;
-    /// The mean step of the hour's play, by the wall clock.
+    /// The mean step of the hour's play, by processor time too.
     double playStepMilliseconds = 0;
     /// A rotated log counts with the one that replaced it.
     std::map<std::string, uintmax_t> fileBytes;

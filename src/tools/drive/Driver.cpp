@@ -14,8 +14,9 @@
 #include "game/data/DataMgr.h"
 #include "game/online/Services.h"
 #include "game/shell/Boot.h"
+#include "tools/drive/StatCheck.h"
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,6 +49,14 @@ void ReplaceTables(const fs::path& _folder)
         text << std::ifstream(entry.path()).rdbuf();
         DataMgr::ReplaceFile(entry.path().filename(), text.str());
     }
+}
+
+/// The processor time of this thread, which other processes on the machine do not lengthen.
+double ReadThreadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 std::string MakeTemporaryFolder()
@@ -153,9 +162,10 @@ void Driver::Step()
 {
     if (Scene::IsQuitting())
         return;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ReadThreadMicroseconds();
     Application::Step();
-    m_stepTimes.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start).count());
+    m_stepTimes.push_back(static_cast<float>(ReadThreadMicroseconds() - start));
+    CheckStatTotals();
     if (Scene::IsQuitRequested())
         Application::Quit();
 }

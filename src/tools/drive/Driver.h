@@ -63,7 +63,7 @@ public:
     void Release();
     void Back();
 
-    /// The time of each step since the last call, in microseconds.
+    /// The processor time of each step since the last call, in microseconds.
     std::vector<float> TakeStepTimes() { return std::move(m_stepTimes); }
     int LastDrawCalls = 0;
 

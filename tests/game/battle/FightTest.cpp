@@ -16,6 +16,7 @@
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/equipment/treasures/Treasure.h"
 #include "game/online/OnlineTest.h"
 #include "game/shell/menus/MenuBottom.h"
 #include "game/shell/menus/MenuTop.h"
@@ -150,6 +151,64 @@ TEST_F(FightTest, PassivesStartOnTheirConditions)
         passive.cause();
         EXPECT_GT(GameData::GetStatValue(passive.stat), before) << passive.skill;
     }
+}
+
+const Treasure::Book& BookOf(eTreasureType _option)
+{
+    return *std::ranges::find(Treasure::GetBooks(), _option, &Treasure::Book::optType);
+}
+
+TEST_F(FightTest, ATreasureRaisesThePassivesInTheTotalsAsSoonAsItIsBoughtAndUntilItIsGone)
+{
+    struct Case {
+        int skill;
+        eStatType stat;
+        eTreasureType option;
+        std::function<void()> cause;
+    };
+    using enum eTreasureType;
+    const Case cases[] = {{2001, eStatType::inc_atk, inc_passive_skill_value_atk, [] {}},
+                          {2008, eStatType::inc_atk_spd, inc_passive_skill_value_atk_spd, [this] { Do("run 15"); }},
+                          {2020, eStatType::critical, inc_passive_skill_value_critical,
+                           [] { SkillMgr::Instance->AddConditionMissDodge(); }}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.skill);
+        Duel();
+        Mount(each.skill);
+        each.cause();
+        const BigInteger passives = SkillMgr::Instance->GetStatValue(each.stat, false, false);
+        ASSERT_GT(passives, 0);
+        const BigInteger before = GameData::GetStatValue(each.stat);
+
+        const Treasure::Book& treasure = BookOf(each.option);
+        Treasure::SetOpen(treasure.id);
+        EXPECT_EQ(GameData::GetStatValue(each.stat) - before, passives * (100 + treasure.opt_val) / 100 - passives);
+        // A download that no longer holds it takes it away again.
+        Treasure::StringToSaveData(R"({"items":[]})", false);
+        EXPECT_EQ(GameData::GetStatValue(each.stat), before);
+    }
+}
+
+/// Changes an option behind the totals' back, as a source that forgets to mark them would.
+struct UnmarkedTreasure : Treasure {
+    static void Set(eTreasureType _option, int _value) { GetState().m_OptValues.at(ToInt(_option)) = _value; }
+};
+
+TEST_F(FightTest, TheDriverTellsOnceOfATotalThatItsSourcesNoLongerGive)
+{
+    Duel();
+    Mount(2001);
+    const BigInteger before = GameData::GetStatValue(eStatType::inc_atk);
+    UnmarkedTreasure::Set(eTreasureType::inc_passive_skill_value_atk, 100);
+    const std::vector<GameData::OutdatedTotal> outdated = GameData::FindOutdatedTotals();
+    ASSERT_EQ(outdated.size(), 1);
+    EXPECT_EQ(outdated[0].type, eStatType::inc_atk);
+    EXPECT_EQ(outdated[0].cached, before);
+    EXPECT_GT(outdated[0].fresh, before);
+
+    Do("run 0.5");
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(GameData::GetStatValue(eStatType::inc_atk), outdated[0].fresh);
 }
 
 TEST_F(FightTest, AWeaponChangeEndsThePassivesEffectsButNotTheRestOfTheBattlefields)

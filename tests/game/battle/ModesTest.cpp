@@ -4,9 +4,11 @@
 #include "game/battle/fighters/EnemyObj.h"
 #include "game/battle/fighters/PlayerObj.h"
 #include "game/battle/view/BgMgr.h"
+#include "game/character/growth/PlayerGrowth.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/character/skills/PopupPassiveSkillTraySetting.h"
 #include "game/core/BigInteger.h"
+#include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/dungeons/Dungeon.h"
 #include "game/dungeons/ambush/DungeonHeroAttack.h"
@@ -107,6 +109,36 @@ TEST_F(ModesTest, TheGhostAlwaysWinsInTheEndAndTheStoneKeepsItsDamage)
     Fight(eBattleType::stone_origin, first.lv, "PopupStoneOriginResult");
     const DungeonStoneOrigin::Data second = DungeonStoneOrigin::Get(1);
     EXPECT_TRUE(second.lv > first.lv || second.dmg > first.dmg * 3 / 2);
+}
+
+TEST_F(ModesTest, TheStoneKeepsTheDamageItWasDealtAndNotWhatTheHerosReductionTookOff)
+{
+    // A fifth off every monster's hit points, and a stone that outlasts both runs.
+    UseTable<PlayerGrowth>("id,max_lv,stat_type,base_value\n1,1,dec_mon_hp,20");
+    PlayerGrowth::SetLv(1, 1);
+    UseTable<DungeonStoneOrigin>(
+        "id,monster_type_1,monster_type_2,monster_type_3,battle_time,goal,reward_atk,reward_hp,"
+        "reward_cri\n1,stone_1,stone_2,stone_3,3,1e15,5,5,3\n2,stone_1,stone_2,stone_3,3,2e15,10,10,6");
+    ASSERT_EQ(GameData::GetMonsterHp(1000), 800);
+
+    BigInteger dealt;
+    for (int run = 1; run <= 2; ++run) {
+        EnemyMgr::Instance->Clear();
+        Game::Instance->StartBattle(eBattleType::stone_origin, 1, DungeonStoneOrigin::GetLv(1));
+        ASSERT_TRUE(RunUntil([] { return EnemyMgr::Instance->GetNearEnemyObj(); }, 1));
+        EnemyObj& stone = *EnemyMgr::Instance->GetNearEnemyObj();
+        stone.DmgCallback = [&, counted = stone.DmgCallback](const BigInteger& _damage) {
+            dealt += _damage;
+            counted(_damage);
+        };
+        ASSERT_TRUE(RunUntil([] { return CountShowing("PopupStoneOriginResult") > 0; }));
+        EXPECT_EQ(DungeonStoneOrigin::Get(1).lv, 1) << run;
+        EXPECT_GT(dealt, 0) << run;
+        EXPECT_EQ(DungeonStoneOrigin::GetDmg(1), dealt) << run;
+        for (Popup* popup : Popup::GetShowing())
+            popup->Hide(false);
+        m_driver.Run(1);
+    }
 }
 
 TEST_F(ModesTest, TrainingAndPromotionEndInTheirPopups)

@@ -4,9 +4,22 @@
 #include "engine/ui/Input.h"
 #include "tools/drive/Driver.h"
 
+#include <thread>
+
 namespace Kel {
 
 namespace {
+
+constexpr auto NAP = std::chrono::milliseconds(40);
+
+/// Waits off the processor in the next frame, as a step does that another process on the machine holds up.
+struct Sleeper : Component {
+    Sequence ProcessNap()
+    {
+        co_await Wait::Frame();
+        std::this_thread::sleep_for(NAP);
+    }
+};
 
 struct DriverTest : GameTest {
     Driver driver{{.isBlank = true}};
@@ -38,6 +51,18 @@ TEST_F(DriverTest, TimeAwayIsRefusedWhereNoClockCanGo)
     }
     EXPECT_EQ(Clock::RealTime(), realTime);
     EXPECT_TRUE(Succeeds("away 31536000"));
+}
+
+TEST_F(DriverTest, AStepIsTimedByTheProcessorSoThatAWaitOffItCountsForNothing)
+{
+    Sleeper& sleeper = Scene::Root().AddChild("Sleeper").AddComponent<Sleeper>();
+    driver.Step();
+    driver.TakeStepTimes();
+    sleeper.StartSequence(sleeper.ProcessNap());
+    driver.Run(0.1f);
+    const std::vector<float> times = driver.TakeStepTimes();
+    ASSERT_EQ(times.size(), 6);
+    EXPECT_LT(*std::ranges::max_element(times), std::chrono::microseconds(NAP).count() / 2);
 }
 
 } // namespace

@@ -5,22 +5,6 @@
 
 namespace Kel {
 
-namespace {
-
-/// The treasure that strengthens the passives of a stat.
-std::optional<eTreasureType> GetTreasureFor(eStatType _type)
-{
-    if (_type == eStatType::inc_atk || _type == eStatType::inc_dmg)
-        return eTreasureType::inc_passive_skill_value_atk;
-    if (_type == eStatType::critical)
-        return eTreasureType::inc_passive_skill_value_critical;
-    if (_type >= eStatType::inc_atk_spd && _type <= eStatType::inc_atk_spd_gun)
-        return eTreasureType::inc_passive_skill_value_atk_spd;
-    return std::nullopt;
-}
-
-} // namespace
-
 std::vector<SkillObj*> SkillMgr::GetLivePassives() const
 {
     std::vector<SkillObj*> skills;
@@ -89,7 +73,7 @@ BigInteger SkillMgr::GetStatValue(eStatType _statType, bool _poison, bool _atkSt
     BigInteger sum;
     for (const SkillObj* skill : GetLivePassives())
         sum += skill->GetStatValue(_statType, _poison, _atkStop);
-    const std::optional<eTreasureType> treasure = GetTreasureFor(_statType);
+    const std::optional<eTreasureType> treasure = Treasure::GetPassiveBoost(_statType);
     return treasure && sum != 0 ? sum * (100 + Treasure::GetOptValue(*treasure)) / 100 : sum;
 }
 

@@ -1,6 +1,7 @@
 #include "game/equipment/treasures/Treasure.h"
 
 #include "game/core/Localize.h"
+#include "game/data/GameData.h"
 
 namespace Kel {
 
@@ -27,10 +28,13 @@ std::vector<Treasure::Data> Treasure::ToRecord()
 
 void Treasure::FromRecord(const std::vector<Data>& _records)
 {
-    GetState() = {.m_Datas = RecordMap(_records)};
+    GetState().m_Datas = RecordMap(_records);
+    decltype(State::m_OptValues) values{};
     for (const Book& book : GetBooks())
         if (IsOpen(book.id))
-            SetOpen(book.id);
+            values.at(ToInt(book.optType)) = book.opt_val;
+    for (size_t type = 0; type < values.size(); ++type)
+        SetOptValue(static_cast<eTreasureType>(type), values[type]);
 }
 
 int Treasure::GetOptValue(eTreasureType _type)
@@ -47,7 +51,7 @@ void Treasure::SetOpen(int _id)
 {
     const Book& book = GetBook(_id);
     GetState().m_Datas.Edit(_id).is_open = true;
-    GetState().m_OptValues.at(ToInt(book.optType)) = book.opt_val;
+    SetOptValue(book.optType, book.opt_val);
 }
 
 std::string Treasure::GetDesc(int _id)
@@ -56,6 +60,28 @@ std::string Treasure::GetDesc(int _id)
     // Durations are kept in seconds and shown in minutes.
     const bool isDuration = book.optType >= eTreasureType::add_scroll_buff_duraion_growth_gold;
     return Localize::Get(book.desc_id, isDuration ? book.opt_val / 60 : book.opt_val);
+}
+
+void Treasure::SetOptValue(eTreasureType _type, int _value)
+{
+    // The totals hold the passive skills' share, which some options raise.
+    int& value = GetState().m_OptValues.at(ToInt(_type));
+    if (std::exchange(value, _value) == _value)
+        return;
+    for (int stat = 0; stat < ToInt(eStatType::max); ++stat)
+        if (GetPassiveBoost(static_cast<eStatType>(stat)) == _type)
+            GameData::SetDirty(static_cast<eStatType>(stat));
+}
+
+std::optional<eTreasureType> Treasure::GetPassiveBoost(eStatType _type)
+{
+    if (_type == eStatType::inc_atk || _type == eStatType::inc_dmg)
+        return eTreasureType::inc_passive_skill_value_atk;
+    if (_type == eStatType::critical)
+        return eTreasureType::inc_passive_skill_value_critical;
+    if (_type >= eStatType::inc_atk_spd && _type <= eStatType::inc_atk_spd_gun)
+        return eTreasureType::inc_passive_skill_value_atk_spd;
+    return std::nullopt;
 }
 
 } // namespace Kel

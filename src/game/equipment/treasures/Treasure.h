@@ -54,12 +54,19 @@ public:
     };
     static std::vector<Data> ToRecord();
     static void FromRecord(const std::vector<Data>& _records);
+    static void Clear() { FromRecord({}); }
 
     /// 0 while no treasure grants the option. Of several that do, the last one counts.
     static int GetOptValue(eTreasureType _type);
     static bool IsOpen(int _id);
     static void SetOpen(int _id);
     static std::string GetDesc(int _id);
+    /// The option that raises what the passive skills give of a stat, if any.
+    static std::optional<eTreasureType> GetPassiveBoost(eStatType _type);
+
+private:
+    /// Marks the totals that the option raises, when it changes.
+    static void SetOptValue(eTreasureType _type, int _value);
 };
 
 } // namespace Kel
