@@ -1,13 +1,21 @@
 #include "fuzz/Harness.h"
 
 #include "engine/core/FirstUse.h"
+#include "engine/core/Log.h"
 #include "engine/device/DeviceStore.h"
+#include "engine/scene/Layout.h"
 #include "game/data/DataMgr.h"
 #include "game/data/Saved.h"
+#include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/popups/Popup.h"
+#include "tools/drive/Driver.h"
 
 // The first line names a saving system and the way the rest reaches it, such as "Item plain": as a plain text (the
 // cloud's copy), "sealed" in an intact envelope on the device, or on the "device" as it stands. Each input starts on an
-// empty device.
+// empty device, of a player who has opened every content, so that each screen has its state to show. Whatever was read,
+// every screen must then show it, ids that the tables lack included.
 
 using namespace Kel;
 using Harness::Require;
@@ -20,6 +28,9 @@ void StartAfresh()
 {
     DeviceStore::DeleteAll();
     FirstUse::ResetAll();
+    User::Instance().lv = User::GetMaxLv();
+    for (int type = 1; type < ToInt(eEquipType::max); ++type)
+        Equip::SetOpenEquipType(static_cast<eEquipType>(type));
 }
 
 /// What a system writes it must read back. A first read may tidy what it was given, such as a level beyond the table,
@@ -53,6 +64,43 @@ void ReadFromDevice(const SaveBook& _book, const std::string& _copy)
     CheckSettled(_book);
 }
 
+/// The folders of the layouts that show saved state: the menus, their tabs and the popups.
+bool ShowsSavedState(std::string_view _path)
+{
+    return _path.starts_with("Panel/") || _path.starts_with("Equipment/") || _path.starts_with("Character/") ||
+           _path.starts_with("Popup/");
+}
+
+/// Puts up the layout bare, as the driver's layout command does, and opens each of its tabs in turn.
+void ShowScreen(Driver& _driver, const std::string& _path)
+{
+    Node& frame = Layout::Instantiate("Frame");
+    Node& screen = Layout::Instantiate(_path, &frame);
+    screen.SetActive(true);
+    if (Popup* popup = screen.GetComponent<Popup>())
+        popup->Show();
+    _driver.Step();
+    for (UIButtonTab* tabs : screen.GetComponentsInChildren<UIButtonTab>())
+        for (int tab = 0; tab < tabs->GetCount(); ++tab) {
+            tabs->Set(tab);
+            _driver.Step();
+        }
+    frame.DestroyNow();
+}
+
+/// The screens trust what the systems give them, so a record that one of them cannot show has to be mended as it is
+/// read.
+void ShowEveryScreen()
+{
+    const int errorsBefore = Log::ErrorCount();
+    Driver driver({.isBlank = true});
+    Layout::Define("Frame", "<canvas/>");
+    for (const std::string& path : Layout::List())
+        if (ShowsSavedState(path))
+            Guarded([&] { ShowScreen(driver, path); });
+    Require(Log::ErrorCount() == errorsBefore, "a screen shows what was read without an error");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
@@ -83,5 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
         ReadFromDevice(*book, std::string(text));
         break;
     }
+    ShowEveryScreen();
     return 0;
 }
