@@ -35,7 +35,7 @@ void CrewOpt::FromRecord(const std::vector<Data>& _records)
         const int slot = record.id % TYPE_OFFSET;
         if (type < 1 || type > Crew::TYPE_CNT || slot < 1 || slot > Crew::MAX_OPT_SLOT_CNT)
             continue;
-        if (record.type >= eStatType::max)
+        if (record.type == eStatType::none || record.type >= eStatType::max)
             record = {.id = record.id, .is_open = record.is_open, .is_lock = record.is_lock};
         known.push_back(record);
     }
