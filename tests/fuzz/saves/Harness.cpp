@@ -2,15 +2,24 @@
 
 #include "engine/core/FirstUse.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Application.h"
 #include "engine/device/DeviceStore.h"
+#include "engine/device/Platform.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Clock.h"
+#include "game/core/DateTime.h"
+#include "game/core/Localize.h"
+#include "game/core/Settings.h"
 #include "game/data/DataMgr.h"
 #include "game/data/Saved.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/online/Services.h"
 #include "game/ui/buttons/UIButtonTab.h"
 #include "game/ui/popups/Popup.h"
-#include "tools/drive/Driver.h"
 
 // The first line names a saving system and the way the rest reaches it, such as "Item plain": as a plain text (the
 // cloud's copy), "sealed" in an intact envelope on the device, or on the "device" as it stands. Each input starts on an
@@ -71,33 +80,46 @@ bool ShowsSavedState(std::string_view _path)
            _path.starts_with("Popup/");
 }
 
+void Step()
+{
+    if (!Scene::IsQuitting())
+        Application::Step();
+}
+
 /// Puts up the layout bare, as the driver's layout command does, and opens each of its tabs in turn.
-void ShowScreen(Driver& _driver, const std::string& _path)
+void ShowScreen(const std::string& _path)
 {
     Node& frame = Layout::Instantiate("Frame");
     Node& screen = Layout::Instantiate(_path, &frame);
     screen.SetActive(true);
     if (Popup* popup = screen.GetComponent<Popup>())
         popup->Show();
-    _driver.Step();
+    Step();
     for (UIButtonTab* tabs : screen.GetComponentsInChildren<UIButtonTab>())
         for (int tab = 0; tab < tabs->GetCount(); ++tab) {
             tabs->Set(tab);
-            _driver.Step();
+            Step();
         }
     frame.DestroyNow();
 }
 
 /// The screens trust what the systems give them, so a record that one of them cannot show has to be mended as it is
-/// read.
+/// read. They stand alone, on a stepped clock, as under the driver without the game.
 void ShowEveryScreen()
 {
     const int errorsBefore = Log::ErrorCount();
-    Driver driver({.isBlank = true});
+    Clock::SetCalendar(DateTime::TryParse("2027-01-04T09:00:00Z")->ToUnixMicroseconds());
+    Random::Seed(1);
+    Screen::SetSize(Screen::FitDesign(Screen::DESIGN_SIZE));
+    Platform::SetLocale("en");
+    Localize::IsStrict = true;
+    Settings::Get().isStepped = true;
     Layout::Define("Frame", "<canvas/>");
     for (const std::string& path : Layout::List())
         if (ShowsSavedState(path))
-            Guarded([&] { ShowScreen(driver, path); });
+            Guarded([&] { ShowScreen(path); });
+    Application::Quit();
+    Services::Close();
     Require(Log::ErrorCount() == errorsBefore, "a screen shows what was read without an error");
 }
 
