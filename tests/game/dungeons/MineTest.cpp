@@ -85,6 +85,9 @@ TEST_F(MineTest, AMineOrHeroThatTheTablesLackIsDroppedAndTheRestIsKept)
     EXPECT_EQ(Mine::GetLv(1), 2);
     EXPECT_THAT(Mine::GetSlaves(1), testing::ElementsAre(3));
     EXPECT_EQ(Mine::SaveDataToString(false).find(R"("id":9)"), std::string::npos);
+
+    ASSERT_TRUE(HeroSlave::StringToSaveData(R"({"items":[{"id":2,"is_open":true},{"id":99,"is_open":true}]})", false));
+    EXPECT_THAT(HeroSlave::GetOpenList(), testing::ElementsAre(2));
 }
 
 TEST_F(MineTest, AHeroIsPutToWorkAndCollectedFromByTaps)
