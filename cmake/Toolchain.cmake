@@ -12,6 +12,10 @@ option(KEL_QUICK "Leave game code and tests unoptimised" OFF)
 # g++ 12 reports -Wrestrict and -Wstringop-overread inside std::string for correct code.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overread
                     -ffp-contract=off)
+# clang's -Wall also warns of a method that hides an overload of its base, which the fighters do on purpose.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    add_compile_options(-Wno-overloaded-virtual)
+endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 if(DEFINED ENV{CI})
     add_compile_options(-Werror)

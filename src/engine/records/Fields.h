@@ -61,7 +61,8 @@ Json ToJson(const T& _value)
     }
 }
 
-/// What the JSON lacks reads as zero or empty, whatever the record's defaults. Throws for a value of the wrong kind.
+/// What the JSON lacks reads as zero or empty, whatever the record's defaults, and so does a number that names no value
+/// of an enumeration. Throws for a value of the wrong kind.
 template <class T>
 T FromJson(const Json& _json)
 {
@@ -78,6 +79,12 @@ T FromJson(const Json& _json)
         return elements;
     } else if constexpr (std::is_same_v<T, bool>) {
         return _json.AsBool();
+    } else if constexpr (NamedEnum<T>) {
+        // A number that names no value, as a newer game or an edited copy may write, reads as zero too, and the
+        // record that holds it is kept.
+        const int64_t number = _json.AsInt();
+        const bool isNamed = std::in_range<int>(number) && !NamesOf<T>().NameOf(static_cast<int>(number)).empty();
+        return isNamed ? static_cast<T>(number) : T{};
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(FromJson<std::underlying_type_t<T>>(_json));
     } else if constexpr (std::is_integral_v<T>) {

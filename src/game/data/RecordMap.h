@@ -2,6 +2,8 @@
 
 #include "game/data/Saved.h"
 
+#include <map>
+
 namespace Kel {
 
 /// Saved records by their field "id", in ascending order. One that was never written reads as new, with its id.

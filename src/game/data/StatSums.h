@@ -3,6 +3,8 @@
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
 
+#include <map>
+
 namespace Kel {
 
 /// What one growth system adds to each stat. Every change marks the totals that it touches stale: an assignment those

@@ -1,13 +1,30 @@
 #include "fuzz/Harness.h"
 
 #include "engine/core/FirstUse.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Application.h"
 #include "engine/device/DeviceStore.h"
+#include "engine/device/Platform.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Clock.h"
+#include "game/core/DateTime.h"
+#include "game/core/Localize.h"
+#include "game/core/Settings.h"
 #include "game/data/DataMgr.h"
 #include "game/data/Saved.h"
+#include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
+#include "game/online/Services.h"
+#include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/popups/Popup.h"
 
 // The first line names a saving system and the way the rest reaches it, such as "Item plain": as a plain text (the
 // cloud's copy), "sealed" in an intact envelope on the device, or on the "device" as it stands. Each input starts on an
-// empty device.
+// empty device, of a player who has opened every content, so that each screen has its state to show. Whatever was read,
+// every screen must then show it, ids that the tables lack included.
 
 using namespace Kel;
 using Harness::Require;
@@ -20,6 +37,9 @@ void StartAfresh()
 {
     DeviceStore::DeleteAll();
     FirstUse::ResetAll();
+    User::Instance().lv = User::GetMaxLv();
+    for (int type = 1; type < ToInt(eEquipType::max); ++type)
+        Equip::SetOpenEquipType(static_cast<eEquipType>(type));
 }
 
 /// What a system writes it must read back. A first read may tidy what it was given, such as a level beyond the table,
@@ -53,6 +73,56 @@ void ReadFromDevice(const SaveBook& _book, const std::string& _copy)
     CheckSettled(_book);
 }
 
+/// The folders of the layouts that show saved state: the menus, their tabs and the popups.
+bool ShowsSavedState(std::string_view _path)
+{
+    return _path.starts_with("Panel/") || _path.starts_with("Equipment/") || _path.starts_with("Character/") ||
+           _path.starts_with("Popup/");
+}
+
+void Step()
+{
+    if (!Scene::IsQuitting())
+        Application::Step();
+}
+
+/// Puts up the layout bare, as the driver's layout command does, and opens each of its tabs in turn.
+void ShowScreen(const std::string& _path)
+{
+    Node& frame = Layout::Instantiate("Frame");
+    Node& screen = Layout::Instantiate(_path, &frame);
+    screen.SetActive(true);
+    if (Popup* popup = screen.GetComponent<Popup>())
+        popup->Show();
+    Step();
+    for (UIButtonTab* tabs : screen.GetComponentsInChildren<UIButtonTab>())
+        for (int tab = 0; tab < tabs->GetCount(); ++tab) {
+            tabs->Set(tab);
+            Step();
+        }
+    frame.DestroyNow();
+}
+
+/// The screens trust what the systems give them, so a record that one of them cannot show has to be mended as it is
+/// read. They stand alone, on a stepped clock, as under the driver without the game.
+void ShowEveryScreen()
+{
+    const int errorsBefore = Log::ErrorCount();
+    Clock::SetCalendar(DateTime::TryParse("2027-01-04T09:00:00Z")->ToUnixMicroseconds());
+    Random::Seed(1);
+    Screen::SetSize(Screen::FitDesign(Screen::DESIGN_SIZE));
+    Platform::SetLocale("en");
+    Localize::IsStrict = true;
+    Settings::Get().isStepped = true;
+    Layout::Define("Frame", "<canvas/>");
+    for (const std::string& path : Layout::List())
+        if (ShowsSavedState(path))
+            Guarded([&] { ShowScreen(path); });
+    Application::Quit();
+    Services::Close();
+    Require(Log::ErrorCount() == errorsBefore, "a screen shows what was read without an error");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
@@ -83,5 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
         ReadFromDevice(*book, std::string(text));
         break;
     }
+    ShowEveryScreen();
     return 0;
 }

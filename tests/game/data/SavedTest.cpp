@@ -2,6 +2,7 @@
 
 #include "engine/TemporaryFolder.h"
 #include "engine/records/Format.h"
+#include "game/character/growth/WeaponMastery.h"
 #include "game/core/Util.h"
 #include "game/data/Item.h"
 
@@ -64,6 +65,13 @@ TEST_F(SavedTest, ADamagedCutOrForeignTextTouchesNoOtherSystem)
     }
     Restart();
     EXPECT_EQ(Item::Get(eItemType::gold), 123);
+}
+
+TEST_F(SavedTest, AKindThatTheGameDoesNotKnowReadsAsNoneAndTheRestIsKept)
+{
+    ASSERT_TRUE(WeaponMastery::StringToSaveData(
+        R"({"items":[{"id":1,"exp":"5","lv":2},{"id":99999,"exp":"7","lv":3},{"id":-7,"exp":"7","lv":3}]})", false));
+    EXPECT_EQ(WeaponMastery::SaveDataToString(false), R"({"items":[{"id":1,"exp":"5","lv":2}]})");
 }
 
 TEST_F(SavedTest, TextsThatOnlyLookLikeJsonAreRefused)

@@ -1,5 +1,6 @@
 #include "game/dungeons/Dungeon.h"
 #include "game/battle/tables/Stage.h"
+#include "game/character/skills/Skill.h"
 #include "game/dungeons/DungeonTexts.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
 #include "game/dungeons/ghost/DungeonGhostTomb.h"
@@ -221,6 +222,17 @@ TEST_F(DungeonTest, LineBossesGrowAndTheDragonSealsThreeSkillsForTheDay)
     const std::vector<int> sealed = DungeonDragon::GetLockPassiveSkills();
     EXPECT_EQ(std::set(sealed.begin(), sealed.end()).size(), 3u);
     EXPECT_EQ(DungeonDragon::GetLockPassiveSkills(), sealed);
+}
+
+TEST_F(DungeonTest, ASealOfASkillThatTheTablesLackIsDrawnAgain)
+{
+    const std::vector<int> passives = Skill::GetPassiveSkills();
+    ASSERT_TRUE(DungeonDragon::StringToSaveData(
+        Format(R"({{"lock_skills":[{0},99999,{1}]}})", passives.front(), passives.back()), false));
+    const std::vector<int> sealed = DungeonDragon::GetLockPassiveSkills();
+    EXPECT_EQ(std::set(sealed.begin(), sealed.end()).size(), 3u);
+    for (const int skill : sealed)
+        EXPECT_THAT(passives, testing::Contains(skill));
 }
 
 TEST_F(DungeonTest, AStoneKeepsItsTierAndDamageAndShowsTheLastTierAsNext)

@@ -78,6 +78,18 @@ TEST_F(MineTest, AClockThatRunsBackCreditsNothing)
     EXPECT_EQ(Mine::GetValue(2).At(eItemType::gun_soul), 0);
 }
 
+TEST_F(MineTest, AMineOrHeroThatTheTablesLackIsDroppedAndTheRestIsKept)
+{
+    ASSERT_TRUE(
+        Mine::StringToSaveData(R"({"items":[{"id":1,"lv":2,"arr_slave":[3,99,0,-1]},{"id":9,"lv":4}]})", false));
+    EXPECT_EQ(Mine::GetLv(1), 2);
+    EXPECT_THAT(Mine::GetSlaves(1), testing::ElementsAre(3));
+    EXPECT_EQ(Mine::SaveDataToString(false).find(R"("id":9)"), std::string::npos);
+
+    ASSERT_TRUE(HeroSlave::StringToSaveData(R"({"items":[{"id":2,"is_open":true},{"id":99,"is_open":true}]})", false));
+    EXPECT_THAT(HeroSlave::GetOpenList(), testing::ElementsAre(2));
+}
+
 TEST_F(MineTest, AHeroIsPutToWorkAndCollectedFromByTaps)
 {
     HeroSlave::SetOpen("hero_03");

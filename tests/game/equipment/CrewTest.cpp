@@ -106,14 +106,35 @@ TEST_F(CrewTest, TheLastOwnedMemberRaisesItsSlot)
 
 TEST_F(CrewTest, ShortSavesArePadded)
 {
-    Crew::StringToSaveData(R"({"items":[{"id":1,"used_id":0},{"id":2,"used_id":203}]})", false);
-    EXPECT_EQ(Crew::GetUsedID(1), 101);
-    EXPECT_EQ(Crew::GetUsedID(2), 203);
+    Crew::StringToSaveData(R"({"items":[{"id":1,"used_id":103},{"id":2,"used_id":0}]})", false);
+    EXPECT_EQ(Crew::GetUsedID(1), 103);
+    EXPECT_EQ(Crew::GetUsedID(2), 201);
     EXPECT_EQ(Crew::GetUsedID(5), 501);
 
     CrewPassiveSkill::StringToSaveData(R"({"items":[{"id":1,"is_open":true,"lv":3}]})", false);
     EXPECT_EQ(CrewPassiveSkill::ToRecord().size(), 3u);
     EXPECT_EQ(GameData::GetStatValue(inc_atk), 800);
+}
+
+TEST_F(CrewTest, ASaveNamingNoMemberOfTheTypeUsesTheFirst)
+{
+    ASSERT_TRUE(Crew::StringToSaveData(R"({"items":[{"id":1,"used_id":999},{"id":7,"used_id":701}]})", false));
+    EXPECT_EQ(Crew::SaveDataToString(false),
+              R"({"items":[{"id":1,"used_id":101},{"id":2,"used_id":201},)"
+              R"({"id":3,"used_id":301},{"id":4,"used_id":401},{"id":5,"used_id":501}]})");
+}
+
+TEST_F(CrewTest, OptionSlotsThatNoTypeHasAreDroppedAndAnUnknownStatEmptiesItsSlot)
+{
+    ASSERT_TRUE(
+        CrewOpt::StringToSaveData(R"({"items":[{"id":101,"is_open":true,"is_lock":true,"type":200,"value":4000},)"
+                                  R"({"id":102,"is_open":true,"type":21,"value":1000},)"
+                                  R"({"id":109,"is_open":true,"type":21,"value":4000},)"
+                                  R"({"id":701,"is_open":true,"type":21,"value":4000}]})",
+                                  false));
+    EXPECT_EQ(CrewOpt::SaveDataToString(false),
+              R"({"items":[{"id":101,"is_open":true,"is_lock":true,"type":0,"value":0},)"
+              R"({"id":102,"is_open":true,"is_lock":false,"type":21,"value":1000}]})");
 }
 
 } // namespace

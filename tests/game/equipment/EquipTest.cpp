@@ -64,6 +64,18 @@ TEST_F(EquipTest, AShortSaveIsPaddedAndTheChosenWeaponGetsItsFirstItem)
                                               R"("mount_ids":[0,101,0,0,0,0,0],"datas":[{"id":101,"lv":0,"cnt":1}]})");
 }
 
+TEST_F(EquipTest, AMountNamingNoItemOfItsTypeFallsBackToTheFirstAndUnknownItemsAreDropped)
+{
+    ASSERT_TRUE(Equip::StringToSaveData(R"({"is_opens":[false,true],"mount_ids":[0,999,601,0,0,0,101],)"
+                                        R"("datas":[{"id":102,"lv":1,"cnt":1},{"id":199,"lv":3,"cnt":2}]})",
+                                        false));
+    EXPECT_EQ(Equip::GetMountID(eEquipType::scythe), 101);
+    EXPECT_EQ(Equip::GetMountID(eEquipType::claw), 0) << "the table has no claw";
+    EXPECT_EQ(Equip::GetMountID(eEquipType::acc), 0);
+    EXPECT_FALSE(Equip::IsOpen(199));
+    EXPECT_TRUE(Equip::IsOpen(102));
+}
+
 TEST_F(EquipTest, LevelsStopAtAMaximumThatATreasureRaisesForOneType)
 {
     UseTable<Treasure>("id,opt_type,opt_val\n1,add_max_lv_accessories,5\n");

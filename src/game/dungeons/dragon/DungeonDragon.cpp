@@ -21,6 +21,11 @@ DungeonDragon::Data DungeonDragon::ToRecord()
 
 void DungeonDragon::FromRecord(Data _record)
 {
+    // A seal on a skill that is no passive one any more is left empty, which draws the day's seals again.
+    const std::vector<int> passives = Skill::GetPassiveSkills();
+    for (int& skill : _record.lock_skills)
+        if (std::ranges::count(passives, skill) == 0)
+            skill = 0;
     GetState() = std::move(_record);
 }
 

@@ -18,8 +18,10 @@ std::vector<HeroSlave::Data> HeroSlave::ToRecord()
 void HeroSlave::FromRecord(const std::vector<Data>& _records)
 {
     GetState().clear();
+    // A hero that the table has lost could not be shown among the workers.
     for (const Data& record : _records)
-        Set(record.id, record);
+        if (record.id >= 1 && record.id <= MAX_BOOK_CNT())
+            Set(record.id, record);
 }
 
 const std::string& HeroSlave::GetResName(int _id)

@@ -4,6 +4,7 @@
 #include "game/data/Chance.h"
 #include "game/data/GameData.h"
 #include "game/data/User.h"
+#include "game/dungeons/mines/HeroSlave.h"
 #include "game/missions/contents/ContentsMap.h"
 #include "game/online/ServerClock.h"
 
@@ -49,6 +50,10 @@ void Mine::FromRecord(std::vector<Data> _records)
 {
     std::map<int, Data> records;
     for (Data& record : _records) {
+        // A mine or a hero that the tables have lost is dropped, and the rest of the save kept.
+        if (record.id < 1 || record.id > MAX_BOOK_CNT())
+            continue;
+        std::erase_if(record.arr_slave, [](int _hero) { return _hero < 1 || _hero > HeroSlave::MAX_BOOK_CNT(); });
         record.arr_value.resize(GetBook(record.id).item_chance.size());
         records[record.id] = record;
     }

@@ -52,7 +52,16 @@ std::vector<Crew::Data> Crew::ToRecord()
 
 void Crew::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    std::vector<Data> known;
+    for (Data record : _records) {
+        if (record.id < 1 || record.id > TYPE_CNT)
+            continue;
+        // A member that is not of this line, or that the table has lost, gives way to the first one.
+        const bool isMember =
+            CrewList::GetBooks().Contains(record.used_id) && CrewList::GetBook(record.used_id).crew_type == record.id;
+        known.push_back({record.id, isMember ? record.used_id : 0});
+    }
+    GetState().m_Datas = RecordMap(known);
 }
 
 Event<>& Crew::Changed()

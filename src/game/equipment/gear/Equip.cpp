@@ -62,7 +62,15 @@ void Equip::FromRecord(const SaveData& _record)
     state.isOpens = Util::ArrayCopy(_record.is_opens, ToInt(eEquipType::max));
     state.isOpens[ToInt(eEquipType::acc)] = true;
     state.mountIds = Util::ArrayCopy(_record.mount_ids, ToInt(eEquipType::max));
-    state.m_Datas = RecordMap(_record.datas);
+    // An item that the table has lost is dropped, and a slot that holds none of its type takes the first item again.
+    for (int type = 0; type < std::ssize(state.mountIds); ++type) {
+        const int id = state.mountIds[type];
+        if (id > 0 && (!GetBooks().Contains(id) || ToInt(GetEquipType(id)) != type))
+            state.mountIds[type] = 0;
+    }
+    std::vector<Data> known = _record.datas;
+    std::erase_if(known, [](const Data& _data) { return !GetBooks().Contains(_data.id); });
+    state.m_Datas = RecordMap(known);
     CheckBaseWeapon();
     ResetStatValue();
     EquipSet::CheckOpen();

@@ -28,7 +28,18 @@ std::vector<CrewOpt::Data> CrewOpt::ToRecord()
 
 void CrewOpt::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    // A slot that no familiar has would add to the stats unseen, and a stat that the game does not know has no sum.
+    std::vector<Data> known;
+    for (Data record : _records) {
+        const int type = record.id / TYPE_OFFSET;
+        const int slot = record.id % TYPE_OFFSET;
+        if (type < 1 || type > Crew::TYPE_CNT || slot < 1 || slot > Crew::MAX_OPT_SLOT_CNT)
+            continue;
+        if (record.type == eStatType::none || record.type >= eStatType::max)
+            record = {.id = record.id, .is_open = record.is_open, .is_lock = record.is_lock};
+        known.push_back(record);
+    }
+    GetState().m_Datas = RecordMap(known);
     ResetStatValue();
 }
 
