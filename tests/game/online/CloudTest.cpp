@@ -165,7 +165,8 @@ TEST_F(CloudTest, ADamagedCopyOfAnySystemFallsBackAloneAndIsNoSignOfAnotherAccou
 
     // No damaged copy of any other system is taken for a sign of whose the rest are.
     int newer = 100;
-    for (const Cloud::Book* book : Cloud::GetBooks()) {
+    const Cloud::Books books = Cloud::GetBooks();
+    for (const Cloud::Book* book : books) {
         if (book->tableName == "Item")
             continue;
         SetProgress(++newer, false);

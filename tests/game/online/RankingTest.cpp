@@ -41,10 +41,12 @@ TEST_F(RankingTest, OthersShowInOrderWhateverTheySentAboutThemselves)
 
 TEST_F(RankingTest, AScoreTooLongForItsFieldIsDrawnSmaller)
 {
-    // As far as a double goes: 309 digits.
+    // As far as a double goes, 309 digits, where the operator lets a board take that.
     Stranger giant(*this, "Giant");
-    for (const char* table : {"RankingStage", "RankingPlayerLv", "RankingGhostTomb"})
+    for (const char* table : {"RankingStage", "RankingPlayerLv", "RankingGhostTomb"}) {
+        Operate().SetScoreCeiling(table, 1.7e308);
         giant.Score(table, 1.7e308, "{}");
+    }
     Offer(20);
 
     PopupRanking::CheckShow();
