@@ -8,6 +8,7 @@
 #include "game/shell/menus/MenuBottom.h"
 #include "game/shell/menus/MenuTop.h"
 #include "game/ui/popups/PopupIndicator.h"
+#include "game/ui/popups/PopupOK.h"
 
 namespace Kel {
 
@@ -125,6 +126,21 @@ TEST_F(MenusTest, TheGuideLeadsToItsTabAndPageAndPointsAtTheControlOfItsStep)
     EXPECT_EQ(MenuBottom::Instance->CurrMenuType, shop);
     Do("expect Summons/Weapons"); // the page that the summon step left open
     EXPECT_EQ(GameTouchMgr::Instance().GetGuideTarget(), nullptr) << "without a page the summon is not pointed at";
+}
+
+TEST_F(MenusTest, TheBackKeyWakesThePowerSaveBeforeAnythingBeneathIt)
+{
+    Enter();
+    Do("tap MenuTop/Options\nrun 1\ntap PopupOption/PowerSave\nrun 1");
+    // A notice that opens under the dark screen, which the player cannot see yet.
+    Popup::Make<PopupOK>().Show("a notice");
+    Do("run 0.5\nback\nrun 0.5\nabsent CanvasTouch/Stage");
+    std::vector<std::string> shown;
+    for (const Popup* popup : Popup::GetShowing())
+        shown.push_back(popup->ClassName());
+    EXPECT_THAT(shown, ElementsAre("PopupOption", "PopupOK")) << "the back key only woke the game";
+    Do("back\nrun 0.5\nback\nrun 0.5");
+    EXPECT_FALSE(Popup::IsShowing()) << "and then it closes what it shows again";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/Game.h"
+#include "game/core/MobileUtil.h"
 #include "game/core/Singleton.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
@@ -56,6 +57,11 @@ void GameTouchMgr::HideGuideNoti()
 
 void GameTouchMgr::SetPowerSaveMode(bool _b)
 {
+    const Action wake{this, &GameTouchMgr::Wake};
+    if (_b)
+        MobileUtil::Instance().PushBackKeyEvent(wake);
+    else
+        MobileUtil::PopBackKeyEvent(wake);
     if (Game::Instance)
         Game::Instance->SetPowerSaveMode(_b);
     m_PowerSaveMode->SetActive(_b);
@@ -67,12 +73,20 @@ void GameTouchMgr::SetPowerSaveMode(bool _b)
         Game::Instance->PlayBgm();
 }
 
+void GameTouchMgr::Wake()
+{
+    SetPowerSaveMode(false);
+}
+
 void GameTouchMgr::OnEndOfFrame()
 {
     constexpr float WAKE_SWIPE = 240;
     const bool isSwiped = Input::IsPressed() && std::abs(Input::PointerPosition().x - m_prevInputPos.x) >= WAKE_SWIPE;
     if (m_PowerSaveMode->IsActiveSelf() && (isSwiped || !Game::Instance))
         SetPowerSaveMode(false);
+    // Whatever opened under the dark screen cannot be seen, so the back key wakes the game before it reaches that.
+    else if (m_PowerSaveMode->IsActiveSelf())
+        MobileUtil::Instance().PushBackKeyEvent({this, &GameTouchMgr::Wake});
 
     if (!m_target || !m_target->IsActiveInHierarchy())
         HideGuideNoti();

@@ -16,13 +16,14 @@ public:
     void HideGuideNoti();
     /// The control that the hand points at, or null.
     Node* GetGuideTarget() const { return m_target; }
-    /// Power save ends with a sideways swipe, with its slider, or when the game scene is left.
+    /// Power save ends with a sideways swipe, with its slider, with the back key, or when the game scene is left.
     void SetPowerSaveMode(bool _b);
 
 private:
     void OnCreate() override;
     void OnEndOfFrame() override;
     void Press(Vec2 _point);
+    void Wake();
 
     static inline Ref<GameTouchMgr> m_instance;
 
