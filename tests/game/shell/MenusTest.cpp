@@ -1,4 +1,6 @@
+#include "engine/ui/Slider.h"
 #include "game/battle/hud/GameTouchMgr.h"
+#include "game/core/SndMgr.h"
 #include "game/data/User.h"
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/equipment/buffs/ScrollBuffIcon.h"
@@ -141,6 +143,21 @@ TEST_F(MenusTest, TheBackKeyWakesThePowerSaveBeforeAnythingBeneathIt)
     EXPECT_THAT(shown, ElementsAre("PopupOption", "PopupOK")) << "the back key only woke the game";
     Do("back\nrun 0.5\nback\nrun 0.5");
     EXPECT_FALSE(Popup::IsShowing()) << "and then it closes what it shows again";
+}
+
+TEST_F(MenusTest, TheMusicSliderStartsAgainTheMusicThatStopped)
+{
+    Enter();
+    SndMgr& sound = SndMgr::Instance();
+    const std::string music = sound.CurrBgmName();
+    ASSERT_TRUE(sound.IsPlayingBgm(music));
+    sound.StopBgm(music);
+    Do("tap MenuTop/Options\nrun 1");
+    Slider& slider = *ScreenReader().Find("PopupOption/Music").node->GetComponent<Slider>();
+    slider.SetValue(0);
+    slider.SetValue(0.5f);
+    EXPECT_TRUE(sound.IsPlayingBgm(music));
+    EXPECT_FLOAT_EQ(User::Instance().bgm_volume, 0.5f);
 }
 
 } // namespace
