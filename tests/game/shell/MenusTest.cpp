@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/hud/GameTouchMgr.h"
 #include "game/core/SndMgr.h"
+#include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/equipment/buffs/ScrollBuffIcon.h"
@@ -158,6 +159,13 @@ TEST_F(MenusTest, TheMusicSliderStartsAgainTheMusicThatStopped)
     slider.SetValue(0.5f);
     EXPECT_TRUE(sound.IsPlayingBgm(music));
     EXPECT_FLOAT_EQ(User::Instance().bgm_volume, 0.5f);
+}
+
+TEST_F(MenusTest, TheTopBarShowsAWalletPutInPlace)
+{
+    Enter();
+    Do(R"(load Item {"items":[{"id":"dia","amount":"50000"},{"id":"cash_dia","amount":"7"},{"id":"ruby","amount":"3"}]})");
+    Do("run 0.1\nexpect MenuTop/Goods 50,007\nexpect MenuTop/Goods 3");
 }
 
 } // namespace
