@@ -10,8 +10,8 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Text.h"
 #include "game/battle/drops/AcquiredItemInfoMgr.h"
-#include "game/battle/hud/GameTouchMgr.h"
 #include "game/ui/popups/Popup.h"
+#include "game/ui/widgets/GuideHand.h"
 
 namespace Kel {
 
@@ -194,12 +194,12 @@ std::vector<std::string> ScreenReader::FindProblems() const
         }
     }
 
-    // The guide's hand hides nothing that a player may want to tap instead.
-    for (const Control* control :
-         GameTouchMgr::Existing() ? GameTouchMgr::Existing()->FindCoveredControls() : std::vector<Control*>())
-        if (const auto entry = std::ranges::find(m_entries, &control->GetNode(), &Entry::node);
-            entry != m_entries.end())
-            problems.push_back(Format("{0} is hidden by the guide's hand", entry->path));
+    // A guide's hand hides nothing that a player may want to tap instead.
+    for (const GuideHand* hand : Scene::Root().GetComponentsInChildren<GuideHand>())
+        for (const Control* control : hand->FindCoveredControls())
+            if (const auto entry = std::ranges::find(m_entries, &control->GetNode(), &Entry::node);
+                entry != m_entries.end())
+                problems.push_back(Format("{0} is hidden by the guide's hand", entry->path));
     return problems;
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Screen.h"
-#include "engine/ui/Control.h"
-#include "engine/ui/HitTest.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/Game.h"
@@ -57,53 +55,28 @@ void GameTouchMgr::ShowGuideNotiNoCheck(Node* _target, Node* _parent)
 {
     m_target = _target;
     m_followsTarget = _parent != nullptr;
-    m_GroupGuideNoti->SetActive(_target != nullptr);
-    SortingGroup* hand = m_GroupGuideNoti->GetParent()->GetSortingGroup();
+    m_GroupGuideNoti->GetNode().SetActive(_target != nullptr);
+    SortingGroup* hand = m_GroupGuideNoti->GetNode().GetParent()->GetSortingGroup();
     hand->SetDrawnAbove(_target ? ScreenOf(*_target) : nullptr);
     if (!_target)
         return;
 
     if (ScrollView* list = _target->GetComponentInParent<ScrollView>())
         list->Reveal(*_target);
+    m_GroupGuideNoti->SetTarget(_target);
+    m_placedAt.reset();
     PlaceOnTarget();
-    TurnAway();
 }
 
 void GameTouchMgr::PlaceOnTarget()
 {
-    m_GroupGuideNoti->SetWorldPosition(m_target->GetWorldRect().Center());
-}
-
-std::vector<Control*> GameTouchMgr::FindCoveredControls() const
-{
-    std::vector<Control*> covered;
-    const SortingGroup* screen = m_target ? ScreenOf(*m_target) : nullptr;
-    if (!screen || !m_GroupGuideNoti->IsActiveInHierarchy())
-        return covered;
-    const Rect hand = GetVisibleScreenRect(*m_hand);
-    for (Control* control : screen->GetNode().GetComponentsInChildren<Control>()) {
-        const Node& node = control->GetNode();
-        if (!control->IsActiveAndEnabled() || !control->TakesTaps() || node.GetAlpha() <= 0 ||
-            m_target->IsInside(node) || node.IsInside(*m_target))
-            continue;
-        if (const Rect rect = GetVisibleScreenRect(node); !rect.IsEmpty() && hand.Contains(rect.Center()))
-            covered.push_back(control);
-    }
-    return covered;
-}
-
-void GameTouchMgr::TurnAway()
-{
-    // Down to the right first, as the hand is drawn; then mirrored, then from above.
-    constexpr std::array SIDES{Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}};
-    Vec2 best = SIDES[0];
-    size_t fewest = SIZE_MAX;
-    for (const Vec2 side : SIDES) {
-        m_GroupGuideNoti->SetScale(side);
-        if (const size_t count = FindCoveredControls().size(); count < fewest)
-            std::tie(best, fewest) = std::pair(side, count);
-    }
-    m_GroupGuideNoti->SetScale(best);
+    // Where the target has moved to, other controls may stand beside it.
+    const Vec2 center = m_target->GetWorldRect().Center();
+    if (m_placedAt == center)
+        return;
+    m_placedAt = center;
+    m_GroupGuideNoti->GetNode().SetWorldPosition(center);
+    m_GroupGuideNoti->TurnAway();
 }
 
 void GameTouchMgr::HideGuideNoti()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/ui/animation/AnimParticle.h"
+#include "game/ui/widgets/GuideHand.h"
 
 namespace Kel {
-
-class Control;
 
 /// The overlay above every scene with the spark of each touch and the dark screen of power save, and the guide's
 /// pointing hand, which the next touch hides. The hand is drawn right above the screen of its target, so that a popup
@@ -12,8 +11,6 @@ class Control;
 class GameTouchMgr : public OBJ {
 public:
     static GameTouchMgr& Instance();
-    /// Null until something has used it.
-    static GameTouchMgr* Existing() { return m_instance.Get(); }
 
     /// Points at a control if the current guide step wants a pointer. With a parent the hand moves along with it.
     void ShowGuideNoti(Node* _target, Node* _parent = nullptr);
@@ -21,8 +18,6 @@ public:
     void HideGuideNoti();
     /// The control that the hand points at, or null.
     Node* GetGuideTarget() const { return m_target; }
-    /// The controls of the target's screen, other than the target, whose middle the hand hides.
-    std::vector<Control*> FindCoveredControls() const;
     /// Power save ends with a sideways swipe, with its slider, with the back key, or when the game scene is left.
     void SetPowerSaveMode(bool _b);
 
@@ -31,18 +26,17 @@ private:
     void OnEndOfFrame() override;
     void Press(Vec2 _point);
     void Wake();
-    /// Turns the hand to whichever side hides the fewest other controls, the first of equals.
-    void TurnAway();
     void PlaceOnTarget();
 
     static inline Ref<GameTouchMgr> m_instance;
 
     Child<AnimParticle> m_AnimParticleTouch{this, "Touch"};
-    Child<Node> m_GroupGuideNoti{this, "GuideHand"};
-    Child<Node> m_hand{this, "GuideHand/Hand"};
+    Child<GuideHand> m_GroupGuideNoti{this, "GuideHand"};
     Child<Node> m_PowerSaveMode{this, "PowerSave"};
     Vec2 m_prevInputPos;
     Ref<Node> m_target;
+    /// Where the hand was last put and turned, in the world.
+    std::optional<Vec2> m_placedAt;
     bool m_followsTarget = false;
 };
 
