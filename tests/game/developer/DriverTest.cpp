@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "game/ui/widgets/GuideHand.h"
 #include "tools/drive/Driver.h"
@@ -27,6 +28,17 @@ TEST_F(DriverTest, ThePointerStaysDownFromPressToReleaseAndNothingElseTouchesMea
     EXPECT_TRUE(Succeeds("release"));
     EXPECT_FALSE(Input::IsPressed());
     EXPECT_TRUE(Succeeds("tap 10 10"));
+}
+
+TEST_F(DriverTest, ATapOnAGreyedOutButtonSaysSoUnlessAnotherScreenCoversIt)
+{
+    Node& root = Build(R"(<canvas><button name="Go" size="200"/>
+        <canvas name="Dialog" order="11" hidden="true"><fill touch="true"/></canvas></canvas>)");
+    root.Get("Go").As<Button>().SetInteractable(false);
+    root.Get("Go").SetTouchable(false);
+    EXPECT_THAT(ErrorOf("tap Go"), testing::EndsWith("Go is greyed out"));
+    root.Get("Dialog").SetActive(true);
+    EXPECT_THAT(ErrorOf("tap Go"), testing::HasSubstr("cannot be touched"));
 }
 
 TEST_F(DriverTest, TidyNamesTheControlsThatAGuideHandHidesUntilItTurnsAway)
