@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -24,6 +25,26 @@ TEST_F(InputTest, AnOverlaySwallowsTouchesAndAReleaseOutsideIsNoClick)
     EXPECT_EQ(clicks, 0);
     Tap(root.Get("Go"));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, AGroupDrawnAboveAnotherStaysUnderWhatIsDrawnAfterThatOne)
+{
+    Node& root = Build(R"(<canvas><node name="Go" class="Button" size="100"/>
+        <canvas name="Dialog" order="11"><node name="Yes" class="Button" size="100"/></canvas>
+        <canvas name="Pointer" order="1000"><node name="Hand" class="Button" size="100"/></canvas></canvas>)");
+    int clicks = 0;
+    for (const char* name : {"Go", "Yes", "Hand"})
+        root.Get(name).As<Button>().Clicked.Add([&, name] { clicks += std::string_view(name) == "Yes"; });
+    auto& pointer = *root.Get("Pointer").GetSortingGroup();
+    pointer.SetDrawnAbove(root.GetSortingGroup());
+    EXPECT_THAT(SortingGroup::Sorted(Canvas::LAYER),
+                testing::ElementsAre(root.GetSortingGroup(), &pointer, root.Get("Dialog").GetSortingGroup()));
+    Tap(root);
+    EXPECT_EQ(clicks, 1) << "the dialog is above the pointer";
+
+    root.Get("Dialog").SetActive(false);
+    pointer.SetDrawnAbove(root.Get("Dialog").GetSortingGroup());
+    EXPECT_EQ(SortingGroup::Sorted(Canvas::LAYER).back(), &pointer) << "above an inactive group it keeps its order";
 }
 
 TEST_F(InputTest, TheReleaseReachesAControlThatWasDisabledAndCoveredMeanwhile)

@@ -1,5 +1,7 @@
 #include "engine/scene/Canvas.h"
 
+#include "engine/core/Element.h"
+
 namespace Kel {
 
 KEL_ELEMENT("canvas", Canvas)
@@ -7,6 +9,7 @@ KEL_ELEMENT("canvas", Canvas)
 void Canvas::OnLoad(const Element& _element)
 {
     SortingGroup::OnLoad(_element);
+    m_isOverlay = _element.GetBool("overlay");
     if (!GetNode().GetParent()->GetComponentInParent<Canvas>())
         GetNode().SetScale(1 / PIXELS_PER_UNIT);
 }

@@ -49,6 +49,13 @@ std::vector<SortingGroup*> SortingGroup::Sorted(std::string_view _layer)
         if (group->IsActiveAndEnabled() && group->GetLayer() == _layer)
             groups.push_back(group);
     std::stable_sort(groups.begin(), groups.end(), [](auto* _a, auto* _b) { return _a->m_order < _b->m_order; });
+    for (SortingGroup* group : std::vector(groups)) {
+        const auto above = std::ranges::find(groups, group->m_drawnAbove.Get());
+        if (!group->m_drawnAbove || above == groups.end() || *above == group)
+            continue;
+        std::erase(groups, group);
+        groups.insert(std::ranges::find(groups, group->m_drawnAbove.Get()) + 1, group);
+    }
     return groups;
 }
 

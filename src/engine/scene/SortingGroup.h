@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace Kel {
@@ -17,6 +18,9 @@ public:
     void SetLayer(std::string _layer) { m_layer = std::move(_layer); }
     int GetOrder() const { return m_order; }
     void SetOrder(int _order) { m_order = _order; }
+    /// Drawn and touched right after that group of its layer, above it and under all that is drawn after it, while
+    /// that one is active; null for its own order.
+    void SetDrawnAbove(const SortingGroup* _group) { m_drawnAbove = _group; }
 
     /// The active groups of a layer, lowest first; of equal ones the older first.
     static std::vector<SortingGroup*> Sorted(std::string_view _layer);
@@ -29,6 +33,7 @@ private:
 
     std::string m_layer;
     int m_order = 0;
+    Ref<const SortingGroup> m_drawnAbove;
 };
 
 } // namespace Kel

@@ -27,6 +27,7 @@ public:
     {
         return Play(TYPE_BGM, GetResClip(_filepath), _volume, _loop);
     }
+    float PlayBgm(const Clip& _clip, bool _loop) { return Play(TYPE_BGM, _clip, 1, _loop); }
     float PlayEff(std::string_view _filepath, bool _loop) { return PlayEff(_filepath, 1, _loop); }
     float PlayEff(std::string_view _filepath, float _volume, bool _loop)
     {

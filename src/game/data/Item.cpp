@@ -59,6 +59,12 @@ void Item::FromRecord(const std::vector<Data>& _records)
             GetState().m_Datas[static_cast<eItemType>(*type)] = std::max<BigInteger>(*amount, 0);
     }
     EnsurePaidParts();
+    // Whatever shows an amount reads it again, as when a download or a repair puts a whole wallet in place.
+    std::vector<eItemType> listened;
+    for (const auto& [type, changed] : GetState().m_Changed)
+        listened.push_back(type);
+    for (const eItemType type : listened)
+        GetState().m_Changed[type].Raise();
 }
 
 void Item::EnsurePaidParts()

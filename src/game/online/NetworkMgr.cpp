@@ -181,12 +181,17 @@ void NetworkMgr::CheckInternet()
     const Action check{this, &NetworkMgr::CheckInternet};
     if (m_isStoppedForGood)
         return;
-    if (NativeUtil::IsInternetConnected()) {
+    const bool isConnected = NativeUtil::IsInternetConnected();
+    if (isConnected)
+        m_isNoNetworkTold = false;
+    // Once told, the player plays on offline until the way back opens; what needs the network says so when asked.
+    if (isConnected || m_isNoNetworkTold) {
         if (!IsInvoking(check))
             InvokeRepeating(check, REACHABILITY_INTERVAL, REACHABILITY_INTERVAL);
         return;
     }
 
+    m_isNoNetworkTold = true;
     PauseSendQueue();
     CancelInvoke(check);
     const auto tryAgain = [this] {

@@ -382,6 +382,8 @@ private:
     /// The game's own pause or stop, which the end of an application pause must not undo.
     bool m_isQueueHeld = false;
     bool m_isStoppedForGood = false;
+    /// The notice of a missing network has been shown since the network was last there.
+    bool m_isNoNetworkTold = false;
 
     bool m_isServerTimeUpdate = false;
     bool m_isReadingTime = false;

@@ -1,8 +1,10 @@
 #include "engine/device/Application.h"
 #include "engine/records/Format.h"
 #include "engine/records/Strings.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Screen.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Input.h"
 #include "tools/drive/Driver.h"
@@ -24,7 +26,12 @@ Vec2 TakePoint(CommandArguments& _arguments)
     const ScreenReader::Entry entry = ScreenReader().Find(word);
     if (const std::optional<Vec2> point = ScreenReader::FindTouchPoint(*entry.node))
         return *point;
+    // A greyed-out button may take no touch at all, so that the touch goes to what lies beneath it on its own screen.
     const Node* cover = HitTest(GetVisibleScreenRect(*entry.node).Center());
+    const Control* control = entry.node->GetComponent<Control>();
+    if (control && !control->IsInteractable() &&
+        (!cover || cover->GetComponentInParent<Canvas>() == entry.node->GetComponentInParent<Canvas>()))
+        throw std::runtime_error(entry.path + " is greyed out");
     throw std::runtime_error(entry.path + " cannot be touched" +
                              (cover ? "; the touch goes to " + cover->GetPath() : ""));
 }

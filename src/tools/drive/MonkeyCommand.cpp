@@ -1,4 +1,5 @@
 #include "engine/device/Platform.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Control.h"
@@ -93,6 +94,18 @@ bool IsInBattle()
     return Scene::Name() == "Game" && !Popup::IsShowing() && !PopupIndicator::IsShowing();
 }
 
+/// The busy sign covers the screen and waits for an answer, unless a popup stands over it, as a video does.
+bool IsWaiting()
+{
+    if (!PopupIndicator::IsShowing())
+        return false;
+    const std::vector<SortingGroup*> groups = SortingGroup::Sorted(Canvas::LAYER);
+    const SortingGroup* indicator = PopupIndicator::Instance().GetNode().GetSortingGroup();
+    return std::ranges::none_of(Popup::GetShowing(), [&](const Popup* _popup) {
+        return std::ranges::find(groups, _popup->GetNode().GetSortingGroup()) > std::ranges::find(groups, indicator);
+    });
+}
+
 std::string DescribeTop()
 {
     const std::vector<Popup*> popups = Popup::GetShowing();
@@ -108,7 +121,7 @@ void ReturnToBattle(Driver& _driver, Monkey& _monkey)
         if (IsInBattle() || !Platform::IsNetworkReachable())
             return;
         // What a back key left on top is left to the moves.
-        if (PopupIndicator::IsShowing())
+        if (IsWaiting())
             top.clear();
         else if (std::exchange(top, DescribeTop()) == top)
             _monkey.Move();

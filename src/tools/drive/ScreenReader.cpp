@@ -10,6 +10,8 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Text.h"
 #include "game/battle/drops/AcquiredItemInfoMgr.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/widgets/GuideHand.h"
 
 namespace Kel {
 
@@ -67,6 +69,25 @@ const char* FindProblem(const Text& _label)
         !(screen.Contains(rect.min) && screen.Contains(rect.max)))
         return "is cut by the edge of the screen";
     return nullptr;
+}
+
+/// The group of the interface that the node is drawn with.
+const SortingGroup* GroupOf(const Node& _node)
+{
+    for (const Node* node = &_node; node; node = node->GetParent())
+        if (const SortingGroup* group = node->GetSortingGroup(); group && group->GetLayer() == Canvas::LAYER)
+            return group;
+    return nullptr;
+}
+
+/// The popup drawn above all others, or null.
+const Popup* FindTopPopup()
+{
+    const Popup* top = nullptr;
+    for (const Popup* popup : Popup::GetShowing())
+        if (!top || popup->GetNode().GetSortingGroup()->GetOrder() >= top->GetNode().GetSortingGroup()->GetOrder())
+            top = popup;
+    return top;
 }
 
 } // namespace
@@ -157,6 +178,28 @@ std::vector<std::string> ScreenReader::FindProblems() const
         if (const Text* label = entry.node->GetComponent<Text>(); label && !label->Get().empty())
             if (const char* problem = FindProblem(*label))
                 problems.push_back(Format("{0} {1}: {2}", entry.path, problem, label->Get()));
+
+    // The popup on top veils all beneath it, and only its own parts and the overlays are drawn over that.
+    if (const Popup* top = FindTopPopup()) {
+        const std::vector<SortingGroup*> groups = SortingGroup::Sorted(Canvas::LAYER);
+        const auto above = std::ranges::find(groups, top->GetNode().GetSortingGroup());
+        for (const Entry& entry : m_entries) {
+            const SortingGroup* group = GroupOf(*entry.node);
+            const auto* canvas = dynamic_cast<const Canvas*>(group);
+            if (!group || (canvas && canvas->IsOverlay()) || entry.node->IsInside(top->GetNode()) ||
+                GetVisibleScreenRect(*entry.node).IsEmpty() || above == groups.end() ||
+                std::find(above + 1, groups.end(), group) == groups.end())
+                continue;
+            problems.push_back(Format("{0} draws over the veil of {1}", entry.path, top->ClassName()));
+        }
+    }
+
+    // A guide's hand hides nothing that a player may want to tap instead.
+    for (const GuideHand* hand : Scene::Root().GetComponentsInChildren<GuideHand>())
+        for (const Control* control : hand->FindCoveredControls())
+            if (const auto entry = std::ranges::find(m_entries, &control->GetNode(), &Entry::node);
+                entry != m_entries.end())
+                problems.push_back(Format("{0} is hidden by the guide's hand", entry->path));
     return problems;
 }
 

@@ -28,7 +28,8 @@ public:
     static std::optional<Vec2> FindTouchPoint(Node& _node);
     /// The labels at and below the node, joined by spaces.
     static std::string GetText(const Node& _node);
-    /// Text that overflows or leaves the screen, a missing glyph, an unfilled placeholder.
+    /// Text that overflows or leaves the screen, a missing glyph, an unfilled placeholder; anything but an overlay
+    /// that is drawn over the veil of the popup on top; a control that the guide's hand hides.
     std::vector<std::string> FindProblems() const;
 
 private:

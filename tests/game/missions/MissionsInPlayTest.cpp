@@ -1,3 +1,4 @@
+#include "engine/ui/Control.h"
 #include "game/battle/hud/GameTouchMgr.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
@@ -6,7 +7,9 @@
 #include "game/missions/guide/Guide.h"
 #include "game/missions/passes/QuestPass.h"
 #include "game/online/OnlineTest.h"
+#include "game/summon/levels/PopupPayBack.h"
 #include "game/summon/store/Iap.h"
+#include "game/ui/widgets/GuideHand.h"
 
 namespace Kel {
 
@@ -45,6 +48,30 @@ TEST_F(MissionsInPlayTest, EveryKindOfShippedGuideStepPointsAtAControlThatCanBeT
         Node* target = GameTouchMgr::Instance().GetGuideTarget();
         EXPECT_TRUE(target && ScreenReader::FindTouchPoint(*target))
             << step.mission_type << (target ? " is covered" : " has no target");
+        for (const GuideHand* hand : Scene::Root().GetComponentsInChildren<GuideHand>())
+            for (const Control* control : hand->FindCoveredControls())
+                ADD_FAILURE() << step.mission_type << ": the hand hides " << control->GetNode().GetPath();
+    }
+}
+
+TEST_F(MissionsInPlayTest, TheGuidesHandStaysUnderEachDialogThatOpensOverTheBattle)
+{
+    Enter();
+    Guide::StringToSaveData(R"({"curr_id":5})", false);
+    Do("enter\nrun 0.2\ntap GuideHolder/Guide\nrun 0.5\nexpect GuideHand/Hand\ntidy");
+    // None of them is opened by a touch, which would hide the hand.
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"PopupExit", [&] { Do("back"); }},
+        {"PopupOK", [] { Network().ShowErrorPopup("error"); }},
+        {"PopupPayBack", [] { Popup::Make<PopupPayBack>().Show(900, nullptr); }},
+        {"PopupOK", [&] { Do("network off\nrun 1.5"); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        open();
+        Do(Format("run 0.5\nexpect {0}", name));
+        ASSERT_NE(GameTouchMgr::Instance().GetGuideTarget(), nullptr) << name;
+        EXPECT_NO_THROW(Do("tidy")) << name;
+        Do("back\nrun 0.5");
     }
 }
 

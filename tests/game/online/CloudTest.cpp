@@ -361,6 +361,7 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
 {
     Enter();
     Link();
+    Item::Set("", eItemType::dia, 4321);
     SetProgress(5, false);
     Network().Logout();
     Do("until Title/Google 9");
@@ -369,6 +370,7 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
 
     Do("run 1\ntap Title/Google\nrun 1\ntap SignIn\nenter");
     EXPECT_EQ(Progress(), 5);
+    Do("expect MenuTop/Goods 4,321"); // the top bar shows the wallet that came down
     const int before = m_server.Count(Op::UPDATE_ROWS);
     SetProgress(6, true);
     Do("run 2");

@@ -156,6 +156,20 @@ TEST_F(ConnectionTest, AnOpenErrorPopupDelaysTheClockAndFatalNewsButLosesNeither
     EXPECT_THAT(TopPopupText(), HasSubstr("fatal"));
 }
 
+TEST_F(ConnectionTest, AMissingNetworkIsToldOnceUntilItComesBack)
+{
+    Enter();
+    Do("network off\nrun 1.5");
+    EXPECT_THAT(TopPopupText(), Says(1200026));
+    EXPECT_EQ(Clock::TimeScale(), 0) << "the notice holds the game";
+    Do("back\nrun 3");
+    EXPECT_FALSE(Popup::IsShowing()) << "after OK the game plays on offline";
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    Do("network on\nrun 1.5\nnetwork off\nrun 1.5");
+    EXPECT_THAT(TopPopupText(), Says(1200026)) << "a network lost again is told again";
+}
+
 TEST_F(ConnectionTest, AHeldQueueKeepsTheBattleDutiesStillWhateverTheTimeScale)
 {
     Enter();

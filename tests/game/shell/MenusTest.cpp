@@ -1,4 +1,7 @@
+#include "engine/ui/Slider.h"
 #include "game/battle/hud/GameTouchMgr.h"
+#include "game/core/SndMgr.h"
+#include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/equipment/buffs/ScrollBuffIcon.h"
@@ -8,6 +11,7 @@
 #include "game/shell/menus/MenuBottom.h"
 #include "game/shell/menus/MenuTop.h"
 #include "game/ui/popups/PopupIndicator.h"
+#include "game/ui/popups/PopupOK.h"
 
 namespace Kel {
 
@@ -125,6 +129,43 @@ TEST_F(MenusTest, TheGuideLeadsToItsTabAndPageAndPointsAtTheControlOfItsStep)
     EXPECT_EQ(MenuBottom::Instance->CurrMenuType, shop);
     Do("expect Summons/Weapons"); // the page that the summon step left open
     EXPECT_EQ(GameTouchMgr::Instance().GetGuideTarget(), nullptr) << "without a page the summon is not pointed at";
+}
+
+TEST_F(MenusTest, TheBackKeyWakesThePowerSaveBeforeAnythingBeneathIt)
+{
+    Enter();
+    Do("tap MenuTop/Options\nrun 1\ntap PopupOption/PowerSave\nrun 1");
+    // A notice that opens under the dark screen, which the player cannot see yet.
+    Popup::Make<PopupOK>().Show("a notice");
+    Do("run 0.5\nback\nrun 0.5\nabsent CanvasTouch/Stage");
+    std::vector<std::string> shown;
+    for (const Popup* popup : Popup::GetShowing())
+        shown.push_back(popup->ClassName());
+    EXPECT_THAT(shown, ElementsAre("PopupOption", "PopupOK")) << "the back key only woke the game";
+    Do("back\nrun 0.5\nback\nrun 0.5");
+    EXPECT_FALSE(Popup::IsShowing()) << "and then it closes what it shows again";
+}
+
+TEST_F(MenusTest, TheMusicSliderStartsAgainTheMusicThatStopped)
+{
+    Enter();
+    SndMgr& sound = SndMgr::Instance();
+    const std::string music = sound.CurrBgmName();
+    ASSERT_TRUE(sound.IsPlayingBgm(music));
+    sound.StopBgm(music);
+    Do("tap MenuTop/Options\nrun 1");
+    Slider& slider = *ScreenReader().Find("PopupOption/Music").node->GetComponent<Slider>();
+    slider.SetValue(0);
+    slider.SetValue(0.5f);
+    EXPECT_TRUE(sound.IsPlayingBgm(music));
+    EXPECT_FLOAT_EQ(User::Instance().bgm_volume, 0.5f);
+}
+
+TEST_F(MenusTest, TheTopBarShowsAWalletPutInPlace)
+{
+    Enter();
+    Do(R"(load Item {"items":[{"id":"dia","amount":"50000"},{"id":"cash_dia","amount":"7"},{"id":"ruby","amount":"3"}]})");
+    Do("run 0.1\nexpect MenuTop/Goods 50,007\nexpect MenuTop/Goods 3");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "game/battle/hud/GameTouchMgr.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/Game.h"
+#include "game/core/MobileUtil.h"
 #include "game/core/Singleton.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
@@ -12,6 +14,19 @@
 namespace Kel {
 
 KEL_COMPONENT(GameTouchMgr)
+
+namespace {
+
+/// The group of the interface that the node is drawn with.
+SortingGroup* ScreenOf(const Node& _node)
+{
+    for (const Node* node = &_node; node; node = node->GetParent())
+        if (SortingGroup* group = node->GetSortingGroup(); group && group->GetLayer() == Canvas::LAYER)
+            return group;
+    return nullptr;
+}
+
+} // namespace
 
 GameTouchMgr& GameTouchMgr::Instance()
 {
@@ -40,13 +55,28 @@ void GameTouchMgr::ShowGuideNotiNoCheck(Node* _target, Node* _parent)
 {
     m_target = _target;
     m_followsTarget = _parent != nullptr;
-    m_GroupGuideNoti->SetActive(_target != nullptr);
+    m_GroupGuideNoti->GetNode().SetActive(_target != nullptr);
+    SortingGroup* hand = m_GroupGuideNoti->GetNode().GetParent()->GetSortingGroup();
+    hand->SetDrawnAbove(_target ? ScreenOf(*_target) : nullptr);
     if (!_target)
         return;
 
     if (ScrollView* list = _target->GetComponentInParent<ScrollView>())
         list->Reveal(*_target);
-    m_GroupGuideNoti->SetWorldPosition(_target->GetWorldRect().Center());
+    m_GroupGuideNoti->SetTarget(_target);
+    m_placedAt.reset();
+    PlaceOnTarget();
+}
+
+void GameTouchMgr::PlaceOnTarget()
+{
+    // Where the target has moved to, other controls may stand beside it.
+    const Vec2 center = m_target->GetWorldRect().Center();
+    if (m_placedAt == center)
+        return;
+    m_placedAt = center;
+    m_GroupGuideNoti->GetNode().SetWorldPosition(center);
+    m_GroupGuideNoti->TurnAway();
 }
 
 void GameTouchMgr::HideGuideNoti()
@@ -56,6 +86,11 @@ void GameTouchMgr::HideGuideNoti()
 
 void GameTouchMgr::SetPowerSaveMode(bool _b)
 {
+    const Action wake{this, &GameTouchMgr::Wake};
+    if (_b)
+        MobileUtil::Instance().PushBackKeyEvent(wake);
+    else
+        MobileUtil::PopBackKeyEvent(wake);
     if (Game::Instance)
         Game::Instance->SetPowerSaveMode(_b);
     m_PowerSaveMode->SetActive(_b);
@@ -67,17 +102,25 @@ void GameTouchMgr::SetPowerSaveMode(bool _b)
         Game::Instance->PlayBgm();
 }
 
+void GameTouchMgr::Wake()
+{
+    SetPowerSaveMode(false);
+}
+
 void GameTouchMgr::OnEndOfFrame()
 {
     constexpr float WAKE_SWIPE = 240;
     const bool isSwiped = Input::IsPressed() && std::abs(Input::PointerPosition().x - m_prevInputPos.x) >= WAKE_SWIPE;
     if (m_PowerSaveMode->IsActiveSelf() && (isSwiped || !Game::Instance))
         SetPowerSaveMode(false);
+    // Whatever opened under the dark screen cannot be seen, so the back key wakes the game before it reaches that.
+    else if (m_PowerSaveMode->IsActiveSelf())
+        MobileUtil::Instance().PushBackKeyEvent({this, &GameTouchMgr::Wake});
 
     if (!m_target || !m_target->IsActiveInHierarchy())
         HideGuideNoti();
     else if (m_followsTarget)
-        m_GroupGuideNoti->SetWorldPosition(m_target->GetWorldRect().Center());
+        PlaceOnTarget();
 }
 
 } // namespace Kel

@@ -99,7 +99,7 @@ void PopupOption::SetBgmVolume(float _a)
     User::Instance().bgm_volume = _a;
     sound.SetBgmVolume(_a);
     if (_a > 0 && sound.CurrBgm && !sound.IsPlayingBgm(sound.CurrBgmName()))
-        sound.PlayBgm(sound.CurrBgmName(), true);
+        sound.PlayBgm(sound.CurrBgm, true);
 }
 
 void PopupOption::SetFxVolume(float _a)
