@@ -26,6 +26,8 @@ Renderer::Renderer(SDL_Window* _window, bool _waitsForDisplay)
     if (!m_renderer)
         throw std::runtime_error(std::string("Cannot draw to the window: ") + SDL_GetError());
     m_canBlend = SDL_SetRenderDrawBlendMode(m_renderer, PremultipliedBlend()) == 0;
+    // The textures hold the atlas, which then needs no copy of its own.
+    Atlas::SetKeepsPixels(!m_canBlend);
 }
 
 Renderer::~Renderer()
@@ -59,6 +61,11 @@ void Renderer::Present(const DrawList& _list)
 
 void Renderer::UploadChanges()
 {
+    // After a fresh start the atlas may have fewer pages, and a texture of one that is gone holds memory for nothing.
+    while (m_pages.size() > Atlas::Pages().size()) {
+        SDL_DestroyTexture(m_pages.back());
+        m_pages.pop_back();
+    }
     while (m_pages.size() < Atlas::Pages().size()) {
         SDL_Texture* texture = m_pages.emplace_back(SDL_CreateTexture(
             m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Atlas::PAGE_SIZE, Atlas::PAGE_SIZE));
@@ -67,9 +74,17 @@ void Renderer::UploadChanges()
     }
     for (size_t index = 0; index < Atlas::Pages().size(); ++index) {
         Atlas::Page& page = Atlas::Pages()[index];
-        for (const Bitmap::Area& area : std::exchange(page.changes, {})) {
+        const std::vector<Bitmap> pieces = std::exchange(page.pending, {});
+        const std::vector<Bitmap::Area> changes = std::exchange(page.changes, {});
+        for (size_t change = 0; change < changes.size(); ++change) {
+            const Bitmap::Area& area = changes[change];
             const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            SDL_UpdateTexture(m_pages[index], &rect, &page.pixels.At(area.x, area.y), Atlas::PAGE_SIZE * sizeof(Pixel));
+            if (change < pieces.size())
+                SDL_UpdateTexture(m_pages[index], &rect, pieces[change].Pixels().data(),
+                                  area.width * static_cast<int>(sizeof(Pixel)));
+            else
+                SDL_UpdateTexture(m_pages[index], &rect, &page.pixels.At(area.x, area.y),
+                                  Atlas::PAGE_SIZE * static_cast<int>(sizeof(Pixel)));
         }
     }
 }

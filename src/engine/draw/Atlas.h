@@ -20,16 +20,20 @@ public:
     static constexpr int PAGE_SIZE = 2048;
 
     struct Page {
+        /// A row of pictures, or on a page of large ones a column: y and height are then its x and width.
         struct Shelf {
             int y = 0;
             int height = 0;
             int used = 0;
         };
 
-        Bitmap pixels{PAGE_SIZE, PAGE_SIZE};
+        /// Empty where a renderer's textures hold the page instead.
+        Bitmap pixels;
         std::vector<Shelf> shelves;
         /// What a renderer has not seen yet.
         std::vector<Bitmap::Area> changes;
+        /// Where the page keeps no pixels, the picture of each change with its border.
+        std::vector<Bitmap> pending;
         /// Backdrops keep to pages of their own, which leaves the small things together.
         bool isForLarge = false;
         /// For plain rectangles.
@@ -50,6 +54,10 @@ public:
     static void Trim(int _lastDrawCalls = 0, int _lastSmallPages = 0);
 
     static std::vector<Page>& Pages();
+    /// Whether the pages made from now on keep their pixels, which drawing without a GPU, reading a picture back and
+    /// copying a lapsed one need. A renderer whose textures hold the pages turns it off: that halves what the atlas
+    /// costs, and a lapsed picture is drawn again instead.
+    static void SetKeepsPixels(bool _keeps) { m_keepsPixels = _keeps; }
 
 private:
     static AtlasRegion Insert(int _page, const Bitmap& _picture);
@@ -57,6 +65,7 @@ private:
     static void Restart();
 
     static inline uint32_t m_generation = 1;
+    static inline bool m_keepsPixels = true;
     static inline std::vector<Page> m_retired;
     static inline int m_retiredFrames = 0;
     static inline std::vector<Bitmap> m_spares;
