@@ -68,7 +68,7 @@ int Atlas::AddPage(bool _isForLarge)
 {
     const int page = static_cast<int>(Pages().size());
     Pages().emplace_back().isForLarge = _isForLarge;
-    if (!m_keepsPixels) {
+    if (m_upload) {
     } else if (m_spares.empty()) {
         Pages().back().pixels = Bitmap(PAGE_SIZE, PAGE_SIZE);
     } else {
@@ -95,7 +95,8 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
 
     // Row by row, with the edge pixels repeated on either side, into the page or a piece of it for the renderer.
     const bool isKept = page.pixels.Width() > 0;
-    Bitmap& into = isKept ? page.pixels : page.pending.emplace_back(area.width, area.height);
+    Bitmap piece = isKept ? Bitmap() : Bitmap(area.width, area.height);
+    Bitmap& into = isKept ? page.pixels : piece;
     const int left = isKept ? area.x : 0;
     const int top = isKept ? area.y : 0;
     for (int y = 0; y < area.height; ++y) {
@@ -105,7 +106,10 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
         std::copy_n(source, width, target + BORDER);
         std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
     }
-    page.changes.push_back(area);
+    if (isKept)
+        page.changes.push_back(area);
+    else
+        m_upload(_page, area, piece);
 
     const Vec2 lowerLeft{static_cast<float>(area.x + BORDER), static_cast<float>(area.y + BORDER + height)};
     const Vec2 upperRight = lowerLeft + Vec2{static_cast<float>(width), static_cast<float>(-height)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Geometry.h"
 #include "engine/draw/Bitmap.h"
 
@@ -32,8 +34,6 @@ public:
         std::vector<Shelf> shelves;
         /// What a renderer has not seen yet.
         std::vector<Bitmap::Area> changes;
-        /// Where the page keeps no pixels, the picture of each change with its border.
-        std::vector<Bitmap> pending;
         /// Backdrops keep to pages of their own, which leaves the small things together.
         bool isForLarge = false;
         /// For plain rectangles.
@@ -54,18 +54,21 @@ public:
     static void Trim(int _lastDrawCalls = 0, int _lastSmallPages = 0);
 
     static std::vector<Page>& Pages();
-    /// Whether the pages made from now on keep their pixels, which drawing without a GPU, reading a picture back and
-    /// copying a lapsed one need. A renderer whose textures hold the pages turns it off: that halves what the atlas
-    /// costs, and a lapsed picture is drawn again instead.
-    static void SetKeepsPixels(bool _keeps) { m_keepsPixels = _keeps; }
+    /// Packs afresh from the next picture on, as for a new scene: what was drawn before goes in again when it is drawn.
+    static void Restart();
+    /// Takes each picture, with its border, to the place on its page where it was put.
+    using Uploader = std::function<void(int _page, const Bitmap::Area& _area, const Bitmap& _piece)>;
+    /// A renderer whose textures hold the pages is given each picture as it is put in, and the pages made from then on
+    /// keep no pixels: that halves what the atlas costs. Drawing without a GPU, reading a picture back and copying a
+    /// lapsed one need the pixels, and a lapsed picture is drawn again instead. Null keeps them again.
+    static void SetUploader(Uploader _upload) { m_upload = std::move(_upload); }
 
 private:
     static AtlasRegion Insert(int _page, const Bitmap& _picture);
     static int AddPage(bool _isForLarge);
-    static void Restart();
 
     static inline uint32_t m_generation = 1;
-    static inline bool m_keepsPixels = true;
+    static inline Uploader m_upload;
     static inline std::vector<Page> m_retired;
     static inline int m_retiredFrames = 0;
     static inline std::vector<Bitmap> m_spares;
