@@ -105,10 +105,11 @@ TEST_F(DrawTest, ARendererThatHoldsThePagesGetsEachPictureWithItsBorderAndThePag
     picture.At(0, 0) = {255, 0, 0, 255};
     picture.At(1, 0) = {0, 255, 0, 255};
     const AtlasRegion region = Atlas::Add(picture);
-    Atlas::SetUploader(nullptr);
-
-    EXPECT_EQ(Atlas::Pages().at(region.page).pixels.Width(), 0);
     EXPECT_FALSE(Atlas::Read(region));
+    EXPECT_EQ(Atlas::Pages().at(region.page).pixels.Width(), 0);
+    EXPECT_TRUE(uploads.empty()) << "small pictures go up together";
+    Atlas::Flush();
+
     ASSERT_FALSE(uploads.empty());
     const auto& [page, piece] = uploads.back();
     EXPECT_EQ(page, region.page);
@@ -120,8 +121,15 @@ TEST_F(DrawTest, ARendererThatHoldsThePagesGetsEachPictureWithItsBorderAndThePag
         EXPECT_EQ(piece.At(2, y).g, 255) << y;
         EXPECT_EQ(piece.At(3, y).g, 255) << y;
     }
-    // The pages made once the renderer is gone keep their pixels again.
-    Atlas::Restart();
+    // Large pictures pile up no further than a page's worth before they go.
+    uploads.clear();
+    for (int count = 0; count < 6; ++count)
+        Atlas::Add(Bitmap(1000, 1000));
+    EXPECT_FALSE(uploads.empty());
+
+    // Once the renderer is gone, so are the pages that it held, and new ones keep their pixels again.
+    Atlas::SetUploader(nullptr);
+    EXPECT_TRUE(Atlas::Pages().empty());
     EXPECT_TRUE(Atlas::Read(Atlas::Add(picture)));
 }
 

@@ -38,11 +38,8 @@ Renderer::Renderer(SDL_Window* _window, bool _waitsForDisplay)
 
 Renderer::~Renderer()
 {
-    if (m_canBlend) {
-        // Pages that only the textures held are gone with them.
+    if (m_canBlend)
         Atlas::SetUploader(nullptr);
-        Atlas::Restart();
-    }
     for (SDL_Texture* texture : m_pages)
         SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(m_renderer);
@@ -90,6 +87,7 @@ void Renderer::UploadChanges()
         m_pages.pop_back();
     }
     AddPages(Atlas::Pages().size());
+    Atlas::Flush();
     for (size_t index = 0; index < Atlas::Pages().size(); ++index) {
         Atlas::Page& page = Atlas::Pages()[index];
         for (const Bitmap::Area& area : std::exchange(page.changes, {})) {

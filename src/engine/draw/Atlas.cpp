@@ -11,6 +11,9 @@ constexpr int SPLIT_DRAW_CALLS = 24;
 constexpr int KEPT_FRAMES = 30;
 constexpr size_t MOST_SPARES = 2;
 constexpr int LARGE_AREA = 400 * 400;
+/// Each upload may wait for the drawing of the frame before, so pictures go up together, unless they pile up: as when
+/// a fresh start puts in all that a frame shows.
+constexpr size_t MOST_PENDING_BYTES = 4 << 20;
 /// Each picture's edge is repeated around it, so that filtering never reaches a neighbour.
 constexpr int BORDER = 1;
 /// What does not fit on a page goes in halved, and is then at least this large.
@@ -106,10 +109,14 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
         std::copy_n(source, width, target + BORDER);
         std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
     }
-    if (isKept)
+    if (isKept) {
         page.changes.push_back(area);
-    else
-        m_upload(_page, area, piece);
+    } else {
+        m_pendingBytes += piece.Pixels().size() * sizeof(Pixel);
+        m_pending.push_back({_page, area, std::move(piece)});
+        if (m_pendingBytes > MOST_PENDING_BYTES)
+            Flush();
+    }
 
     const Vec2 lowerLeft{static_cast<float>(area.x + BORDER), static_cast<float>(area.y + BORDER + height)};
     const Vec2 upperRight = lowerLeft + Vec2{static_cast<float>(width), static_cast<float>(-height)};
@@ -165,8 +172,28 @@ void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
     hasJustRestarted = true;
 }
 
+void Atlas::SetUploader(Uploader _upload)
+{
+    // The pages that only a renderer held are gone with it.
+    if (_upload)
+        Flush();
+    else if (m_upload)
+        Restart();
+    m_upload = std::move(_upload);
+}
+
+void Atlas::Flush()
+{
+    for (const Piece& piece : std::exchange(m_pending, {}))
+        m_upload(piece.page, piece.area, piece.pixels);
+    m_pendingBytes = 0;
+}
+
 void Atlas::Restart()
 {
+    // What waits is of pages that are gone.
+    m_pending.clear();
+    m_pendingBytes = 0;
     m_retired = std::move(Pages());
     m_retiredFrames = 0;
     Pages().clear();

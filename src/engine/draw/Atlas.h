@@ -58,17 +58,28 @@ public:
     static void Restart();
     /// Takes each picture, with its border, to the place on its page where it was put.
     using Uploader = std::function<void(int _page, const Bitmap::Area& _area, const Bitmap& _piece)>;
-    /// A renderer whose textures hold the pages is given each picture as it is put in, and the pages made from then on
-    /// keep no pixels: that halves what the atlas costs. Drawing without a GPU, reading a picture back and copying a
-    /// lapsed one need the pixels, and a lapsed picture is drawn again instead. Null keeps them again.
-    static void SetUploader(Uploader _upload) { m_upload = std::move(_upload); }
+    /// A renderer whose textures hold the pages is given the pictures put in since the last flush, and the pages made
+    /// from then on keep no pixels: that halves what the atlas costs. Drawing without a GPU, reading a picture back and
+    /// copying a lapsed one need the pixels, and a lapsed picture is drawn again instead. Null, for a renderer that is
+    /// gone, starts afresh with pages that keep their pixels.
+    static void SetUploader(Uploader _upload);
+    /// Gives the uploader what waits for it: the renderer does so before it draws, and the atlas itself when a frame
+    /// puts in more than a few large pictures.
+    static void Flush();
 
 private:
     static AtlasRegion Insert(int _page, const Bitmap& _picture);
     static int AddPage(bool _isForLarge);
 
     static inline uint32_t m_generation = 1;
+    struct Piece {
+        int page = 0;
+        Bitmap::Area area;
+        Bitmap pixels;
+    };
     static inline Uploader m_upload;
+    static inline std::vector<Piece> m_pending;
+    static inline size_t m_pendingBytes = 0;
     static inline std::vector<Page> m_retired;
     static inline int m_retiredFrames = 0;
     static inline std::vector<Bitmap> m_spares;
