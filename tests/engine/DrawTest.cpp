@@ -92,6 +92,47 @@ TEST_F(DrawTest, AFrameSplitBetweenPagesIsPackedAfreshOntoOneAndDrawsTheSame)
     EXPECT_LE(difference, 1);
 }
 
+TEST_F(DrawTest, ARendererThatHoldsThePagesGetsEachPictureWithItsBorderAndThePagesKeepNoCopy)
+{
+    std::vector<std::pair<int, Bitmap>> uploads;
+    Atlas::SetUploader([&](int _page, const Bitmap::Area& _area, const Bitmap& _piece) {
+        EXPECT_EQ(_piece.Width(), _area.width);
+        EXPECT_EQ(_piece.Height(), _area.height);
+        uploads.emplace_back(_page, _piece);
+    });
+    Atlas::Restart();
+    Bitmap picture(2, 1);
+    picture.At(0, 0) = {255, 0, 0, 255};
+    picture.At(1, 0) = {0, 255, 0, 255};
+    const AtlasRegion region = Atlas::Add(picture);
+    EXPECT_FALSE(Atlas::Read(region));
+    EXPECT_EQ(Atlas::Pages().at(region.page).pixels.Width(), 0);
+    EXPECT_TRUE(uploads.empty()) << "small pictures go up together";
+    Atlas::Flush();
+
+    ASSERT_FALSE(uploads.empty());
+    const auto& [page, piece] = uploads.back();
+    EXPECT_EQ(page, region.page);
+    ASSERT_EQ(piece.Width(), 4);
+    ASSERT_EQ(piece.Height(), 3);
+    for (const int y : {0, 1, 2}) {
+        EXPECT_EQ(piece.At(0, y).r, 255) << y;
+        EXPECT_EQ(piece.At(1, y).r, 255) << y;
+        EXPECT_EQ(piece.At(2, y).g, 255) << y;
+        EXPECT_EQ(piece.At(3, y).g, 255) << y;
+    }
+    // Large pictures pile up no further than a page's worth before they go.
+    uploads.clear();
+    for (int count = 0; count < 6; ++count)
+        Atlas::Add(Bitmap(1000, 1000));
+    EXPECT_FALSE(uploads.empty());
+
+    // Once the renderer is gone, so are the pages that it held, and new ones keep their pixels again.
+    Atlas::SetUploader(nullptr);
+    EXPECT_TRUE(Atlas::Pages().empty());
+    EXPECT_TRUE(Atlas::Read(Atlas::Add(picture)));
+}
+
 TEST_F(DrawTest, APictureDrawnSmallOrDecodedAheadHasThePixelsOfItsFileHalved)
 {
     // What the index says of a sprite: its file and how many of that file's pixels make a design pixel.

@@ -55,7 +55,7 @@ void Application::Quit()
     Audio::Close();
 }
 
-void Application::Run(Window& _window)
+void Application::Run(Window& _window, const std::function<void()>& _onDrawn)
 {
     for (const int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { isSignalled = 1; });
@@ -88,6 +88,8 @@ void Application::Run(Window& _window)
         if (Clock::Frame() >= drawnFrame + Platform::DrawInterval()) {
             drawnFrame = Clock::Frame();
             _window.DrawScene();
+            if (_onDrawn)
+                _onDrawn();
         }
         const bool isFailing = !DeviceStore::Failure().empty();
         if (!std::exchange(hasWarned, isFailing) && isFailing)

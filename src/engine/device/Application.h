@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Kel {
 
 class Window;
@@ -15,8 +17,9 @@ public:
     static void Quit();
 
     /// Steps sixty times a second and draws, until the window is closed, the game asks to quit, or SIGTERM or SIGINT
-    /// arrives. While the window is minimised the application is paused.
-    static void Run(Window& _window);
+    /// arrives. While the window is minimised the application is paused. The watcher, when given, runs after each
+    /// frame that was drawn.
+    static void Run(Window& _window, const std::function<void()>& _onDrawn = {});
 };
 
 } // namespace Kel

@@ -26,10 +26,22 @@ Renderer::Renderer(SDL_Window* _window, bool _waitsForDisplay)
     if (!m_renderer)
         throw std::runtime_error(std::string("Cannot draw to the window: ") + SDL_GetError());
     m_canBlend = SDL_SetRenderDrawBlendMode(m_renderer, PremultipliedBlend()) == 0;
+    // The textures hold the atlas, which then needs no copy of its own.
+    if (m_canBlend)
+        Atlas::SetUploader([this](int _page, const Bitmap::Area& _area, const Bitmap& _piece) {
+            AddPages(_page + 1);
+            const SDL_Rect rect{_area.x, _area.y, _area.width, _area.height};
+            SDL_UpdateTexture(m_pages[_page], &rect, _piece.Pixels().data(),
+                              _area.width * static_cast<int>(sizeof(Pixel)));
+        });
 }
 
 Renderer::~Renderer()
 {
+    if (m_canBlend)
+        Atlas::SetUploader(nullptr);
+    for (SDL_Texture* texture : m_pages)
+        SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(m_renderer);
 }
 
@@ -57,19 +69,31 @@ void Renderer::Present(const DrawList& _list)
     SDL_RenderPresent(m_renderer);
 }
 
-void Renderer::UploadChanges()
+void Renderer::AddPages(size_t _count)
 {
-    while (m_pages.size() < Atlas::Pages().size()) {
+    while (m_pages.size() < _count) {
         SDL_Texture* texture = m_pages.emplace_back(SDL_CreateTexture(
             m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Atlas::PAGE_SIZE, Atlas::PAGE_SIZE));
         SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
+}
+
+void Renderer::UploadChanges()
+{
+    // After a fresh start the atlas may have fewer pages, and a texture of one that is gone holds memory for nothing.
+    while (m_pages.size() > Atlas::Pages().size()) {
+        SDL_DestroyTexture(m_pages.back());
+        m_pages.pop_back();
+    }
+    AddPages(Atlas::Pages().size());
+    Atlas::Flush();
     for (size_t index = 0; index < Atlas::Pages().size(); ++index) {
         Atlas::Page& page = Atlas::Pages()[index];
         for (const Bitmap::Area& area : std::exchange(page.changes, {})) {
             const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            SDL_UpdateTexture(m_pages[index], &rect, &page.pixels.At(area.x, area.y), Atlas::PAGE_SIZE * sizeof(Pixel));
+            SDL_UpdateTexture(m_pages[index], &rect, &page.pixels.At(area.x, area.y),
+                              Atlas::PAGE_SIZE * static_cast<int>(sizeof(Pixel)));
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     void Present(const DrawList& _list);
 
 private:
+    /// Textures for the pages up to that count.
+    void AddPages(size_t _count);
     void UploadChanges();
     void PresentWithoutGpu(const DrawList& _list);
 

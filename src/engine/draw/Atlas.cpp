@@ -11,23 +11,30 @@ constexpr int SPLIT_DRAW_CALLS = 24;
 constexpr int KEPT_FRAMES = 30;
 constexpr size_t MOST_SPARES = 2;
 constexpr int LARGE_AREA = 400 * 400;
+/// Each upload may wait for the drawing of the frame before, so pictures go up together, unless they pile up: as when
+/// a fresh start puts in all that a frame shows.
+constexpr size_t MOST_PENDING_BYTES = 4 << 20;
 /// Each picture's edge is repeated around it, so that filtering never reaches a neighbour.
 constexpr int BORDER = 1;
 /// What does not fit on a page goes in halved, and is then at least this large.
 constexpr int LEAST_HALVED = (Atlas::PAGE_SIZE - 8 - 2 * BORDER + 1) / 2;
 
-/// A shelf that the size fits on without wasting much, made if there is room for it; or null.
+/// A shelf that the size fits on without wasting much, made if there is room for it; or null. The pages of large
+/// pictures stand their shelves on end, as columns: backdrops share a width but not a height, and stacked one above
+/// another they fill a page that side by side they would leave two thirds empty.
 Atlas::Page::Shelf* FindShelf(Atlas::Page& _page, int _width, int _height)
 {
+    const int across = _page.isForLarge ? _height : _width;
+    const int along = _page.isForLarge ? _width : _height;
     for (Atlas::Page::Shelf& shelf : _page.shelves)
-        if (_height <= shelf.height && shelf.height <= _height * 3 / 2 + 8 && shelf.used + _width <= Atlas::PAGE_SIZE)
+        if (along <= shelf.height && shelf.height <= along * 3 / 2 + 8 && shelf.used + across <= Atlas::PAGE_SIZE)
             return &shelf;
 
     const int top = _page.shelves.empty() ? 0 : _page.shelves.back().y + _page.shelves.back().height;
-    if (top + _height > Atlas::PAGE_SIZE)
+    if (top + along > Atlas::PAGE_SIZE)
         return nullptr;
     return &_page.shelves.emplace_back(
-        Atlas::Page::Shelf{top, std::min((_height + 7) / 8 * 8, Atlas::PAGE_SIZE - top), 0});
+        Atlas::Page::Shelf{top, std::min((along + 7) / 8 * 8, Atlas::PAGE_SIZE - top), 0});
 }
 
 /// The picture of a region, without its border.
@@ -63,11 +70,13 @@ AtlasRegion Atlas::Add(const Bitmap& _picture)
 int Atlas::AddPage(bool _isForLarge)
 {
     const int page = static_cast<int>(Pages().size());
-    if (m_spares.empty()) {
-        Pages().emplace_back().isForLarge = _isForLarge;
+    Pages().emplace_back().isForLarge = _isForLarge;
+    if (m_upload) {
+    } else if (m_spares.empty()) {
+        Pages().back().pixels = Bitmap(PAGE_SIZE, PAGE_SIZE);
     } else {
         // What a spare still shows lies outside every picture and its border, where nothing samples it.
-        Pages().push_back({.pixels = std::move(m_spares.back()), .isForLarge = _isForLarge});
+        Pages().back().pixels = std::move(m_spares.back());
         m_spares.pop_back();
     }
     Bitmap white(1, 1);
@@ -82,18 +91,32 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
     const int width = _picture.Width();
     const int height = _picture.Height();
     Page::Shelf& shelf = *FindShelf(page, width + 2 * BORDER, height + 2 * BORDER);
-    const Bitmap::Area area{shelf.used, shelf.y, width + 2 * BORDER, height + 2 * BORDER};
-    shelf.used += area.width;
+    const Bitmap::Area area = page.isForLarge
+                                  ? Bitmap::Area{shelf.y, shelf.used, width + 2 * BORDER, height + 2 * BORDER}
+                                  : Bitmap::Area{shelf.used, shelf.y, width + 2 * BORDER, height + 2 * BORDER};
+    shelf.used += page.isForLarge ? area.height : area.width;
 
-    // Row by row, with the edge pixels repeated on either side.
+    // Row by row, with the edge pixels repeated on either side, into the page or a piece of it for the renderer.
+    const bool isKept = page.pixels.Width() > 0;
+    Bitmap piece = isKept ? Bitmap() : Bitmap(area.width, area.height);
+    Bitmap& into = isKept ? page.pixels : piece;
+    const int left = isKept ? area.x : 0;
+    const int top = isKept ? area.y : 0;
     for (int y = 0; y < area.height; ++y) {
         const Pixel* source = &_picture.At(0, std::clamp(y - BORDER, 0, height - 1));
-        Pixel* target = &page.pixels.At(area.x, area.y + y);
+        Pixel* target = &into.At(left, top + y);
         std::fill_n(target, BORDER, source[0]);
         std::copy_n(source, width, target + BORDER);
         std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
     }
-    page.changes.push_back(area);
+    if (isKept) {
+        page.changes.push_back(area);
+    } else {
+        m_pendingBytes += piece.Pixels().size() * sizeof(Pixel);
+        m_pending.push_back({_page, area, std::move(piece)});
+        if (m_pendingBytes > MOST_PENDING_BYTES)
+            Flush();
+    }
 
     const Vec2 lowerLeft{static_cast<float>(area.x + BORDER), static_cast<float>(area.y + BORDER + height)};
     const Vec2 upperRight = lowerLeft + Vec2{static_cast<float>(width), static_cast<float>(-height)};
@@ -107,14 +130,16 @@ AtlasRegion Atlas::White(int _page)
 
 std::optional<AtlasRegion> Atlas::Recover(const AtlasRegion& _lapsed)
 {
-    if (_lapsed.generation + 1 != m_generation || _lapsed.page < 0 || _lapsed.page >= std::ssize(m_retired))
+    if (_lapsed.generation + 1 != m_generation || _lapsed.page < 0 || _lapsed.page >= std::ssize(m_retired) ||
+        m_retired[_lapsed.page].pixels.Width() == 0)
         return std::nullopt;
     return Add(m_retired[_lapsed.page].pixels.Cropped(ToArea(_lapsed)));
 }
 
 std::optional<Bitmap> Atlas::Read(const AtlasRegion& _region)
 {
-    if (!Holds(_region) || _region.page < 0 || _region.page >= std::ssize(Pages()))
+    if (!Holds(_region) || _region.page < 0 || _region.page >= std::ssize(Pages()) ||
+        Pages()[_region.page].pixels.Width() == 0)
         return std::nullopt;
     const Bitmap::Area area = ToArea(_region);
     if (std::max(area.width, area.height) >= LEAST_HALVED)
@@ -130,7 +155,7 @@ void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
     if (!m_retired.empty() && ++m_retiredFrames > KEPT_FRAMES) {
         // A new page of pixels costs more than a frame has, so a few are kept for the pages to come.
         for (Page& retired : m_retired)
-            if (m_spares.size() < MOST_SPARES)
+            if (m_spares.size() < MOST_SPARES && retired.pixels.Width() > 0)
                 m_spares.push_back(std::move(retired.pixels));
         m_retired.clear();
     }
@@ -147,8 +172,28 @@ void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
     hasJustRestarted = true;
 }
 
+void Atlas::SetUploader(Uploader _upload)
+{
+    // The pages that only a renderer held are gone with it.
+    if (_upload)
+        Flush();
+    else if (m_upload)
+        Restart();
+    m_upload = std::move(_upload);
+}
+
+void Atlas::Flush()
+{
+    for (const Piece& piece : std::exchange(m_pending, {}))
+        m_upload(piece.page, piece.area, piece.pixels);
+    m_pendingBytes = 0;
+}
+
 void Atlas::Restart()
 {
+    // What waits is of pages that are gone.
+    m_pending.clear();
+    m_pendingBytes = 0;
     m_retired = std::move(Pages());
     m_retiredFrames = 0;
     Pages().clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Geometry.h"
 #include "engine/draw/Bitmap.h"
 
@@ -20,13 +22,15 @@ public:
     static constexpr int PAGE_SIZE = 2048;
 
     struct Page {
+        /// A row of pictures, or on a page of large ones a column: y and height are then its x and width.
         struct Shelf {
             int y = 0;
             int height = 0;
             int used = 0;
         };
 
-        Bitmap pixels{PAGE_SIZE, PAGE_SIZE};
+        /// Empty where a renderer's textures hold the page instead.
+        Bitmap pixels;
         std::vector<Shelf> shelves;
         /// What a renderer has not seen yet.
         std::vector<Bitmap::Area> changes;
@@ -50,13 +54,32 @@ public:
     static void Trim(int _lastDrawCalls = 0, int _lastSmallPages = 0);
 
     static std::vector<Page>& Pages();
+    /// Packs afresh from the next picture on, as for a new scene: what was drawn before goes in again when it is drawn.
+    static void Restart();
+    /// Takes each picture, with its border, to the place on its page where it was put.
+    using Uploader = std::function<void(int _page, const Bitmap::Area& _area, const Bitmap& _piece)>;
+    /// A renderer whose textures hold the pages is given the pictures put in since the last flush, and the pages made
+    /// from then on keep no pixels: that halves what the atlas costs. Drawing without a GPU, reading a picture back and
+    /// copying a lapsed one need the pixels, and a lapsed picture is drawn again instead. Null, for a renderer that is
+    /// gone, starts afresh with pages that keep their pixels.
+    static void SetUploader(Uploader _upload);
+    /// Gives the uploader what waits for it: the renderer does so before it draws, and the atlas itself when a frame
+    /// puts in more than a few large pictures.
+    static void Flush();
 
 private:
     static AtlasRegion Insert(int _page, const Bitmap& _picture);
     static int AddPage(bool _isForLarge);
-    static void Restart();
 
     static inline uint32_t m_generation = 1;
+    struct Piece {
+        int page = 0;
+        Bitmap::Area area;
+        Bitmap pixels;
+    };
+    static inline Uploader m_upload;
+    static inline std::vector<Piece> m_pending;
+    static inline size_t m_pendingBytes = 0;
     static inline std::vector<Page> m_retired;
     static inline int m_retiredFrames = 0;
     static inline std::vector<Bitmap> m_spares;

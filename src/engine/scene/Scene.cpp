@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/draw/Atlas.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Screen.h"
@@ -164,6 +165,8 @@ void Scene::FinishLoad()
         return;
     const std::string name = *std::exchange(state.nextName, std::nullopt);
     DestroyTopNodes(false);
+    // The pictures of the scene that is gone would otherwise hold their pages until the atlas is crowded.
+    Atlas::Restart();
 
     state.name = name;
     Guarded([&] { Layout::Instantiate("Scene/" + name); });

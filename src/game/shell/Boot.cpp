@@ -6,6 +6,8 @@
 #include "game/core/Util.h"
 #include "game/developer/ErrorLogDisplayer.h"
 
+#include <malloc.h>
+
 namespace Kel {
 
 namespace {
@@ -19,10 +21,16 @@ std::string GetDefaultHome()
     throw std::runtime_error("There is no home folder to save in. Choose one with --home.");
 }
 
+/// Where large blocks start: a file read whole, a picture decoded, a texture.
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+
 } // namespace
 
 void Boot(const std::string& _home)
 {
+    // Large blocks go back to the system as soon as they are freed. Left to itself, the allocator raises this bound
+    // after the first large blocks are freed, and then keeps tens of megabytes of them for good.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     // An account on one server means nothing to another, so each has a store of its own.
     const std::string home = _home.empty() ? GetDefaultHome() : _home;
     const std::string& server = Settings::Get().serverUrl;

@@ -1,5 +1,6 @@
 #include "game/shell/Logo.h"
 
+#include "game/online/cloud/Cloud.h"
 #include "game/shell/Loading.h"
 
 namespace Kel {
@@ -21,8 +22,12 @@ void Logo::OnStart()
 Sequence Logo::ProcessShow()
 {
     const double start = Clock::RealTime();
+    bool hasRead = false;
     for (float shown = 0; shown < SHOW_SECONDS; shown = static_cast<float>(Clock::RealTime() - start)) {
         m_markObj->SetAlpha(std::min({shown, SHOW_SECONDS - shown, FADE_SECONDS}) / FADE_SECONDS);
+        // The saves are read while the mark stands still, rather than in the middle of the title's download.
+        if (shown >= FADE_SECONDS && !std::exchange(hasRead, true))
+            Cloud::GetBooks();
         co_await Wait::Frame();
     }
     Loading::LoadScene("Title");

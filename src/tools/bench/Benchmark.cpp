@@ -5,7 +5,10 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace Kel {
 
@@ -16,6 +19,14 @@ double ReadThreadMilliseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Unlike the monotonic clock, this one counts from the same moment as a process's start time.
+double ReadBootSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 } // namespace
@@ -61,6 +72,18 @@ double ReadPeakResidentMegabytes(const std::string& _process)
         if (line.starts_with("VmHWM:"))
             return std::stod(line.substr(line.find(':') + 1)) / 1024;
     throw std::runtime_error("There is no process " + _process);
+}
+
+double SecondsSinceProcessStart()
+{
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The start time is the twenty-second field, and the second, the name, may hold spaces.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index <= 22; ++index)
+        fields >> field;
+    return ReadBootSeconds() - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 Json Do(Driver& _driver, const std::string& _command)

@@ -34,6 +34,9 @@ bool AllHold(const Json& _figures);
 /// The most of a process's memory that was ever resident, in megabytes; "self" is this one.
 double ReadPeakResidentMegabytes(const std::string& _process = "self");
 
+/// Since the kernel started this process, by the wall clock, to a hundredth of a second.
+double SecondsSinceProcessStart();
+
 /// Runs a driver command, and throws when it fails.
 Json Do(Driver& _driver, const std::string& _command);
 

@@ -8,6 +8,7 @@
 #include "tools/bench/Benchmark.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
@@ -18,6 +19,7 @@ namespace {
 
 /// Between the driver's last save and the start of a window, so that the window never sees a save from its future.
 constexpr int SPARE_SECONDS = 60;
+constexpr float MENU_SECONDS = 5;
 /// Play starts at this hour of a past day, so that short runs meet no new day, whose popups would change what the
 /// measurements reach from one run to the next.
 constexpr int START_HOUR = 9;
@@ -60,6 +62,26 @@ double MidGame::MeasureDrawList(int* _drawCalls)
     if (_drawCalls)
         *_drawCalls = static_cast<int>(list.Batches().size());
     return milliseconds;
+}
+
+PlayedHome::PlayedHome(int _minutes, uint64_t _seed, bool _opensMenus)
+    : m_path(std::filesystem::temp_directory_path() / Format("kel-bench-{0}", getpid()))
+{
+    std::filesystem::create_directories(m_path);
+    MidGame game(_minutes, _seed, m_path);
+    if (_opensMenus) {
+        for (const Hand::eMenu menu : MidGame::MENUS) {
+            game.GetHand().OpenMenu(menu);
+            game.GetDriver().Run(MENU_SECONDS);
+        }
+        game.GetHand().CloseMenu();
+    }
+    m_driverMegabytes = ReadPeakResidentMegabytes();
+}
+
+PlayedHome::~PlayedHome()
+{
+    std::filesystem::remove_all(m_path);
 }
 
 double ReadResidentMegabytes()

@@ -33,6 +33,23 @@ private:
     Hand m_hand{m_driver};
 };
 
+/// A temporary home some minutes into play, where the game in a window goes on as a returning player.
+class PlayedHome {
+public:
+    /// With every menu opened a few seconds in turn at the end, when asked.
+    PlayedHome(int _minutes, uint64_t _seed, bool _opensMenus = false);
+    PlayedHome(const PlayedHome&) = delete;
+    ~PlayedHome();
+
+    const std::string& Path() const { return m_path; }
+    /// The peak resident memory of the driver that played it.
+    double DriverMegabytes() const { return m_driverMegabytes; }
+
+private:
+    std::string m_path;
+    double m_driverMegabytes = 0;
+};
+
 /// The resident memory of this process, in megabytes.
 double ReadResidentMegabytes();
 

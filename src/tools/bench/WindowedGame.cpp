@@ -3,7 +3,9 @@
 #include "tools/bench/Benchmark.h"
 
 #include "engine/records/Format.h"
+#include "engine/records/Json.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,15 +34,29 @@ std::string ReadFile(const std::string& _path)
 
 } // namespace
 
-WindowedGame::WindowedGame(const std::string& _home)
+WindowedGame::WindowedGame(const std::string& _home, bool _opensMenus)
 {
-    const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "kel";
-    std::vector<std::string> words{program, "--home", _home, "--size", "720x1280"};
+    const std::string program = fs::read_symlink("/proc/self/exe");
+    std::vector<std::string> words{program, "window", "--home", _home};
+    if (_opensMenus)
+        words.emplace_back("--menus");
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+
+    int reports[2];
+    if (pipe(reports) != 0)
+        throw std::runtime_error("Cannot make a pipe for the game's reports");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, reports[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, reports[0]);
+    const int failure = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(reports[1]);
+    m_reports = reports[0];
+    if (failure != 0)
         throw std::runtime_error("Cannot start " + program);
 }
 
@@ -48,6 +65,30 @@ WindowedGame::~WindowedGame()
     kill(m_pid, SIGTERM);
     int status = 0;
     waitpid(m_pid, &status, 0);
+    close(m_reports);
+}
+
+double WindowedGame::WaitFor(const std::string& _report, int _seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_seconds);
+    while (!m_reported.contains(_report)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd reports{.fd = m_reports, .events = POLLIN, .revents = 0};
+        char buffer[4096];
+        const ssize_t count = left.count() > 0 && poll(&reports, 1, static_cast<int>(left.count())) > 0
+                                  ? read(m_reports, buffer, sizeof buffer)
+                                  : 0;
+        if (count <= 0)
+            throw std::runtime_error(Format("The game in a window reported no {0} within {1} s", _report, _seconds));
+        m_unread.append(buffer, static_cast<size_t>(count));
+        for (size_t end = m_unread.find('\n'); end != std::string::npos; end = m_unread.find('\n')) {
+            if (const std::optional<Json> line = Json::TryParse(m_unread.substr(0, end)))
+                for (const std::string& key : line->Keys())
+                    m_reported[key] = (*line)[key].AsDouble();
+            m_unread.erase(0, end + 1);
+        }
+    }
+    return m_reported.at(_report);
 }
 
 double WindowedGame::ReadPeakResidentMegabytes() const

@@ -32,6 +32,10 @@ struct Cloud::Download {
     Callback<void(float)> onProgress;
     Action onComplete;
     Action onError;
+    /// The server's row of each table, null where it had none and the device's copy was written there instead.
+    std::vector<Json> rows;
+    size_t settled = 0;
+    bool isFailed = false;
 };
 
 void Cloud::MarkForUpload(const Book& _book)
@@ -129,43 +133,66 @@ void Cloud::DownloadGameData(Callback<void(float)> _onProgress, Action _onComple
 {
     GetState().m_isDownloaded = false;
     GetState().m_NewerOnDevice.clear();
-    DownloadGameData(0, {std::move(_onProgress), std::move(_onComplete), std::move(_onError)});
+    const Books& books = GetBooks();
+    const auto download = std::make_shared<Download>(
+        Download{std::move(_onProgress), std::move(_onComplete), std::move(_onError), std::vector<Json>(books.size())});
+    download->onProgress(0);
+    if (books.empty())
+        Settle(download);
+
+    // One request after another would cost a round trip each; the answers are independent of one another.
+    for (size_t index = 0; index < books.size(); ++index) {
+        const Book* book = books[index];
+        const std::string table(book->tableName);
+        const auto onFound = [=](const Json& _row) {
+            download->rows[index] = _row;
+            Settle(download);
+        };
+        const auto onInserted = [=] { Settle(download); };
+        const auto onError = [=] { Fail(download); };
+        const auto onMissing = [=] {
+            if (!download->isFailed)
+                NetworkMgr::Instance().InsertGameData(table, MakeColumns(*book), onInserted, onError);
+        };
+        NetworkMgr::Instance().GetGameData(table, onFound, onMissing, onError);
+    }
 }
 
-void Cloud::DownloadGameData(size_t _index, const Download& _download)
+void Cloud::Settle(const std::shared_ptr<Download>& _download)
 {
     const Books& books = GetBooks();
-    _download.onProgress(static_cast<float>(_index) / static_cast<float>(books.size()));
-    if (_index == books.size()) {
-        const auto complete = [_download] {
-            GetState().m_isDownloaded = true;
-            _download.onComplete();
-        };
-        // A copy that won may be the only one of the last play, as when the game was closed before its upload. It goes
-        // up before anything is played, or another device that signs in meanwhile would carry on from the older one.
-        const Books newer = std::exchange(GetState().m_NewerOnDevice, {});
-        if (newer.empty() || NetworkMgr::Instance().IsFuncLock())
-            complete();
-        else
-            UploadGameDataTransaction(newer, 0, complete, _download.onError);
+    if (_download->isFailed)
+        return;
+    if (++_download->settled < books.size()) {
+        _download->onProgress(static_cast<float>(_download->settled) / static_cast<float>(books.size()));
         return;
     }
-
-    const Book* book = books[_index];
-    const std::string table(book->tableName);
-    const auto next = [=] { DownloadGameData(_index + 1, _download); };
-    const auto onFound = [=](const Json& _row) {
-        if (TakeRow(*book, _row)) {
-            next();
+    for (size_t index = 0; index < books.size(); ++index) {
+        if (!_download->rows[index].IsNull() && !TakeRow(*books[index], _download->rows[index])) {
+            Fail(_download);
+            NetworkMgr::Instance().ShowUnreadableDataPopup(books[index]->tableName);
             return;
         }
-        _download.onError();
-        NetworkMgr::Instance().ShowUnreadableDataPopup(table);
+    }
+    _download->onProgress(1);
+    const auto complete = [_download] {
+        GetState().m_isDownloaded = true;
+        _download->onComplete();
     };
-    const auto onMissing = [=] {
-        NetworkMgr::Instance().InsertGameData(table, MakeColumns(*book), next, _download.onError);
-    };
-    NetworkMgr::Instance().GetGameData(table, onFound, onMissing, _download.onError);
+    // A copy that won may be the only one of the last play, as when the game was closed before its upload. It goes up
+    // before anything is played, or another device that signs in meanwhile would carry on from the older one.
+    const Books newer = std::exchange(GetState().m_NewerOnDevice, {});
+    if (newer.empty() || NetworkMgr::Instance().IsFuncLock())
+        complete();
+    else
+        UploadGameDataTransaction(newer, 0, complete, [_download] { Fail(_download); });
+}
+
+void Cloud::Fail(const std::shared_ptr<Download>& _download)
+{
+    // The first failure ends the download: the caller asks again, from the start.
+    if (!std::exchange(_download->isFailed, true))
+        _download->onError();
 }
 
 bool Cloud::TakeRow(const Book& _book, const Json& _row)

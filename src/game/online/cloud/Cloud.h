@@ -3,6 +3,8 @@
 #include "engine/core/Callback.h"
 #include "game/data/Saved.h"
 
+#include <memory>
+
 namespace Kel {
 
 /// Moves the saving systems between the device and their server tables. Each device copy has a stamp, and at login the
@@ -46,7 +48,8 @@ public:
     /// The tables a request each, one after another, also in place of queued ones. A failure ends the run.
     static void UploadGameData(const Books& _books, Action _onComplete = nullptr, Action _onError = nullptr);
     static void UploadGameData(const Book& _book, Action _onSuccess, Action _onError);
-    /// The progress runs from 0 to 1. The tables whose device copy won go up before it completes.
+    /// Asks for every table at once. The progress runs from 0 to 1 as they answer; the copies are taken in the tables'
+    /// order once all have, and the tables whose device copy won go up before it completes.
     static void DownloadGameData(Callback<void(float)> _onProgress, Action _onComplete, Action _onError = nullptr);
 
 private:
@@ -69,7 +72,8 @@ private:
     static void SendInPlaceOfQueued(const Books& _books, std::function<void(Action)> _send, Action _onError);
     static void UploadGameData(const Books& _books, size_t _index, Action _onComplete, Action _onError);
     static void UploadGameDataTransaction(const Books& _books, size_t _index, Action _onComplete, Action _onError);
-    static void DownloadGameData(size_t _index, const Download& _download);
+    static void Settle(const std::shared_ptr<Download>& _download);
+    static void Fail(const std::shared_ptr<Download>& _download);
     /// False when the server's copy cannot be read and the device has none.
     static bool TakeRow(const Book& _book, const Json& _row);
 };
