@@ -118,7 +118,8 @@ void ShowEveryScreen()
     for (const std::string& path : Layout::List())
         if (ShowsSavedState(path))
             Guarded([&] { ShowScreen(path); });
-    Application::Quit();
+    // Afresh for the next input, which a quit would leave with a scene that never steps and holds what it destroyed.
+    Scene::Reset();
     Services::Close();
     Require(Log::ErrorCount() == errorsBefore, "a screen shows what was read without an error");
 }
