@@ -88,6 +88,11 @@ void NetworkMgr::OnUpdate()
     }
 }
 
+void NetworkMgr::OnEndOfFrame()
+{
+    Services::GetBackend().Poll();
+}
+
 void NetworkMgr::StartSendQueue()
 {
     if (m_isStoppedForGood)

@@ -301,6 +301,8 @@ private:
     void OnSetUp() override;
     void OnCleanUp() override;
     void OnUpdate() override;
+    /// Takes the replies that came while the frame ran, so that a request sent in it is answered before the next.
+    void OnEndOfFrame() override;
     void OnFocus(bool _hasFocus) override;
     void OnPause(bool _isPaused) override;
     void OnQuit() override;

@@ -1,6 +1,8 @@
 #include "services/backend/Transport.h"
 #include "server/Dispatcher.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <utility>
 
 namespace Kel {
@@ -10,6 +12,10 @@ namespace {
 /// A device keeps a few hours of play's logs (a busy hour writes some 500), so that its file stays small however long
 /// it is played.
 constexpr Server::LogLimits DEVICE_LOGS{.rows = 5'000};
+/// How long a poll waits for the requests sent since the last one. A read takes the service a fraction of this, so a
+/// request sent during a frame is answered in it rather than a whole step later; a write that waits for the disk is
+/// not waited for.
+constexpr auto QUICK_REPLY = std::chrono::milliseconds(2);
 
 // Both open the database with the first request, so that a failure to do so is an answer like any other.
 
@@ -31,14 +37,22 @@ public:
         const uint64_t number = ++m_lastNumber;
         m_waiting.emplace(number, std::move(_onReply));
         m_dispatcher->Submit(std::move(_request), [this, number](Protocol::Reply _reply) {
-            const std::lock_guard lock(m_mutex);
-            m_answered.emplace_back(number, std::move(_reply));
+            {
+                const std::lock_guard lock(m_mutex);
+                m_answered.emplace_back(number, std::move(_reply));
+            }
+            m_isAnswered.notify_one();
         });
     }
 
     void Poll() override
     {
         std::unique_lock lock(m_mutex);
+        const uint64_t sentSince = std::exchange(m_polledUpTo, m_lastNumber);
+        m_isAnswered.wait_for(lock, QUICK_REPLY, [&] {
+            return std::ranges::count_if(m_answered, [&](const auto& _answer) { return _answer.first > sentSince; }) >=
+                   static_cast<std::ptrdiff_t>(m_lastNumber - sentSince);
+        });
         auto answered = std::exchange(m_answered, {});
         lock.unlock();
         for (auto& [number, reply] : answered)
@@ -48,8 +62,11 @@ public:
 private:
     std::string m_path;
     uint64_t m_lastNumber = 0;
+    /// The last request sent before the last poll.
+    uint64_t m_polledUpTo = 0;
     std::unordered_map<uint64_t, OnReply> m_waiting;
     std::mutex m_mutex;
+    std::condition_variable m_isAnswered;
     std::vector<std::pair<uint64_t, Protocol::Reply>> m_answered;
     /// Last, so that its thread has ended before the rest goes.
     std::optional<Server::Dispatcher> m_dispatcher;
