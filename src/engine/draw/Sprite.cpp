@@ -34,8 +34,6 @@ struct Sprite::Source {
     std::optional<Bitmap> pixels;
     /// The file, decoded ahead of its first drawing and held for the drawings after the atlas lets it go.
     std::shared_future<std::optional<Bitmap>> prepared;
-    /// Whether the first drawing lets the prepared picture go.
-    bool isPreparedOnce = false;
     AtlasRegion regions[VARIANTS][LEVELS];
 
     Bitmap Read() const
@@ -46,13 +44,6 @@ struct Sprite::Source {
             return std::move(*decoded);
         Log::Error(fmt::format("The picture of the sprite {} cannot be read", name));
         return Bitmap(1, 1);
-    }
-
-    void StartDecoding()
-    {
-        prepared = std::async(std::launch::async, [file = file] {
-                       return Bitmap::Decode(Content::Read("sprites/" + file).value_or(""));
-                   }).share();
     }
 
     /// The packer writes each level beside the file, as halving gives it: a picture shown small is decoded small.
@@ -170,16 +161,9 @@ void Sprite::Prepare(bool _isKept) const
         }
         held.push_back(m_source);
     }
-    source.StartDecoding();
-}
-
-void Sprite::PrepareForFirstDrawing() const
-{
-    Source& source = GetSource();
-    if (source.pixels || source.prepared.valid())
-        return;
-    source.isPreparedOnce = true;
-    source.StartDecoding();
+    source.prepared = std::async(std::launch::async, [file = source.file] {
+                          return Bitmap::Decode(Content::Read("sprites/" + file).value_or(""));
+                      }).share();
 }
 
 Sprite::Source& Sprite::GetSource() const
@@ -244,10 +228,7 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     if (!bitmap && isPrepared) {
         // Held for the drawings after the atlas lets it go, so it is packed as it is: a copy of a picture this large
         // costs as much as a frame has.
-        const std::shared_future<std::optional<Bitmap>> future = source.prepared;
-        if (std::exchange(source.isPreparedOnce, false))
-            source.prepared = {};
-        const std::optional<Bitmap>& prepared = future.get();
+        const std::optional<Bitmap>& prepared = source.prepared.get();
         if (prepared && level == 0 && variant == PLAIN)
             return region = Atlas::Add(*prepared);
         if (prepared && level > 0) {

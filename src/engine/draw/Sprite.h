@@ -52,9 +52,6 @@ public:
     /// take it ready, or halve it. Only the last few prepared are held, but what is kept, art that many screens share,
     /// is held for as long as the program runs.
     void Prepare(bool _isKept = false) const;
-    /// Decodes the picture on another thread for the first frame that draws it, which then lets it go: for several
-    /// large pictures that appear together, which one after another would hold that frame up.
-    void PrepareForFirstDrawing() const;
 
     struct Source;
 

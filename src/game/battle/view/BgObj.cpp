@@ -19,8 +19,6 @@ void BgObj::OnLoad(const Element& _element)
 void BgObj::SetScenery(std::string_view _picture)
 {
     m_sprite = Sprite::Find(Format("{0}#{1}", _picture, m_part));
-    // The layers of a backdrop appear together, and decoded one after another they would hold up that frame.
-    m_sprite.PrepareForFirstDrawing();
 }
 
 void BgObj::Draw(DrawList& _list, const Matrix& _toScreen, const Paint& _paint)
