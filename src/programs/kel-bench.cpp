@@ -24,9 +24,8 @@ int main(int _count, char** _arguments)
     // The game in a window that the measurements start and watch; no one runs it by hand.
     std::string home;
     bool opensMenus = false;
-    CLI::App* window = program.add_subcommand("window")->group("")->callback([&] {
-        Guarded([&] { PlayInWindow(home, opensMenus); });
-    });
+    CLI::App* window = program.add_subcommand("window")->group("")->callback(
+        [&] { Guarded([&] { PlayInWindow(home, opensMenus); }); });
     window->add_option("--home", home)->required();
     window->add_flag("--menus", opensMenus);
 

@@ -72,7 +72,8 @@ double WindowedGame::WaitFor(const std::string& _report, int _seconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_seconds);
     while (!m_reported.contains(_report)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd reports{.fd = m_reports, .events = POLLIN, .revents = 0};
         char buffer[4096];
         const ssize_t count = left.count() > 0 && poll(&reports, 1, static_cast<int>(left.count())) > 0
