@@ -25,7 +25,7 @@ std::vector<Rune::Data> Rune::ToRecord()
 
 void Rune::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<Rune>(_records);
     ResetStatValue();
 }
 

@@ -37,7 +37,7 @@ Day7Mission::SaveData Day7Mission::ToRecord()
 void Day7Mission::FromRecord(const SaveData& _record)
 {
     GetState().m_StartTicks = _record.start_ticks;
-    GetState().m_Datas = RecordMap(_record.datas);
+    GetState().m_Datas = KnownRecords<Day7Mission>(_record.datas);
 }
 
 void Day7Mission::Clear()
