@@ -59,6 +59,22 @@ TEST_F(CollectionsTest, AFinishedRelicIsNoLongerDrawnAndItsPiecesBecomeDiamonds)
     EXPECT_EQ(Relic::GetCount(9), 0) << "a record without a row is dropped";
 }
 
+TEST_F(CollectionsTest, ARuneGivesItsBaseFromItsFirstLevelEvenAfterAReset)
+{
+    UseTable<Rune>("id,max_lv,stat_type,stat_base_val,stat_lvup_val\n1,50,inc_gold,1,0.5\n2,50,inc_exp,2,1\n");
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 0);
+    Rune::SetLv(1, 3);
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 2'500);
+
+    Rune::Reset();
+    Rune::Save(false);
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(GameData::GetStatValue(inc_gold), 0);
+        EXPECT_EQ(GameData::GetStatValue(inc_exp), 0);
+        Restart();
+    }
+}
+
 TEST_F(CollectionsTest, RecordsOfRowsThatTheTablesLackAreDroppedAsTheyAreRead)
 {
     // Each text holds a record of the first row of the shipped table and one of the row 99999, which none has.
