@@ -1,5 +1,6 @@
 #include "game/online/SocialTest.h"
 #include "game/online/chat/ChatPanel.h"
+#include "game/online/ranking/Ranking.h"
 
 namespace Kel {
 
@@ -79,6 +80,18 @@ TEST_F(ChatTest, ASendersCardShowsWhatIsSoundOfTheProfileAndBlocks)
     Bubbles();
     Tap(m_panel->Get("Line3/Sender"));
     EXPECT_FALSE(Top().GetNode().Get("Block").IsActiveSelf()) << "no one blocks themselves";
+}
+
+TEST_F(ChatTest, ThePlayersOwnLineShowsTheRankThatOthersSee)
+{
+    Stranger(*this, "Other").Score("RankingStage", 3, "{}");
+    Ranking::UploadData(true, eRankingType::stage, 9, {});
+    OpenPanel();
+    Type("mine");
+    Bubbles();
+    EXPECT_THAT(m_panel->Get("Line1/Name").As<Text>().Get(), testing::EndsWith("/ Rank 1/ Me"));
+    Tap(m_panel->Get("Line1/Sender"));
+    EXPECT_THAT(Top().GetNode().Get("Name").As<Text>().Get(), testing::EndsWith("/ Rank 1/ Me"));
 }
 
 TEST_F(ChatTest, ItComesBackAfterAPause)

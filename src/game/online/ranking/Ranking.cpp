@@ -225,10 +225,10 @@ void Ranking::DownloadPlayerStageRankingData(const std::string& _nickname, Actio
 
 int64_t Ranking::GetRankingPlayerStage(const std::string& _nickname)
 {
-    if (_nickname == User::Instance().nickname)
-        return GetMyData(eRankingType::stage).rank;
-    const Data* row = state.Get().m_RankingDataPlayerStages.Find(_nickname);
-    return row ? row->rank : 0;
+    // The player's own lines are read as the others read them, since the own row waits for the rankings screen.
+    if (const Data* row = state.Get().m_RankingDataPlayerStages.Find(_nickname))
+        return row->rank;
+    return _nickname == User::Instance().nickname ? GetMyData(eRankingType::stage).rank : 0;
 }
 
 } // namespace Kel
