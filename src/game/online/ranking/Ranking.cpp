@@ -124,6 +124,9 @@ void Ranking::UploadData(bool _silence, eRankingType _rankingType, const BigInte
     const auto sent = [=] {
         if (const std::optional<TempData> held = GetTempData(_rankingType); held && ScoreOf(*held) <= _score)
             DeviceStore::DeleteKey(GetTempDataKey(_rankingType));
+        // The player's own lines read the new rank, even if the service had none of the player before.
+        if (_rankingType == eRankingType::stage)
+            state.Get().m_RankingDataPlayerStages.Forget(User::Instance().nickname);
         _onSuccess();
     };
     const Param param{{"score", std::min(_score.ToDouble(), std::numeric_limits<double>::max())},
