@@ -121,6 +121,30 @@ TEST_P(Tables, AnUnreadableRowIsListedAndItsOwnersLastReadableBackupPutBack)
     EXPECT_THROW(Admin().RestoreReadableBackup("Other"), std::exception) << "it has no backup";
 }
 
+TEST_P(Tables, ACellThatIsNoJsonIsAnUnreadableRowAndABackupThatIsNoneIsPassedOver)
+{
+    Player guest = Join("Nightjar");
+    Get(guest, Op::INSERT_LOG, {{"type", "BackupData"}, {"columns", {{"Item", R"({"items":[1]})"}}}});
+    Get(guest, Op::INSERT_LOG, {{"type", "BackupData"}, {"columns", {{"Item", "{}"}}}});
+    MakeUpdate(guest, "Item", {});
+    // PostgreSQL holds no text that is not UTF-8.
+    const bool isUtf8Only = GetParam() == "PostgreSQL";
+    Database& db = m_service.GetDatabase();
+    db.Execute("UPDATE game_rows SET cells = ? WHERE table_name = 'Item'", isUtf8Only ? "{broken" : "{broken\xff");
+    db.Execute("UPDATE game_logs SET cells = '[' WHERE id = (SELECT max(id) FROM game_logs)");
+
+    EXPECT_EQ(Ask(guest, Op::READ_ROWS, {{"table", "Item"}}).status, 200);
+    EXPECT_EQ(Read(guest, "Item"), isUtf8Only ? "{broken" : "{broken\xef\xbf\xbd");
+    ASSERT_THAT(Admin().ListUnreadable(""), testing::SizeIs(1));
+    EXPECT_EQ(Json::parse(Admin().ReadLogs("Nightjar", "BackupData", 10).at(0))["columns"], "[");
+    EXPECT_THROW(Admin().Restore(Json::parse(Admin().ReadLogs("Nightjar", "BackupData", 10).at(0))["id"]),
+                 std::exception);
+
+    Admin().RestoreReadableBackup("Nightjar");
+    SignIn(guest);
+    EXPECT_EQ(Read(guest, "Item"), R"({"items":[1]})");
+}
+
 TEST_P(Tables, LogsAreKeptWithinTheirAgeAndTheirCount)
 {
     // The server's own rule keeps all of a month; a device keeps the newest few, and the age still holds there.

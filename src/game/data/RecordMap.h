@@ -39,4 +39,13 @@ private:
     std::map<int, Data> m_records;
 };
 
+/// The saved records of the rows that the table holds: a record of a row that it has lost is dropped as it is read.
+template <class Table, class Data>
+RecordMap<Data> KnownRecords(const std::vector<Data>& _records)
+{
+    std::vector<Data> known = _records;
+    std::erase_if(known, [](const Data& _record) { return !Table::HasBook(_record.id); });
+    return RecordMap<Data>(known);
+}
+
 } // namespace Kel

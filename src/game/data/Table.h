@@ -33,6 +33,15 @@ public:
     static void ClearBook() { Storage().clear(); }
     static int MAX_BOOK_CNT() { return static_cast<int>(GetBooks().size()); }
 
+    /// Whether the table holds a row of that id.
+    static bool HasBook(const auto& _id)
+    {
+        if constexpr (requires { GetBooks().Contains(_id); })
+            return GetBooks().Contains(_id);
+        else
+            return std::ranges::any_of(GetBooks(), [&](const auto& _book) { return _book.id == _id; });
+    }
+
     /// Of a list, by position from 1; of a map, by key. Throws for a row that is not there.
     static const auto& GetBook(const auto& _key)
     {

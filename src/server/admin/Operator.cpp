@@ -173,9 +173,12 @@ std::vector<std::string> Operator::ReadLogs(const std::string& _player, const st
     for (const auto& [id, type, loggedAt, cells] : m_db.Select<int64_t, std::string, Time, std::string>(
              std::string("SELECT id, type, logged_at, cells FROM game_logs WHERE account = ? AND type ") +
                  (_type.empty() ? "<>" : "=") + " ? ORDER BY id DESC LIMIT ?",
-             FindAccount(_player), _type.empty() ? Protocol::BACKUP_LOG_TYPE : _type, _limit))
-        lines.push_back(
-            Json{{"id", id}, {"type", type}, {"time", ToIso(loggedAt)}, {"columns", Json::parse(cells)}}.dump());
+             FindAccount(_player), _type.empty() ? Protocol::BACKUP_LOG_TYPE : _type, _limit)) {
+        Json columns = Json::parse(cells, nullptr, false);
+        if (columns.is_discarded())
+            columns = Tables::ToText(cells);
+        lines.push_back(Json{{"id", id}, {"type", type}, {"time", ToIso(loggedAt)}, {"columns", columns}}.dump());
+    }
     return lines;
 }
 
@@ -187,8 +190,9 @@ void Operator::Restore(int64_t _logId)
         Require(backup.has_value(), "there is no backup with that id");
         const auto& [account, cells] = *backup;
 
+        const Json tables = Json::parse(cells, nullptr, false);
+        Require(tables.is_object(), "that backup is no JSON object, and cannot be put back");
         Sessions::EndAll(m_db, account);
-        const Json tables = Json::parse(cells);
         for (const auto& [table, data] : tables.items())
             if (Tables::IsSaveTable(table))
                 m_db.Execute("INSERT INTO game_rows VALUES (?, ?, ?, ?, ?) ON CONFLICT (account, table_name) "
@@ -209,7 +213,7 @@ std::vector<std::string> Operator::ListUnreadable(const std::string& _player)
              "JOIN accounts a ON a.id = r.account LEFT JOIN nicknames n ON n.account = r.account "
              "WHERE ? = 0 OR r.account = ? ORDER BY r.account, r.table_name",
              account, account))
-        if (Tables::IsSaveTable(table) && !IsReadable(Json::parse(cells).value("data", Json())))
+        if (Tables::IsSaveTable(table) && !IsReadable(Tables::ReadCells(cells).value("data", Json())))
             lines.push_back(
                 Json{{"gamerId", gamerId}, {"player", nickname}, {"table", table}, {"time", ToIso(updatedAt)}}.dump());
     return lines;
@@ -221,8 +225,10 @@ int64_t Operator::RestoreReadableBackup(const std::string& _player)
          m_db.Select<int64_t, std::string>("SELECT id, cells FROM game_logs WHERE account = ? AND type = ? ORDER BY "
                                            "id DESC",
                                            FindAccount(_player), Protocol::BACKUP_LOG_TYPE)) {
+        const Json tables = Json::parse(cells, nullptr, false);
+        if (!tables.is_object())
+            continue;
         bool isReadable = true;
-        const Json tables = Json::parse(cells);
         for (const auto& [table, data] : tables.items())
             isReadable = isReadable && (!Tables::IsSaveTable(table) || IsReadable(data));
         if (isReadable) {

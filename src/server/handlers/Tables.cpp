@@ -63,7 +63,7 @@ Json Read(Context& _context)
     for (const auto& [createdAt, updatedAt, cells] : _context.db.Select<Time, Time, std::string>(
              "SELECT created_at, updated_at, cells FROM game_rows WHERE account = ? AND table_name = ?", owner,
              table)) {
-        Json row = Json::parse(cells);
+        Json row = ReadCells(cells);
         row["inDate"] = ToIso(createdAt);
         row["updatedAt"] = ToIso(updatedAt);
         row["owner_inDate"] = std::to_string(owner);
@@ -117,6 +117,17 @@ Json InsertLog(Context& _context)
 bool IsSaveTable(std::string_view _table)
 {
     return std::ranges::binary_search(Protocol::SAVE_TABLES, _table);
+}
+
+Json ReadCells(const std::string& _cells)
+{
+    Json cells = Json::parse(_cells, nullptr, false);
+    return cells.is_object() ? cells : Json{{"data", ToText(_cells)}};
+}
+
+Json ToText(const std::string& _stored)
+{
+    return Json::parse(Json(_stored).dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void NoteWriter(Database& _db, int64_t _account, std::string_view _installation, Time _now)

@@ -92,6 +92,18 @@ TEST_F(CollectionTest, UnknownIdsInASaveAreDroppedAndTheRestIsKept)
     EXPECT_EQ(Costume::ToRecord().skin_ids, (std::vector{0, 101, 202, 301, 401, 501, 0}));
     EXPECT_EQ(Costume::ToRecord().datas.size(), 6u);
 
+    // A choice of a costume that is not owned falls back to the basic one, and its stats go with it.
+    for (const char* owned : {"", R"(,{"id":202,"is_open":false})"}) {
+        ASSERT_TRUE(Costume::StringToSaveData(
+            std::string(R"({"skin_ids":[0,101,202],"used_ids":[0,101,202],"datas":[{"id":201,"is_open":true})") +
+                owned + "]}",
+            false));
+        EXPECT_EQ(Costume::GetSkinID(eEquipType::claw), 201) << owned;
+        EXPECT_EQ(Costume::GetUsedID(eEquipType::claw), 201) << owned;
+        EXPECT_EQ(GameData::GetStatValue(inc_hp), 0) << owned;
+        EXPECT_EQ(GameData::GetStatValue(inc_exp), 1'000) << owned;
+    }
+
     ASSERT_TRUE(PhotoFrame::StringToSaveData(R"({"used_id":50,"datas":[{"id":50,"is_open":true}]})", false));
     EXPECT_EQ(PhotoFrame::SaveDataToString(false), R"({"used_id":1,"datas":[{"id":1,"is_open":true,"progress":0}]})");
 }

@@ -56,7 +56,48 @@ TEST_F(CollectionsTest, AFinishedRelicIsNoLongerDrawnAndItsPiecesBecomeDiamonds)
     EXPECT_EQ(Item::Get(eItemType::dia), 3 * Balance::GetValue(eBalanceType::max_relic_to_dia));
     EXPECT_EQ(Relic::GetCount(1), 4);
     EXPECT_EQ(Relic::GetCount(2), 0);
-    EXPECT_EQ(Relic::GetCount(9), 1) << "a record without a row is kept";
+    EXPECT_EQ(Relic::GetCount(9), 0) << "a record without a row is dropped";
+}
+
+TEST_F(CollectionsTest, ARuneGivesItsBaseFromItsFirstLevelEvenAfterAReset)
+{
+    UseTable<Rune>("id,max_lv,stat_type,stat_base_val,stat_lvup_val\n1,50,inc_gold,1,0.5\n2,50,inc_exp,2,1\n");
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 0);
+    Rune::SetLv(1, 3);
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 2'500);
+
+    Rune::Reset();
+    Rune::Save(false);
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(GameData::GetStatValue(inc_gold), 0);
+        EXPECT_EQ(GameData::GetStatValue(inc_exp), 0);
+        Restart();
+    }
+}
+
+TEST_F(CollectionsTest, RecordsOfRowsThatTheTablesLackAreDroppedAsTheyAreRead)
+{
+    // Each text holds a record of the first row of the shipped table and one of the row 99999, which none has.
+    const std::vector<std::pair<std::string_view, std::string>> cases{
+        {"Relic", R"({"items":[{"id":1,"lv":1},{"id":99999,"lv":1,"cnt":1}]})"},
+        {"Rune", R"({"items":[{"id":1,"lv":1},{"id":99999,"lv":1}]})"},
+        {"Treasure", R"({"items":[{"id":1,"is_open":true},{"id":99999,"is_open":true}]})"},
+        {"ScrollBuff", R"({"items":[{"id":1,"lv":1},{"id":99999,"lv":1}]})"},
+        {"EquipSet", R"({"items":[{"id":1,"is_open":true},{"id":99999,"is_open":true}]})"},
+        {"CrewList", R"({"items":[{"id":101,"is_open":true},{"id":99999,"is_open":true}]})"},
+        {"Shop", R"({"items":[{"id":1001,"buy_cnt":1},{"id":99999,"buy_cnt":1}]})"},
+        {"Quest", R"({"items":[{"id":101,"lv":1},{"id":99999,"lv":1}]})"},
+        {"ContentsMap", R"({"items":[{"id":1,"is_rewarded":true},{"id":99999,"is_rewarded":true}]})"},
+        {"LvPass", R"({"datas":[{"id":1,"is_free_rewarded":true},{"id":99999,"is_free_rewarded":true}]})"},
+        {"Day7Mission", R"({"start_ticks":1,"datas":[{"id":102,"progress":1},{"id":99999,"progress":1}]})"},
+    };
+    for (const auto& [system, text] : cases) {
+        const SaveBook& book = *SaveBook::Find(system);
+        ASSERT_TRUE(book.StringToSaveData(text, false)) << system;
+        const std::string saved = book.SaveDataToString(false);
+        EXPECT_THAT(saved, testing::HasSubstr(text.substr(text.find("{\"id\""), 8))) << system;
+        EXPECT_THAT(saved, testing::Not(testing::HasSubstr("99999"))) << system;
+    }
 }
 
 TEST_F(CollectionsTest, ScrollsStackExpireAndFollowTheirTreasures)

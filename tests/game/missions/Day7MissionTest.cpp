@@ -34,4 +34,15 @@ TEST_F(Day7MissionTest, AllDaysCountFromTheFirstButEachPaysOnlyOnceItIsOpen)
     EXPECT_TRUE(Day7Mission::IsRewardedAll());
 }
 
+TEST_F(Day7MissionTest, TheRowsThatCountOthersAreCountedWheneverTheRecordIsReplaced)
+{
+    ASSERT_TRUE(Day7Mission::StringToSaveData(
+        R"({"start_ticks":0,"datas":[{"id":11,"progress":1},{"id":31,"progress":3,"is_rewarded":true}]})", false));
+    EXPECT_EQ(Day7Mission::GetProgress(10), 1);
+    EXPECT_EQ(Day7Mission::GetProgress(20), 0);
+    EXPECT_EQ(Day7Mission::GetProgress(30), 1);
+    EXPECT_EQ(Day7Mission::GetProgress(80), 2);
+    EXPECT_TRUE(Day7Mission::IsReadyToReward());
+}
+
 } // namespace Kel

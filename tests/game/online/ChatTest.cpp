@@ -1,5 +1,6 @@
 #include "game/online/SocialTest.h"
 #include "game/online/chat/ChatPanel.h"
+#include "game/online/ranking/Ranking.h"
 
 namespace Kel {
 
@@ -79,6 +80,25 @@ TEST_F(ChatTest, ASendersCardShowsWhatIsSoundOfTheProfileAndBlocks)
     Bubbles();
     Tap(m_panel->Get("Line3/Sender"));
     EXPECT_FALSE(Top().GetNode().Get("Block").IsActiveSelf()) << "no one blocks themselves";
+}
+
+TEST_F(ChatTest, ThePlayersOwnLineShowsTheRankThatOthersSee)
+{
+    Stranger(*this, "Other").Score("RankingStage", 3, "{}");
+    OpenPanel();
+    Type("before");
+    Bubbles();
+    EXPECT_THAT(m_panel->Get("Line1/Name").As<Text>().Get(), testing::EndsWith("/ Unranked/ Me"));
+
+    // A new best stage is read again, though the service had no rank of the player before.
+    Ranking::UploadData(true, eRankingType::stage, 9, {});
+    RunFor(2);
+    Type("after");
+    Bubbles();
+    for (const char* line : {"Line1", "Line2"})
+        EXPECT_THAT(m_panel->Get(line).Get("Name").As<Text>().Get(), testing::EndsWith("/ Rank 1/ Me")) << line;
+    Tap(m_panel->Get("Line2/Sender"));
+    EXPECT_THAT(Top().GetNode().Get("Name").As<Text>().Get(), testing::EndsWith("/ Rank 1/ Me"));
 }
 
 TEST_F(ChatTest, ItComesBackAfterAPause)

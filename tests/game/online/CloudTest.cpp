@@ -190,33 +190,38 @@ TEST_F(CloudTest, ADamagedCopyOfAnySystemFallsBackAloneAndIsNoSignOfAnotherAccou
 
 TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
 {
-    Enter();
-    SetProgress(7, false);
-    Crash();
-    SetServerRow(R"({"data":"{broken"})");
-    Enter();
-    EXPECT_EQ(Progress(), 7);
-    EXPECT_THAT(Admin().ListUnreadable(""), testing::IsEmpty()) << "the device's copy mends the row";
+    // A row whose data is no save, and a row that is no JSON at all, as a repair by hand may leave it.
+    for (const char* cells : {R"({"data":"{broken"})", "{broken"}) {
+        SCOPED_TRACE(cells);
+        Enter();
+        SetProgress(7, false);
+        Crash();
+        SetServerRow(cells);
+        Enter();
+        EXPECT_EQ(Progress(), 7);
+        EXPECT_THAT(Admin().ListUnreadable(""), testing::IsEmpty()) << "the device's copy mends the row";
 
-    // Without a copy on the device the player is stuck, and is told whom to ask; the operator puts a backup back.
-    SetProgress(8, true);
-    Do("run 6");
-    DeviceStore::DeleteKey(Item::SAVE_KEY());
-    Crash();
-    SetServerRow(R"({"data":"{broken"})");
-    const std::string address = std::exchange(Settings::Get().supportMail, "help@kel.example");
-    Launch();
-    Do("until PopupOK 20");
-    EXPECT_THAT(TopPopupText(), testing::AllOf(testing::HasSubstr("help@kel.example"), testing::HasSubstr("Item")));
-    Do("back\nuntil PopupOK 20");
-    EXPECT_THAT(TopPopupText(), testing::HasSubstr("help@kel.example")) << "closing it tries again";
-    Settings::Get().supportMail = address;
+        // Without a copy on the device the player is stuck, and is told whom to ask; the operator puts a backup back.
+        SetProgress(8, true);
+        Do("run 6");
+        DeviceStore::DeleteKey(Item::SAVE_KEY());
+        Crash();
+        SetServerRow(cells);
+        const std::string address = std::exchange(Settings::Get().supportMail, "help@kel.example");
+        Launch();
+        Do("until PopupOK 20");
+        EXPECT_THAT(TopPopupText(), testing::AllOf(testing::HasSubstr("help@kel.example"), testing::HasSubstr("Item")));
+        Do("back\nuntil PopupOK 20");
+        EXPECT_THAT(TopPopupText(), testing::HasSubstr("help@kel.example")) << "closing it tries again";
+        Settings::Get().supportMail = address;
 
-    ASSERT_THAT(Admin().ListUnreadable(""), testing::SizeIs(1));
-    Admin().RestoreReadableBackup(NetworkMgr::GamerId());
-    Crash();
-    Enter();
-    EXPECT_EQ(Progress(), 8);
+        ASSERT_THAT(Admin().ListUnreadable(""), testing::SizeIs(1));
+        Admin().RestoreReadableBackup(NetworkMgr::GamerId());
+        Crash();
+        Enter();
+        EXPECT_EQ(Progress(), 8);
+        Crash();
+    }
 }
 
 TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)

@@ -10,13 +10,13 @@ KEL_SAVED(Costume)
 
 namespace {
 
-/// Saved choices by weapon, with the basic costume wherever they name no costume of that weapon.
+/// Saved choices by weapon, with the basic costume wherever they name no owned costume of that weapon.
 std::vector<int> MendChoices(const std::vector<int>& _saved)
 {
     std::vector<int> ids = Util::ArrayCopy(_saved, ToInt(eEquipType::max));
     for (const eEquipType weaponType : WEAPON_TYPES) {
         int& id = ids[ToInt(weaponType)];
-        if (Costume::GetBooks().Get(id).type != weaponType)
+        if (Costume::GetBooks().Get(id).type != weaponType || !Costume::IsOpen(id))
             id = Costume::GetBaseID(weaponType);
     }
     return ids;
@@ -51,14 +51,12 @@ Costume::SaveData Costume::ToRecord()
 void Costume::FromRecord(const SaveData& _record)
 {
     State& state = GetState();
-    state.m_skinIds = MendChoices(_record.skin_ids);
-    state.m_usedIds = MendChoices(_record.used_ids);
-    state.m_Datas = {};
-    for (const Data& data : _record.datas)
-        if (GetBooks().Contains(data.id))
-            state.m_Datas.Edit(data.id) = data;
+    state.m_Datas = KnownRecords<Costume>(_record.datas);
     for (const eEquipType weaponType : WEAPON_TYPES)
         state.m_Datas.Edit(GetBaseID(weaponType)) = {GetBaseID(weaponType), true};
+    // What is worn or used must be owned; the records come first.
+    state.m_skinIds = MendChoices(_record.skin_ids);
+    state.m_usedIds = MendChoices(_record.used_ids);
     ResetOwnStatValue();
     ResetMountStatValue();
 }

@@ -33,7 +33,7 @@ std::vector<ScrollBuff::Data> ScrollBuff::ToRecord()
 
 void ScrollBuff::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<ScrollBuff>(_records);
 }
 
 Event<>& ScrollBuff::Changed()

@@ -51,7 +51,7 @@ std::vector<CrewList::Data> CrewList::ToRecord()
 
 void CrewList::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<CrewList>(_records);
     // The options may have been loaded first, and summed without the members' increases.
     CrewOpt::ResetStatValue();
 }

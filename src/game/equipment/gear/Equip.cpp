@@ -68,9 +68,7 @@ void Equip::FromRecord(const SaveData& _record)
         if (id > 0 && (!GetBooks().Contains(id) || ToInt(GetEquipType(id)) != type))
             state.mountIds[type] = 0;
     }
-    std::vector<Data> known = _record.datas;
-    std::erase_if(known, [](const Data& _data) { return !GetBooks().Contains(_data.id); });
-    state.m_Datas = RecordMap(known);
+    state.m_Datas = KnownRecords<Equip>(_record.datas);
     CheckBaseWeapon();
     ResetStatValue();
     EquipSet::CheckOpen();

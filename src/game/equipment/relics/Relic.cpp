@@ -37,7 +37,7 @@ std::vector<Relic::Data> Relic::ToRecord()
 
 void Relic::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<Relic>(_records);
     ResetStatValue();
 }
 

@@ -25,7 +25,7 @@ std::vector<Rune::Data> Rune::ToRecord()
 
 void Rune::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<Rune>(_records);
     ResetStatValue();
 }
 
@@ -61,6 +61,10 @@ void Rune::Reset()
 
 BigInteger Rune::GetStatValue(int _id, int _lv)
 {
+    // The base comes with the first level, so that a reset gives back what the levels gave and no more, and the tab
+    // shows what the rune grants.
+    if (_lv <= 0)
+        return 0;
     const Book& book = GetBook(_id);
     return StatData::GetValue(_lv, book.stat_base_val, book.stat_lvup_val, StatData::LINEAR);
 }

@@ -52,9 +52,9 @@ public:
     /// Takes every rune back to level 0. The caller gives the refund.
     static void Reset();
 
+    /// Nothing before the first level, not even the base value.
     static BigInteger GetStatValue(int _id, int _lv);
     static BigInteger GetStatValue(int _id) { return GetStatValue(_id, GetLv(_id)); }
-    /// A rune that was never touched adds nothing, not even its base value.
     static BigInteger GetStatValue(eStatType _statType);
     static std::string GetDesc(int _id);
 

@@ -28,7 +28,7 @@ std::vector<EquipSet::Data> EquipSet::ToRecord()
 
 void EquipSet::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<EquipSet>(_records);
     CheckOpen();
     ResetStatValue();
 }

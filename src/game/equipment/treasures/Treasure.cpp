@@ -28,7 +28,7 @@ std::vector<Treasure::Data> Treasure::ToRecord()
 
 void Treasure::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<Treasure>(_records);
     decltype(State::m_OptValues) values{};
     for (const Book& book : GetBooks())
         if (IsOpen(book.id))

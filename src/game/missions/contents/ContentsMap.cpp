@@ -98,7 +98,7 @@ std::vector<ContentsMap::Data> ContentsMap::ToRecord()
 
 void ContentsMap::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<ContentsMap>(_records);
     Check();
 }
 

@@ -17,6 +17,14 @@ eMissionType AllClearTypeOf(int _day)
     return Offset(eMissionType::day1_mission_all_clear, _day - 1);
 }
 
+/// Of a row that counts others. It is stored only when it moves, so that a record that is read is written back as it
+/// was.
+void SetCount(int _id, int64_t _count)
+{
+    if (Day7Mission::Get(_id).progress != _count)
+        Day7Mission::SetProgress(_id, _count);
+}
+
 } // namespace
 
 void Day7Mission::CheckBook(const Book& _book)
@@ -37,7 +45,9 @@ Day7Mission::SaveData Day7Mission::ToRecord()
 void Day7Mission::FromRecord(const SaveData& _record)
 {
     GetState().m_StartTicks = _record.start_ticks;
-    GetState().m_Datas = RecordMap(_record.datas);
+    GetState().m_Datas = KnownRecords<Day7Mission>(_record.datas);
+    // A record from elsewhere may hold claims that its own counting rows have not seen yet.
+    Check();
 }
 
 void Day7Mission::Clear()
@@ -150,7 +160,7 @@ void Day7Mission::CheckDayAllClear(int _day)
             count += IsDone(id);
     }
     if (allClear != 0)
-        SetProgress(allClear, count);
+        SetCount(allClear, count);
 }
 
 void Day7Mission::CheckAllClear()
@@ -158,7 +168,8 @@ void Day7Mission::CheckAllClear()
     int count = 0;
     for (int day = 1; day <= DAY_CNT; ++day)
         count += IsDone(GetIDs(AllClearTypeOf(day)).at(0));
-    SetProgress(eMissionType::mission_all_clear, count);
+    for (const int id : GetIDs(eMissionType::mission_all_clear))
+        SetCount(id, count);
 }
 
 bool Day7Mission::IsClaimable(int _id)

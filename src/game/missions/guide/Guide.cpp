@@ -35,9 +35,7 @@ Guide::SaveData Guide::ToRecord()
 void Guide::FromRecord(const SaveData& _record)
 {
     State& state = GetState();
-    std::vector<Data> known = _record.datas;
-    std::erase_if(known, [](const Data& _data) { return !GetBooks().Contains(_data.id); });
-    state.m_Datas = RecordMap(known);
+    state.m_Datas = KnownRecords<Guide>(_record.datas);
 
     state.m_ID = _record.curr_id;
     if (!GetBooks().Contains(state.m_ID)) {

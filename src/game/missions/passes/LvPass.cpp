@@ -34,7 +34,7 @@ LvPass::SaveData LvPass::ToRecord()
 void LvPass::FromRecord(const SaveData& _record)
 {
     GetState().m_IsPassOpens = Util::ArrayCopy(_record.arr_is_pass_open, MAX_STEP_CNT);
-    GetState().m_Datas = RecordMap(_record.datas);
+    GetState().m_Datas = KnownRecords<LvPass>(_record.datas);
 }
 
 Event<>& LvPass::PointChanged()

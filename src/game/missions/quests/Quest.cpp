@@ -34,7 +34,7 @@ std::vector<Quest::Data> Quest::ToRecord()
 
 void Quest::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<Quest>(_records);
 }
 
 void Quest::Clear()

@@ -28,6 +28,9 @@ public:
         m_entries[_nickname] = {std::move(_data), Clock::RealTime(), false};
     }
 
+    /// Lets the next request through, even after an answer that is never asked again.
+    void Forget(const std::string& _nickname) { m_entries.erase(_nickname); }
+
     bool IsRequesting(const std::string& _nickname) { return m_entries[_nickname].isRequesting; }
     void SetRequesting(const std::string& _nickname, bool _isRequesting)
     {

@@ -124,6 +124,9 @@ void Ranking::UploadData(bool _silence, eRankingType _rankingType, const BigInte
     const auto sent = [=] {
         if (const std::optional<TempData> held = GetTempData(_rankingType); held && ScoreOf(*held) <= _score)
             DeviceStore::DeleteKey(GetTempDataKey(_rankingType));
+        // The player's own lines read the new rank, even if the service had none of the player before.
+        if (_rankingType == eRankingType::stage)
+            state.Get().m_RankingDataPlayerStages.Forget(User::Instance().nickname);
         _onSuccess();
     };
     const Param param{{"score", std::min(_score.ToDouble(), std::numeric_limits<double>::max())},
@@ -225,10 +228,10 @@ void Ranking::DownloadPlayerStageRankingData(const std::string& _nickname, Actio
 
 int64_t Ranking::GetRankingPlayerStage(const std::string& _nickname)
 {
-    if (_nickname == User::Instance().nickname)
-        return GetMyData(eRankingType::stage).rank;
-    const Data* row = state.Get().m_RankingDataPlayerStages.Find(_nickname);
-    return row ? row->rank : 0;
+    // The player's own lines are read as the others read them, since the own row waits for the rankings screen.
+    if (const Data* row = state.Get().m_RankingDataPlayerStages.Find(_nickname))
+        return row->rank;
+    return _nickname == User::Instance().nickname ? GetMyData(eRankingType::stage).rank : 0;
 }
 
 } // namespace Kel

@@ -84,7 +84,7 @@ std::vector<Shop::Data> Shop::ToRecord()
 
 void Shop::FromRecord(const std::vector<Data>& _records)
 {
-    GetState().m_Datas = RecordMap(_records);
+    GetState().m_Datas = KnownRecords<Shop>(_records);
 }
 
 std::vector<int> Shop::GetIDs(eShopType _shopType)
