@@ -96,7 +96,8 @@ void NetworkMgr::OnServerTime(const BackendResult& _result)
     const Json reply = _result.IsSuccess() ? Json::Parse(_result.json) : Json();
     const std::optional<DateTime> reading = DateTime::TryParse(reply["utcTime"].AsText());
     if (reading) {
-        ServerClock::Synchronize(*reading, DateTime::TryParse(reply["wrongUntil"].AsText()));
+        ServerClock::Synchronize(*reading, DateTime::TryParse(reply["wrongUntil"].AsText()),
+                                 DateTime::TryParse(reply["wrongFoundAt"].AsText()));
         m_initTimeCount = 0;
         m_isServerTimeUpdate = true;
         m_ServerTimeCheckTicks = reading->AddSeconds(TIME_READ_PERIOD).Ticks;
