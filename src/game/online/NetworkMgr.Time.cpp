@@ -7,6 +7,7 @@
 #include "game/online/ServerClock.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/online/profiles/NetPlayerInfo.h"
+#include "game/online/telemetry/Telemetry.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupYesNo.h"
 #include "server/protocol/Protocol.h"
@@ -98,6 +99,7 @@ void NetworkMgr::OnServerTime(const BackendResult& _result)
     if (reading) {
         ServerClock::Synchronize(*reading, DateTime::TryParse(reply["wrongUntil"].AsText()),
                                  DateTime::TryParse(reply["wrongFoundAt"].AsText()));
+        Telemetry::WriteHeld();
         m_initTimeCount = 0;
         m_isServerTimeUpdate = true;
         m_ServerTimeCheckTicks = reading->AddSeconds(TIME_READ_PERIOD).Ticks;

@@ -28,10 +28,22 @@ void ServerClock::Synchronize(DateTime _reading, std::optional<DateTime> _wrongU
     lastReading.Get() = {_reading, Clock::RealTime(), wrongUntil, foundAt};
 }
 
+bool ServerClock::IsRead()
+{
+    return lastReading.Get().time.has_value();
+}
+
 DateTime ServerClock::UtcTime()
 {
+    return UtcTimeAt(Clock::RealTime());
+}
+
+DateTime ServerClock::UtcTimeAt(double _realTime)
+{
     const Reading& reading = lastReading.Get();
-    return reading.time ? reading.time->AddSeconds(Clock::RealTime() - reading.takenAt) : DateTime::UtcNow();
+    if (!reading.time)
+        return DateTime::UtcNow().AddSeconds(_realTime - Clock::RealTime());
+    return reading.time->AddSeconds(_realTime - reading.takenAt);
 }
 
 int64_t ServerClock::GetDaysSince(int64_t _ticks)

@@ -14,10 +14,14 @@ public:
     /// latest time that the wrong clock gave, and when it found the clock wrong (the reading, when it does not say).
     static void Synchronize(DateTime _reading, std::optional<DateTime> _wrongUntil = std::nullopt,
                             std::optional<DateTime> _wrongFoundAt = std::nullopt);
+    /// False until the first reading.
+    static bool IsRead();
 
     static DateTime UtcTime();
     /// A game day begins at 00:00 UTC.
     static DateTime Today() { return UtcTime().Date(); }
+    /// The time at that moment of the real clock (Clock::RealTime).
+    static DateTime UtcTimeAt(double _realTime);
 
     /// Whole seconds from a stamp of the game's to now, the stamp taken as Correct takes it.
     static int64_t GetSecondsSince(int64_t _ticks)
