@@ -68,6 +68,25 @@ TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallatio
     }
 }
 
+// A failure is never taken for a success, whether the common policy knows it (a retry popup) or not.
+TEST_F(ConnectionTest, AFailedCountryUpdateRunsOnlyItsErrorAction)
+{
+    Enter();
+    for (const auto& [status, isHandled] : {std::pair{418, false}, {500, true}}) {
+        SCOPED_TRACE(status);
+        m_server.Fail(Op::SET_COUNTRY, status);
+        int completions = 0;
+        std::optional<bool> handled;
+        Network().UpdateMyCountryCode([&] { ++completions; }, [&](bool _isHandled) { handled = _isHandled; });
+        Do("run 1");
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(handled, isHandled);
+        EXPECT_EQ(Popup::IsShowing(), isHandled) << TopPopupText();
+        if (isHandled)
+            Do("back\nrun 0.5");
+    }
+}
+
 // The first scene reports the launch before the title has read the server's time.
 TEST_F(ConnectionTest, TheRecordsOfALaunchCarryTheServersTimeNotTheDevices)
 {
