@@ -81,6 +81,7 @@ const Route* FindRoute(std::string_view _operation)
 /// Settings that the service keeps for itself.
 constexpr std::string_view LATEST_TIME = "clock_latest";
 constexpr std::string_view WRONG_UNTIL = "clock_wrong_until";
+constexpr std::string_view WRONG_FOUND_AT = "clock_wrong_found_at";
 /// The latest time is written once a minute at most, so that a game's reads do not each cost a write to the disk. A
 /// clock set back by less than that does no harm.
 constexpr Time LATEST_TIME_STEP = 60 * SECOND;
@@ -97,7 +98,7 @@ void WriteTime(Database& _db, std::string_view _name, Time _time)
                 std::to_string(_time));
 }
 
-Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now, Time _wrongUntil)
+Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now, WrongClock _wrong)
 {
     const Route* route = FindRoute(_request.operation);
     if (!route)
@@ -113,7 +114,7 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
     // The caller is known before a body of any size is parsed.
     Json body;
     Context context{_db, _settings, body, _now};
-    context.clockWrongUntil = _wrongUntil;
+    context.wrongClock = _wrong;
     if (route->access == eAccess::session)
         Sessions::Authenticate(context, _request.accessToken);
     body = ParseBody(_request.body);
@@ -121,12 +122,12 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
     return {context.status, reply.dump()};
 }
 
-Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now, Time _wrongUntil)
+Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now, WrongClock _wrong)
 {
     Reply reply;
     _db.Execute("SAVEPOINT request");
     try {
-        reply = Answer(_db, _settings, _request, _now, _wrongUntil);
+        reply = Answer(_db, _settings, _request, _now, _wrong);
     } catch (const Refusal& refusal) {
         _db.Execute("ROLLBACK TO SAVEPOINT request");
         reply = refusal.ToReply();
@@ -155,9 +156,9 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
         KeepHouseIfDue(_now);
         m_database.Transact([&] {
             const Settings settings = Settings::Read(m_database);
-            const Time wrongUntil = CheckClock(_now);
+            const WrongClock wrong = CheckClock(_now);
             for (const Request& request : _requests)
-                replies.push_back(AnswerOrUndo(m_database, settings, request, _now, wrongUntil));
+                replies.push_back(AnswerOrUndo(m_database, settings, request, _now, wrong));
         });
         return replies;
     } catch (const std::exception& error) {
@@ -180,17 +181,23 @@ bool Service::NeedsSession(std::string_view _operation)
     return route && route->access == eAccess::session;
 }
 
-Time Service::CheckClock(Time _now)
+WrongClock Service::CheckClock(Time _now)
 {
     if (m_clock != eClock::device)
-        return 0;
+        return {};
     const Time latest = ReadTime(m_database, LATEST_TIME);
-    Time wrongUntil = ReadTime(m_database, WRONG_UNTIL);
-    if (_now >= latest + LATEST_TIME_STEP)
+    WrongClock wrong{ReadTime(m_database, WRONG_UNTIL), ReadTime(m_database, WRONG_FOUND_AT)};
+    if (_now >= latest + LATEST_TIME_STEP) {
         WriteTime(m_database, LATEST_TIME, _now);
-    else if (latest > wrongUntil && _now < latest)
-        WriteTime(m_database, WRONG_UNTIL, wrongUntil = latest);
-    return wrongUntil;
+    } else if (latest > wrong.until && _now < latest) {
+        wrong = {latest, _now};
+        WriteTime(m_database, WRONG_UNTIL, wrong.until);
+        WriteTime(m_database, WRONG_FOUND_AT, wrong.foundAt);
+    }
+    // A database that found a wrong clock before the moment was kept takes this one.
+    if (wrong.until > 0 && wrong.foundAt <= 0)
+        WriteTime(m_database, WRONG_FOUND_AT, wrong.foundAt = _now);
+    return wrong;
 }
 
 void Service::KeepHouseIfDue(Time _now)

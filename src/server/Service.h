@@ -22,6 +22,13 @@ enum class eClock {
     device
 };
 
+/// On a device's clock that has been found set back: the latest time served before that, which was wrong, and the time
+/// at which it was found so. Both 0 while no clock was found wrong.
+struct WrongClock {
+    Time until = 0;
+    Time foundAt = 0;
+};
+
 /// The backend: answers requests from one database connection, on one thread. It keeps nothing that matters in memory,
 /// so any number of them can share a database.
 class Service {
@@ -40,8 +47,7 @@ public:
 
 private:
     void KeepHouseIfDue(Time _now);
-    /// On a device's clock: the latest time that a wrong clock served, or 0.
-    Time CheckClock(Time _now);
+    WrongClock CheckClock(Time _now);
 
     Database m_database;
     LogLimits m_logLimits;

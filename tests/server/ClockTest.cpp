@@ -19,11 +19,14 @@ TEST_P(Clock, ADeviceClockSetBackIsReportedWithTheLatestTimeItHadServed)
     const Json back = readAt("2027-01-05T09:00:00Z", device);
     EXPECT_EQ(back["utcTime"], "2027-01-05T09:00:00.000Z");
     EXPECT_EQ(back["wrongUntil"], "2028-01-04T10:00:00.000Z");
+    EXPECT_EQ(back["wrongFoundAt"], "2027-01-05T09:00:00.000Z");
 
-    // It keeps the latest of the wrong times, and tells it on.
+    // It keeps the latest of the wrong times and when that was found, and tells them on.
     readAt("2028-01-04T12:00:00Z", device);
     readAt("2027-01-06T09:00:00Z", device);
-    EXPECT_EQ(readAt("2027-01-07T09:00:00Z", device)["wrongUntil"], "2028-01-04T12:00:00.000Z");
+    const Json later = readAt("2027-01-07T09:00:00Z", device);
+    EXPECT_EQ(later["wrongUntil"], "2028-01-04T12:00:00.000Z");
+    EXPECT_EQ(later["wrongFoundAt"], "2027-01-06T09:00:00.000Z");
 
     // A server's own clock rules.
     EXPECT_FALSE(readAt("2027-01-05T09:00:00Z", m_service).contains("wrongUntil"));

@@ -66,8 +66,7 @@ void User::CheckOfflineMinute()
 {
     Data& user = Instance();
     if (user.offline_ticks > 0)
-        user.total_offline_sec +=
-            std::max<int64_t>(0, ServerClock::GetSecondsSince(ServerClock::GetAwaySince(user.offline_ticks)));
+        user.total_offline_sec += ServerClock::GetAwaySeconds(user.offline_ticks);
 }
 
 int64_t User::GetOfflineMinute()

@@ -131,13 +131,12 @@ void NetworkMgr::ReportNicknameError(const BackendResult& _result)
         ReportError(_result);
 }
 
-void NetworkMgr::UpdateMyCountryCode(Action _onComplete, Action _onError)
+void NetworkMgr::UpdateMyCountryCode(Action _onComplete, Callback<void(bool)> _onError)
 {
     Send(Calls::SetCountry(CountryOf(User::systemLanguage())), [=, this](const BackendResult& _result) {
-        if (!_result.IsSuccess())
-            _onError();
-        if (_result.IsSuccess() || !CheckCommonError(_result))
-            _onComplete();
+        if (_result.IsSuccess())
+            return _onComplete();
+        _onError(CheckCommonError(_result));
     });
 }
 

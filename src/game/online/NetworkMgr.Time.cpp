@@ -7,6 +7,7 @@
 #include "game/online/ServerClock.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/online/profiles/NetPlayerInfo.h"
+#include "game/online/telemetry/Telemetry.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupYesNo.h"
 #include "server/protocol/Protocol.h"
@@ -96,7 +97,9 @@ void NetworkMgr::OnServerTime(const BackendResult& _result)
     const Json reply = _result.IsSuccess() ? Json::Parse(_result.json) : Json();
     const std::optional<DateTime> reading = DateTime::TryParse(reply["utcTime"].AsText());
     if (reading) {
-        ServerClock::Synchronize(*reading, DateTime::TryParse(reply["wrongUntil"].AsText()));
+        ServerClock::Synchronize(*reading, DateTime::TryParse(reply["wrongUntil"].AsText()),
+                                 DateTime::TryParse(reply["wrongFoundAt"].AsText()));
+        Telemetry::WriteHeld();
         m_initTimeCount = 0;
         m_isServerTimeUpdate = true;
         m_ServerTimeCheckTicks = reading->AddSeconds(TIME_READ_PERIOD).Ticks;

@@ -7,6 +7,7 @@
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
 #include "game/online/cloud/Cloud.h"
+#include "game/online/telemetry/Telemetry.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupOK.h"
 
@@ -269,6 +270,7 @@ Sequence NetworkMgr::ProcessResume()
 
 void NetworkMgr::OnQuit()
 {
+    Telemetry::WriteHeld();
     SaveToLocal();
     StopSendQueue();
 }

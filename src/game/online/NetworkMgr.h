@@ -157,8 +157,9 @@ public:
     void CreateNickname(std::string _nick, Action _onSuccess);
     /// Answers only for a name that is free.
     void CheckNicknameDuplication(std::string_view _nick, Callback<void(bool)> _onDuplication);
-    /// A failure that the policy does not know runs both actions: the country is not worth stopping for.
-    void UpdateMyCountryCode(Action _onComplete, Action _onError = nullptr);
+    /// A failure goes through the common error policy and shows no popup of its own; the error action hears whether the
+    /// policy took it.
+    void UpdateMyCountryCode(Action _onComplete, Callback<void(bool)> _onError = nullptr);
     void PutDeviceToken(bool _silence, Action _onSuccess = nullptr);
     void DeleteDeviceToken(bool _silence, Action _onSuccess = nullptr);
 

@@ -227,7 +227,12 @@ void Title::GetPostData()
 void Title::GetMyCountryCode()
 {
     BeginStep(&Title::GetMyCountryCode, AT_COUNTRY);
-    Network().UpdateMyCountryCode(Then(&Title::PutDeviceToken));
+    // The country is not worth stopping for: a failure that the common policy leaves alone goes on to the next step.
+    const Action next = Then(&Title::PutDeviceToken);
+    Network().UpdateMyCountryCode(next, {this, [next](bool _isHandled) {
+                                             if (!_isHandled)
+                                                 next();
+                                         }});
 }
 
 void Title::PutDeviceToken()

@@ -18,8 +18,7 @@ struct Context {
     int64_t account = 0;
     std::string installation;
     int status = 200;
-    /// On a device's clock that has been found set back: the latest time served before that, which was wrong.
-    Time clockWrongUntil = 0;
+    WrongClock wrongClock;
 };
 
 /// Returns the reply, or throws a Refusal.

@@ -35,8 +35,10 @@ Json ListPage(Context& _context, const char* _kind)
 Json ServerTime(Context& _context)
 {
     Json reply{{"utcTime", ToIso(_context.now)}};
-    if (_context.clockWrongUntil > 0)
-        reply["wrongUntil"] = ToIso(_context.clockWrongUntil);
+    if (_context.wrongClock.until > 0) {
+        reply["wrongUntil"] = ToIso(_context.wrongClock.until);
+        reply["wrongFoundAt"] = ToIso(_context.wrongClock.foundAt);
+    }
     return reply;
 }
 

@@ -8,6 +8,7 @@
 #include "game/data/Balance.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerExpTable.h"
+#include "game/online/ServerClock.h"
 #include "game/online/telemetry/Telemetry.h"
 #include "tools/drive/ScreenReader.h"
 
@@ -52,6 +53,8 @@ TEST_F(CharacterMenuTest, NewLevelsGrantPointsAndRenewTheWorthOfPotentiality)
 {
     PlayerGrowth::SetLv(1, 100);
     PlayerPotentiality::SetLv(1, 1, 10);
+    // Reports wait for the server's time, which the title has read before any menu opens.
+    ServerClock::Synchronize(DateTime::UtcNow());
     const BigInteger before = PlayerGrowth::GetStatValue(eStatType::atk);
     Give(exp, User::GetLvupNeedExp(200) + User::GetLvupNeedExp(201) + 1);
     OpenMenu();

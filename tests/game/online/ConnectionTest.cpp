@@ -68,6 +68,46 @@ TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallatio
     }
 }
 
+// A failure is never taken for a success, whether the common policy knows it (a retry popup) or not.
+TEST_F(ConnectionTest, AFailedCountryUpdateRunsOnlyItsErrorAction)
+{
+    Enter();
+    for (const auto& [status, isHandled] : {std::pair{418, false}, {500, true}}) {
+        SCOPED_TRACE(status);
+        m_server.Fail(Op::SET_COUNTRY, status);
+        int completions = 0;
+        std::optional<bool> handled;
+        Network().UpdateMyCountryCode([&] { ++completions; }, [&](bool _isHandled) { handled = _isHandled; });
+        Do("run 1");
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(handled, isHandled);
+        EXPECT_EQ(Popup::IsShowing(), isHandled) << TopPopupText();
+        if (isHandled)
+            Do("back\nrun 0.5");
+    }
+}
+
+// The first scene reports the launch before the title has read the server's time.
+TEST_F(ConnectionTest, TheRecordsOfALaunchCarryTheServersTimeNotTheDevices)
+{
+    constexpr int64_t AHEAD_SEC = 400 * 86400;
+    m_serverAheadMs = AHEAD_SEC * 1000;
+    Enter();
+    const DateTime server = DateTime::UtcNow().AddSeconds(AHEAD_SEC);
+
+    std::vector<std::string> kinds;
+    for (const Telemetry::eSink sink :
+         {Telemetry::eSink::attribution, Telemetry::eSink::analytics, Telemetry::eSink::collector})
+        for (const std::string& line : Telemetry::GetSink(sink).Latest()) {
+            const Json record = Json::Parse(line);
+            kinds.push_back(record["kind"].AsText());
+            const std::optional<DateTime> stamp = DateTime::TryParse(record["time"].AsText());
+            ASSERT_TRUE(stamp) << line;
+            EXPECT_LT(std::abs(stamp->SecondsSince(server)), 600) << line;
+        }
+    EXPECT_THAT(kinds, testing::IsSupersetOf({"install", "tou_check", "start", "session_start"}));
+}
+
 TEST_F(ConnectionTest, TheFirstTrainingRecordAfterItsGuideStepTellsTheGoldHeld)
 {
     Enter();

@@ -64,7 +64,9 @@ protected:
     Server::Operator Admin() { return {m_server.Service.GetDatabase(), Clock::UnixMicroseconds() / 1000}; }
     static NetworkMgr& Network() { return NetworkMgr::Instance(); }
 
-    ScriptedServer m_server{[] { return Clock::UnixMicroseconds() / 1000; }};
+    /// How far the server's clock runs ahead of the device's.
+    int64_t m_serverAheadMs = 0;
+    ScriptedServer m_server{[this] { return Clock::UnixMicroseconds() / 1000 + m_serverAheadMs; }};
     std::filesystem::path m_homes = std::filesystem::temp_directory_path() / ("kel-test-" + std::to_string(getpid()));
 
 private:

@@ -17,6 +17,8 @@ using testing::ElementsAre;
 
 class TelemetryTest : public GameTest {
 protected:
+    TelemetryTest() { ServerClock::Synchronize(DateTime::UtcNow()); }
+
     static std::vector<std::string> Kinds(Telemetry::eSink _sink)
     {
         std::vector<std::string> kinds;

@@ -122,7 +122,7 @@ void Mine::CheckExp(int _id)
 
     Data& data = Edit(_id);
     data.exp_ticks = ServerClock::UtcTime().Ticks;
-    const int64_t elapsed = std::max<int64_t>(data.exp_ticks - before.exp_ticks, 0);
+    const int64_t elapsed = std::max<int64_t>(data.exp_ticks - ServerClock::Correct(before.exp_ticks), 0);
     data.exp = std::max<int64_t>(data.exp, 0) + elapsed * std::ssize(data.arr_slave);
     while (data.lv < GetMaxLv(_id) && data.exp >= GetNeedLvupTicks(_id, data.lv))
         data.exp -= GetNeedLvupTicks(_id, data.lv++);
@@ -215,7 +215,7 @@ void Mine::CheckValue(int _id)
 
     Data& data = Edit(_id);
     const int64_t now = ServerClock::UtcTime().Ticks;
-    data.mining_ticks = std::min(data.mining_ticks, now);
+    data.mining_ticks = std::min(ServerClock::Correct(data.mining_ticks), now);
     const int64_t minutes = (now - data.mining_ticks) / TICKS_PER_MINUTE;
     data.mining_ticks += minutes * TICKS_PER_MINUTE;
 

@@ -87,7 +87,7 @@ int64_t Day7Mission::GetStartTicks()
 
 bool Day7Mission::IsOpenDay(int _day)
 {
-    return (ServerClock::Today().Ticks - GetStartTicks()) / DateTime::TICKS_PER_DAY + 1 >= _day;
+    return ServerClock::GetDaysSince(GetStartTicks()) + 1 >= _day;
 }
 
 Day7Mission::Data Day7Mission::Get(int _id)

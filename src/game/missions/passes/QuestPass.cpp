@@ -87,8 +87,7 @@ void QuestPass::SetOpenPass(bool _isOpen)
 
 int64_t QuestPass::GetRemainResetDay()
 {
-    const DateTime end = DateTime{GetState().m_Data.start_ticks}.AddDays(RESET_LIMIT_DAY);
-    return std::max<int64_t>(end.Ticks - ServerClock::Today().Ticks, 0) / DateTime::TICKS_PER_DAY;
+    return std::max<int64_t>(RESET_LIMIT_DAY - ServerClock::GetDaysSince(GetState().m_Data.start_ticks), 0);
 }
 
 bool QuestPass::IsResetable()

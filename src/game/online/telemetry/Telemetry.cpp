@@ -2,6 +2,7 @@
 
 #include "engine/core/FirstUse.h"
 #include "engine/device/DeviceStore.h"
+#include "engine/time/Clock.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
 #include "game/data/User.h"
@@ -17,20 +18,46 @@ RecordSink OpenSink(const char* _name)
     return RecordSink(folder.empty() ? "" : folder + "/" + _name);
 }
 
+/// A record made before the server's time was known, with the moment of the real clock at which it was made.
+struct Held {
+    Telemetry::eSink sink;
+    std::string kind;
+    Json fields;
+    double madeAt = 0;
+};
+
 struct State {
     std::array<RecordSink, 3> m_sinks{OpenSink("attribution.log"), OpenSink("analytics.log"),
                                       OpenSink("collector.log")};
+    std::vector<Held> m_held;
 };
 Lazy<State> state;
+
+void Stamp(Telemetry::eSink _sink, std::string_view _kind, Json _fields, DateTime _time)
+{
+    Json record;
+    record.Set("time", _time.ToIso()).Set("kind", _kind).Set("fields", std::move(_fields));
+    Telemetry::GetSink(_sink).Write(record.ToString());
+}
 
 } // namespace
 
 void Telemetry::Write(eSink _sink, std::string_view _kind, Json _fields)
 {
-    Json record;
-    // Stamped with the clock that the game runs on, so that records line up with the server's.
-    record.Set("time", ServerClock::UtcTime().ToIso()).Set("kind", _kind).Set("fields", std::move(_fields));
-    GetSink(_sink).Write(record.ToString());
+    // Stamped with the server's clock, so that records line up with the server's: those of the launch, made before
+    // its first reading, wait for it.
+    if (!ServerClock::IsRead()) {
+        state.Get().m_held.push_back({_sink, std::string(_kind), std::move(_fields), Clock::RealTime()});
+        return;
+    }
+    WriteHeld();
+    Stamp(_sink, _kind, std::move(_fields), ServerClock::UtcTime());
+}
+
+void Telemetry::WriteHeld()
+{
+    for (Held& held : std::exchange(state.Get().m_held, {}))
+        Stamp(held.sink, held.kind, std::move(held.fields), ServerClock::UtcTimeAt(held.madeAt));
 }
 
 RecordSink& Telemetry::GetSink(eSink _sink)

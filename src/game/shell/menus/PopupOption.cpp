@@ -136,7 +136,7 @@ void PopupOption::ClickLanguage(int _dir)
         FontMgr::Refresh(User::systemLanguage());
         Localize::Refresh(User::systemLanguage());
     };
-    const auto undo = [before] {
+    const auto undo = [before](bool) {
         HideIndicator();
         User::SetSystemLanguage(before);
     };

@@ -88,7 +88,7 @@ bool Shop::CheckOpenEvent(int _id)
     if (!window || now < window->start || now > window->end)
         return false;
 
-    if (Get(_id).buy_cnt > 0 && Get(_id).buy_ticks < window->start.Ticks)
+    if (Get(_id).buy_cnt > 0 && ServerClock::Correct(Get(_id).buy_ticks) < window->start.Ticks)
         GetState().m_Datas.Edit(_id).buy_cnt = 0;
     return true;
 }
@@ -98,7 +98,7 @@ int64_t Shop::GetRemainEventSec(int _id)
     if (GetBook(_id).saleType != eShopSaleType::event_period)
         return 0;
     const std::optional<EventWindow> window = FindEventWindow(_id);
-    return window ? -ServerClock::GetSecondsSince(window->end.Ticks) : 0;
+    return window ? ServerClock::GetSecondsUntil(window->end) : 0;
 }
 
 int64_t Shop::GetRemainDisplaySec(int _id)
