@@ -98,6 +98,12 @@ void GameData::SetDirty(const std::vector<eStatType>& _statTypes)
         SetDirty(type);
 }
 
+void GameData::SetAllDirty()
+{
+    for (std::optional<BigInteger>& total : GetTotals().m_StatValues)
+        total.reset();
+}
+
 BigInteger GameData::GetStatValue(eStatType _statType)
 {
     std::optional<BigInteger>& total = GetTotals().m_StatValues.at(ToInt(_statType));

@@ -27,6 +27,8 @@ public:
     /// A growth system calls this for the keys it held before it changed, and for those it holds after.
     static void SetDirty(eStatType _statType);
     static void SetDirty(const std::vector<eStatType>& _statTypes);
+    /// For a source that comes or goes as a whole, or whose state is cleared or replaced at once.
+    static void SetAllDirty();
     /// Summed on the first read after it was marked.
     static BigInteger GetStatValue(eStatType _statType);
 

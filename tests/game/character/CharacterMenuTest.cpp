@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "engine/ui/Input.h"
 #include "game/character/ScreenTest.h"
 #include "game/character/growth/PlayerAbility.h"
@@ -159,6 +160,47 @@ TEST_F(CharacterMenuTest, AHeldRerollSparesLockedBonusesAndStopsAtAMythicOne)
     EXPECT_EQ(Item::Get(chip), 1000 - PlayerPromotionOpt::GetResetChip(1, 1));
     EXPECT_EQ(PlayerPromotionOpt::GetStatValue(eStatType::inc_exp), 3'000);
     EXPECT_EQ(PlayerPromotionOpt::GetStatValue(eStatType::inc_gold), 7'000);
+}
+
+TEST_F(CharacterMenuTest, AHeldRerollCutShortByTheBackKeyOrANewSceneSettlesWhatItSpent)
+{
+    UseTable<PlayerPromotionOpt>("id,type,type_chance,r1_range,grade_chance\n1,inc_gold,1,\"7,7\",1\n");
+    PlayerPromotion::SetClear(1);
+    const std::pair<const char*, std::function<void()>> ends[] = {{"the back key", [this] { Do("back"); }},
+                                                                  {"a new scene", [this] {
+                                                                       Scene::Load("Logo");
+                                                                       Run(0.1f);
+                                                                   }}};
+    size_t reported = 0;
+    for (const auto& [end, cut] : ends) {
+        SCOPED_TRACE(end);
+        PlayerPromotionOpt::SetOpt(1, 1, eStatType::inc_exp, 3);
+        PlayerPromotionOpt::ResetStatValue();
+        Give(chip, 1000);
+        OpenMenu();
+        Do("tap Tabs/Tab3");
+        Do("tap Bonus");
+        EXPECT_EQ(GameData::GetStatValue(eStatType::inc_exp), 3'000);
+
+        Do("press Reroll");
+        Run(1);
+        cut();
+        Do("release");
+        ASSERT_FALSE(Popup::IsShowing());
+
+        // The sums follow the rolled options at once, not at the next opening.
+        EXPECT_EQ(GameData::GetStatValue(eStatType::inc_exp), 0);
+        EXPECT_EQ(GameData::GetStatValue(eStatType::inc_gold), 7'000);
+        // And the whole hold is reported once, with all that it spent.
+        std::vector<Json> spendings;
+        for (const std::string& line : Telemetry::GetSink(Telemetry::eSink::collector).Latest())
+            if (const Json report = Json::Parse(line); report["kind"].AsText() == "money_change")
+                spendings.push_back(report["fields"]["entries"][0]);
+        ASSERT_EQ(spendings.size(), ++reported);
+        EXPECT_EQ(spendings.back()["change_name"].AsText(), "Promotion_Bonus");
+        EXPECT_GT(spendings.back()["amount"].AsInt(), 0);
+        EXPECT_EQ(spendings.back()["amount"].AsInt(), 1000 - Item::Get(chip).ToLong());
+    }
 }
 
 } // namespace

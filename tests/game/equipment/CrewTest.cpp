@@ -6,6 +6,8 @@
 #include "game/equipment/crew/options/CrewOpt.h"
 #include "game/equipment/crew/skills/CrewBonusStat.h"
 #include "game/equipment/crew/skills/CrewPassiveSkill.h"
+#include "game/equipment/crew/skills/CrewSpecialMove.h"
+#include "game/online/cloud/Cloud.h"
 
 namespace Kel {
 
@@ -66,6 +68,20 @@ TEST_F(CrewTest, SkillLevelsAddUpToTheFamiliarsLevelAndItsBonus)
     Crew::AddSpecialLv(1);
     EXPECT_EQ(Crew::GetLv(1), 1);
     EXPECT_EQ(CrewBonusStat::GetExp(1), 1);
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 2000);
+}
+
+TEST_F(CrewTest, TheBonusOfAFamiliarsLevelLeavesTheTotalsWithItsSkillsAndComesBackWithThem)
+{
+    for (int lv = 1; lv <= 3; ++lv)
+        Crew::AddSpecialLv(1);
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 2000);
+    const std::string saved = CrewSpecialMove::SaveDataToString(false);
+
+    // As at a logout, and at the download of the next sign-in.
+    Cloud::Clear();
+    EXPECT_EQ(GameData::GetStatValue(inc_gold), 0);
+    ASSERT_TRUE(CrewSpecialMove::StringToSaveData(saved, false));
     EXPECT_EQ(GameData::GetStatValue(inc_gold), 2000);
 }
 

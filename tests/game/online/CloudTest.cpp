@@ -1,5 +1,8 @@
 #include "game/online/cloud/Cloud.h"
 
+#include "game/battle/skills/SkillMgr.h"
+#include "game/character/skills/Skill.h"
+#include "game/character/skills/SkillSlot.h"
 #include "game/core/Settings.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
@@ -17,6 +20,10 @@ namespace Op = Protocol::Op;
 
 class CloudTest : public OnlineTest {
 protected:
+    /// Raises the gold of monsters in any battle, which nothing else does for a beginner.
+    static constexpr int PASSIVE = 2003;
+    static constexpr eStatType PASSIVE_STAT = eStatType::inc_gold_monster;
+
     /// Nothing in the first minutes of play pays this currency, so it shows which copy of the wallet is in use.
     static int Progress() { return Item::Get(eItemType::dragon_dust).ToInt(); }
     static void SetProgress(int _amount, bool _upload)
@@ -39,6 +46,21 @@ protected:
            "\ntap SignIn\nenter");
     }
 
+    static std::vector<BigInteger> ListTotals()
+    {
+        std::vector<BigInteger> totals;
+        for (int stat = 1; stat < ToInt(eStatType::max); ++stat)
+            totals.push_back(GameData::GetStatValue(static_cast<eStatType>(stat)));
+        return totals;
+    }
+    /// Compares every total, summed and cached now, with a sum from nothing.
+    static void ExpectFreshTotals(std::string_view _when)
+    {
+        const std::vector<BigInteger> cached = ListTotals();
+        GameData::Clear();
+        EXPECT_EQ(ListTotals(), cached) << _when;
+    }
+
     void SetServerRow(const char* _cells)
     {
         m_server.Service.GetDatabase().Execute(
@@ -53,29 +75,23 @@ TEST_F(CloudTest, TheServerKnowsEverySavingSystem)
 
 TEST_F(CloudTest, TheStatTotalsOfLongPlayAreThoseOfAFreshSumAndOfAnEmptyDevice)
 {
-    const auto listTotals = [] {
-        std::vector<BigInteger> totals;
-        for (int stat = 1; stat < ToInt(eStatType::max); ++stat)
-            totals.push_back(GameData::GetStatValue(static_cast<eStatType>(stat)));
-        return totals;
-    };
     Enter();
     const std::string key = Link();
-    const std::vector<BigInteger> beginner = listTotals();
+    const std::vector<BigInteger> beginner = ListTotals();
     // Three hours, summed afresh after each half: a change that forgets to mark its totals stale shows where it was.
     std::vector<BigInteger> played;
     for (int half = 1; half <= 6; ++half) {
         Do("autoplay 1800\nenter");
-        played = listTotals();
+        played = ListTotals();
         GameData::Clear();
-        ASSERT_EQ(listTotals(), played) << "after " << half << " half hours";
+        ASSERT_EQ(ListTotals(), played) << "after " << half << " half hours";
     }
     EXPECT_NE(played, beginner);
 
     Cloud::UploadGameData(nullptr, nullptr);
     Do("run 2");
     EnterWithKey("second", key);
-    EXPECT_EQ(listTotals(), played);
+    EXPECT_EQ(ListTotals(), played);
 }
 
 TEST_F(CloudTest, WhatWasSavedAfterTheLastUploadSurvivesACrash)
@@ -346,6 +362,39 @@ TEST_F(CloudTest, ListedTablesLeaveOneARequestInTurnUntilOneFails)
     Crash();
     Enter();
     EXPECT_EQ(Progress(), 2);
+}
+
+TEST_F(CloudTest, NoStatTotalOutlivesTheBattleOrTheAccountThatItWasSummedFor)
+{
+    const auto signIn = [this](const std::string& _key) {
+        Do("until Title/Google 9\nrun 1\ntap Title/Google\nrun 1\ntap Key\ntype " + _key + "\ntap SignIn\nenter");
+    };
+    Enter();
+    const std::string first = Link();
+    Skill::SetOpen(PASSIVE, true);
+    SkillSlot::SetOpen(1, true);
+    SkillMgr::Instance->SetPassiveSkill(1, PASSIVE);
+    const BigInteger withPassive = GameData::GetStatValue(PASSIVE_STAT);
+    ListTotals();
+
+    // The battle reads its totals in every frame, until the very last one.
+    Network().Logout();
+    for (int step = 0; step < 600 && Scene::Name() == "Game"; ++step) {
+        ListTotals();
+        Do("run 0.01");
+    }
+    Do("until Title/Google 9");
+    ExpectFreshTotals("at the title");
+    EXPECT_LT(GameData::GetStatValue(PASSIVE_STAT), withPassive);
+
+    signIn(std::string(first.size(), 'b'));
+    ExpectFreshTotals("in the second account");
+    EXPECT_LT(GameData::GetStatValue(PASSIVE_STAT), withPassive);
+
+    Network().Logout();
+    signIn(first);
+    ExpectFreshTotals("in the first account again");
+    EXPECT_EQ(GameData::GetStatValue(PASSIVE_STAT), withPassive);
 }
 
 TEST_F(CloudTest, TheExitDialogQuitsOnlyAfterItsUpload)

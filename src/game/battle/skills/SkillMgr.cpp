@@ -10,6 +10,7 @@
 #include "game/character/skills/SkillTray.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
+#include "game/data/GameData.h"
 #include "game/data/User.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/missions/Mission.h"
@@ -38,7 +39,9 @@ void RefreshName(const SkillObj& _passive)
 
 void SkillMgr::OnLoad(const Element&)
 {
+    // The passives of the bar are a source of the totals for as long as it stands.
     Instance = this;
+    GameData::SetAllDirty();
     m_UIButtonTabWeaponType->SetOnClick({this, &SkillMgr::ClickWeapon});
     m_PassiveSkillTrayTab->SetOnClick({this, &SkillMgr::ClickPassiveSkillTray});
     OnClickEach("Closed", {this, [this](int _idx) { ClickPassiveEmpty(_idx + 1); }});
@@ -54,6 +57,12 @@ void SkillMgr::OnCreate()
     Skill::LvChanged().Add({this, &SkillMgr::OnLvChanged});
     SkillSlot::SlotOpened().Add({this, &SkillMgr::RefreshPassiveEmpty});
     Equip::TypeOpened().Add({this, [this](eEquipType) { RefreshWeaponLimitShades(); }});
+}
+
+void SkillMgr::OnDestroy()
+{
+    Instance = nullptr;
+    GameData::SetAllDirty();
 }
 
 int SkillMgr::GetUsedTray()

@@ -92,6 +92,7 @@ public:
 private:
     void OnLoad(const Element& _element) override;
     void OnCreate() override;
+    void OnDestroy() override;
     void ResetActiveSkills();
     void StartActiveSkills(bool _gaugeFill);
     void ActiveSkillOpen(int _id);

@@ -68,12 +68,6 @@ void EquipReinforcePanel::OnEnable()
     m_AnimParticleLvup->Stop();
 }
 
-void EquipReinforcePanel::OnDisable()
-{
-    // A button that is hidden while it is held never reports the end of the press.
-    ClickLvupFinish();
-}
-
 void EquipReinforcePanel::Refresh(int _id)
 {
     const int lv = Equip::GetLv(_id);

@@ -23,7 +23,6 @@ public:
 private:
     void OnLoad(const Element& _element) override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void RefreshButtons(int _id);
     /// Buys one level, which is saved and logged when the press ends.

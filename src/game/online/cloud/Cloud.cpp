@@ -2,6 +2,7 @@
 
 #include "engine/device/DeviceStore.h"
 #include "engine/records/Format.h"
+#include "game/data/GameData.h"
 #include "game/online/ServerClock.h"
 #include "game/online/ranking/Ranking.h"
 #include "server/protocol/Protocol.h"
@@ -35,6 +36,8 @@ void Cloud::Clear()
 {
     for (const Book* book : GetBooks())
         book->clear();
+    // Some systems sum their stats as they are read, and a clear does not tell the totals.
+    GameData::SetAllDirty();
     GetState().m_WaitingTables.clear();
     Ranking::Clear();
 }

@@ -50,7 +50,9 @@ void UIButtonRepeat::OnTap()
 void UIButtonRepeat::OnDisable()
 {
     UIButton::OnDisable();
-    m_isRepeating = false;
+    // A button that is hidden or destroyed while it repeats hears no release: the hold ends here instead.
+    if (std::exchange(m_isRepeating, false))
+        OnRepeatFinishCallback.Raise();
 }
 
 } // namespace Kel

@@ -5,7 +5,7 @@
 namespace Kel {
 
 /// A button that clicks again and again while it is held. A tap and a hold both end in one finish event, which is
-/// where screens save and log.
+/// where screens save and log; a hold ends at the release, and also when the button is hidden or its scene goes.
 class UIButtonRepeat : public UIButton {
 public:
     static constexpr float DELAY_TIME = 0.5f;

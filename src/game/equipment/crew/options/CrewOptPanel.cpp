@@ -38,12 +38,6 @@ void CrewOptPanel::OnEnable()
     RefreshChangePrice();
 }
 
-void CrewOptPanel::OnDisable()
-{
-    // A button that is hidden while it is held never reports the end of the press.
-    ClickChangeFinish();
-}
-
 void CrewOptPanel::RefreshChangePrice()
 {
     const int count = std::ssize(CrewOpt::GetResetableList(PopupCrewInfo::CREW_TYPE));

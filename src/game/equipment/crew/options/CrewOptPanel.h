@@ -12,7 +12,6 @@ namespace Kel {
 class CrewOptPanel : public OBJ {
     void OnLoad(const Element& _element) override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void RefreshChangePrice();
     /// One reroll. The stats, the saves and the logs follow when the press ends.
