@@ -166,6 +166,8 @@ TEST_F(CharacterMenuTest, AHeldRerollCutShortByTheBackKeyOrANewSceneSettlesWhatI
 {
     UseTable<PlayerPromotionOpt>("id,type,type_chance,r1_range,grade_chance\n1,inc_gold,1,\"7,7\",1\n");
     PlayerPromotion::SetClear(1);
+    // Reports wait for the server's time, which the title has read before any menu opens.
+    ServerClock::Synchronize(DateTime::UtcNow());
     const std::pair<const char*, std::function<void()>> ends[] = {{"the back key", [this] { Do("back"); }},
                                                                   {"a new scene", [this] {
                                                                        Scene::Load("Logo");
