@@ -21,7 +21,7 @@ public:
     Driver& GetDriver() { return m_driver; }
     Hand& GetHand() { return m_hand; }
 
-    /// Steps once, and gives the processor time in milliseconds.
+    /// Steps once, and gives the processor time of the game's step in milliseconds.
     double MeasureStep();
     /// Builds the draw list of the present frame, as the window does before it hands it over.
     double MeasureDrawList(int* _drawCalls = nullptr);

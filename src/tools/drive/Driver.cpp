@@ -158,16 +158,18 @@ Json Driver::Execute(std::string_view _line)
     return answer;
 }
 
-void Driver::Step()
+double Driver::Step()
 {
     if (Scene::IsQuitting())
-        return;
+        return 0;
     const double start = ReadThreadMicroseconds();
     Application::Step();
-    m_stepTimes.push_back(static_cast<float>(ReadThreadMicroseconds() - start));
+    const double microseconds = ReadThreadMicroseconds() - start;
+    m_stepTimes.push_back(static_cast<float>(microseconds));
     CheckStatTotals();
     if (Scene::IsQuitRequested())
         Application::Quit();
+    return microseconds;
 }
 
 void Driver::Run(float _seconds)

@@ -50,7 +50,8 @@ public:
 
     // For commands. Points are screen pixels, y up.
 
-    void Step();
+    /// Steps the game once, and gives the processor time of that step in microseconds, without the checks after it.
+    double Step();
     void Run(float _seconds);
     void Hold(Vec2 _point, float _seconds);
     /// Presses, releases a frame later, and lets that frame end.

@@ -43,6 +43,24 @@ bool IsSeen(const Node& _node)
     return _node.IsActiveInHierarchy();
 }
 
+/// The controls at and under the node, in layout order, without walking what is hidden: a screen holds thousands of
+/// nodes, most of them in panels and lists that are not up.
+std::vector<Control*> FindShownControls(Node& _screen)
+{
+    std::vector<Control*> controls;
+    std::vector<Node*> stack{&_screen};
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (!node->IsActiveInHierarchy())
+            continue;
+        if (Control* control = node->GetComponent<Control>())
+            controls.push_back(control);
+        stack.insert(stack.end(), node->GetChildren().rbegin(), node->GetChildren().rend());
+    }
+    return controls;
+}
+
 float DistanceTo(const Rect& _rect, Vec2 _point)
 {
     const Vec2 nearest{std::clamp(_point.x, _rect.min.x, _rect.max.x), std::clamp(_point.y, _rect.min.y, _rect.max.y)};
@@ -118,7 +136,7 @@ std::vector<GuideHand::Neighbour> GuideHand::FindNeighbours() const
     // However it is turned, the hand stays within this of its fingertip.
     const Vec2 fingertip = Screen::WorldToScreenPoint(GetNode().GetWorldPosition());
     const float reach = GetVisibleScreenRect(*m_hand).Size().Length() * REACH;
-    for (Control* control : screen->GetNode().GetComponentsInChildren<Control>()) {
+    for (Control* control : FindShownControls(screen->GetNode())) {
         const Node& node = control->GetNode();
         if (!control->IsActiveAndEnabled() || !control->TakesTaps() || !IsSeen(node) || target->IsInside(node) ||
             node.IsInside(*target))
