@@ -96,7 +96,9 @@ std::vector<std::string> ChatMgr::GetBlockUserList() const
 void ChatMgr::ReportUser(const std::string& _nickname)
 {
     NetworkMgr::Instance().Send(Calls::FindUser(_nickname), [](const BackendResult& _result) {
-        if (_result.Is("404"))
+        // A success can still find no one.
+        const bool isFoundNoOne = _result.IsSuccess() && Json::TryParse(_result.json).value_or(Json())["row"].IsNull();
+        if (isFoundNoOne || _result.Is("404"))
             Tell(TEXT_BLOCK_FAILED);
     });
 }
