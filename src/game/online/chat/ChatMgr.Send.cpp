@@ -96,9 +96,7 @@ std::vector<std::string> ChatMgr::GetBlockUserList() const
 void ChatMgr::ReportUser(const std::string& _nickname)
 {
     NetworkMgr::Instance().Send(Calls::FindUser(_nickname), [](const BackendResult& _result) {
-        // A success can still find no one.
-        const bool isFoundNoOne = _result.IsSuccess() && Json::TryParse(_result.json).value_or(Json())["row"].IsNull();
-        if (isFoundNoOne || _result.Is("404"))
+        if (_result.Is("404") || (_result.IsSuccess() && !_result.HasRow()))
             Tell(TEXT_BLOCK_FAILED);
     });
 }
