@@ -153,6 +153,25 @@ TEST_F(BackendTest, ChatMasksWordsDropsBlockedSendersAndNoticesBeingClosed)
     EXPECT_THAT(heard, ElementsAre("Talker: you **!", "Talker: hi", "Talker: hi", "dropped"));
 }
 
+TEST_F(BackendTest, OnlySomeoneTheServiceFindsIsBlocked)
+{
+    m_device.Join("Listener");
+    Device(m_server.Connect()).Join("Talker");
+    ChatClient listener(m_device.backend, m_device.files, nullptr);
+    std::vector<bool> answers;
+    const auto block = [&](const char* _nickname) {
+        listener.Block(_nickname, [&](bool _isBlocked) { answers.push_back(_isBlocked); });
+        m_device.backend.Poll();
+    };
+    block("Nobody");
+    // A reply that finds no one, though it is no error.
+    m_server.Fail(Op::FIND_USER, 200);
+    block("Talker");
+    block("Talker");
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_THAT(listener.GetBlockList(), ElementsAre("Talker"));
+}
+
 TEST_F(BackendTest, TheEmbeddedServiceKeepsItsFileAndReportsOneThatItCannotOpen)
 {
     EXPECT_EQ(Device(Transport::MakeEmbedded(m_database.Url()), m_database.Folder()).SignIn().statusCode, "201");

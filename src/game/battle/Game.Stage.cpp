@@ -64,10 +64,10 @@ Sequence Game::ProcessBattleStage()
         UIBattleTop::Instance->UIGaugeStageWave->StartAnimFill(static_cast<float>(BattleWave) / WAVE_CNT);
     }
     ReportExit();
-    co_await ProcessStageClear();
+    co_await ProcessStageClear(false);
 }
 
-Sequence Game::ProcessStageClear()
+Sequence Game::ProcessStageClear(bool _isMonsterClean)
 {
     UIBattleTop& hud = *UIBattleTop::Instance;
     hud.SetOpenStageWaveTreasureBox(true);
@@ -81,7 +81,7 @@ Sequence Game::ProcessStageClear()
     AppsFlyerMgr::Params params = GetAccountParams();
     params["stage"] = std::to_string(User::Instance().stage);
     AppsFlyerMgr::SendEventOneTime(eEVENT_TYPE::onboarding_00, params);
-    co_await ProcessStartBattle(eBattleType::stage, 1, BattleLevel, true);
+    co_await ProcessStartBattle(eBattleType::stage, 1, BattleLevel, _isMonsterClean, true);
 }
 
 void Game::OpenStageTreasure()
@@ -134,7 +134,7 @@ Sequence Game::ProcessBattleStageBoss()
     }
     // The offers are looked at once the next boss is on its way.
     co_await ProcessBattleResult(1, false);
-    StartBattle(eBattleType::stage_boss, 1, User::Instance().stage);
+    StartBattle(eBattleType::stage_boss, 1, User::Instance().stage, true);
     afterwards();
 }
 

@@ -121,7 +121,7 @@ void Game::OnStart()
     PlayerObj::Instance->ActionPositionChanged.Add({this, &Game::OnPlayerPostionChanged});
     PlayerObj::Instance->Change(User::GetWeaponType(true), false);
     m_isCrewChanged = true;
-    StartSequence(ProcessStartBattle(eBattleType::stage, 1, User::Instance().stage, false));
+    StartSequence(ProcessStartBattle(eBattleType::stage, 1, User::Instance().stage, false, false));
 
     GlobalTimer::Instance().AddListener({this, &Game::UpdateTimer});
     UpdateTimer();
@@ -137,14 +137,14 @@ void Game::OnStart()
     StartOfflineCheck();
 }
 
-void Game::StartBattle(eBattleType _battleType, int _subType, int _lv, bool)
+void Game::StartBattle(eBattleType _battleType, int _subType, int _lv, bool _isMonsterClean)
 {
     StopAllSequences();
-    StartSequence(ProcessStartBattle(_battleType, _subType, _lv, true));
+    StartSequence(ProcessStartBattle(_battleType, _subType, _lv, _isMonsterClean, true));
     std::exchange(m_onResult, nullptr)();
 }
 
-Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool _fadeOut)
+Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool _isMonsterClean, bool _fadeOut)
 {
     // The old fight goes on under the fade, but nothing of it may reach the new battle.
     UIBattleTop::Instance->StopTimeGauge();
@@ -166,6 +166,10 @@ Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool
     if (_fadeOut)
         co_await m_UIFadeInOutBattle->PlayAsync("FadeOut");
     BattleChanged().Raise();
+    // The pooled monsters are gone at the end of the frame. Their pictures stay in the atlas until it is crowded:
+    // packing it afresh here would cost the next frame its decoding, and later frames their batches.
+    if (_isMonsterClean)
+        EnemyMgr::Instance->Free();
     ResetBattlefield();
     UIBattleTop::Instance->RefreshBattleUI(_type, _lv);
     PlayBgm();
@@ -246,7 +250,7 @@ Sequence Game::ProcessBattleResult(int _resultType, bool _stage, Action _onResul
     else if (_resultType == 1)
         co_await UIBattleTop::Instance->ProcessShowVictory();
     if (_stage)
-        StartSequence(ProcessStartBattle(eBattleType::stage, 1, User::Instance().stage, true));
+        StartSequence(ProcessStartBattle(eBattleType::stage, 1, User::Instance().stage, true, true));
     std::exchange(m_onResult, nullptr)();
 }
 

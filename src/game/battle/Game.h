@@ -96,7 +96,8 @@ private:
     void OnPause(bool _isPaused) override;
 
     // The steps that all battles share (Game.cpp)
-    Sequence ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool _fadeOut);
+    /// With _isMonsterClean the pooled monsters are destroyed, to be built afresh.
+    Sequence ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool _isMonsterClean, bool _fadeOut);
     void ResetBattlefield();
     /// None for none, intro and whatever has no mode: the hero runs alone until the next start.
     std::optional<Sequence> MakeModeSequence();
@@ -112,7 +113,7 @@ private:
 
     // Game.Stage.cpp
     Sequence ProcessBattleStage();
-    Sequence ProcessStageClear();
+    Sequence ProcessStageClear(bool _isMonsterClean);
     void OpenStageTreasure();
     Sequence ProcessBattleStageBoss();
 

@@ -4,7 +4,7 @@
 
 namespace Kel {
 
-/// Copies of one hidden node of a layout. A copy is free while it is hidden, and the pool never shrinks.
+/// Copies of one hidden node of a layout. A copy is free while it is hidden, and the pool shrinks only when freed.
 template <class T>
 class Pool {
 public:
@@ -25,6 +25,14 @@ public:
     {
         for (T* member : m_members)
             member->GetNode().SetActive(false);
+    }
+
+    /// Destroys every copy, in use or not: the next ones are cloned afresh.
+    void Free()
+    {
+        for (T* member : std::exchange(m_members, {}))
+            if (member)
+                member->GetNode().Destroy();
     }
 
 private:

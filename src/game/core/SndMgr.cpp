@@ -37,8 +37,10 @@ void SndMgr::PlayEffOneShot(std::string_view _filepath, float _volume)
 
 void SndMgr::PlayEffOneShot(const AudioClip& _clip, float _volume)
 {
-    if (const float volume = m_volumes[TYPE_EFF] * _volume; IsEnable && volume > 0)
+    if (const float volume = m_volumes[TYPE_EFF] * _volume; IsEnable && volume > 0) {
         Audio::PlayOneShot(_clip, volume);
+        ++OneShotCounts[_clip.Name()];
+    }
 }
 
 SndMgr::Clip SndMgr::GetResClip(std::string_view _filepath)

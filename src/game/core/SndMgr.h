@@ -20,6 +20,8 @@ public:
     /// The music started last.
     Clip CurrBgm;
     std::string CurrBgmName() const { return CurrBgm ? CurrBgm->Name() : std::string(); }
+    /// How many one-shots of each name were started.
+    std::map<std::string, int, std::less<>> OneShotCounts;
 
     /// Earlier music goes on.
     float PlayBgm(std::string_view _filepath, bool _loop) { return PlayBgm(_filepath, 1, _loop); }

@@ -127,7 +127,7 @@ void NetworkMgr::GetUserInDate(std::string _nickname, Callback<void(std::string)
         return;
     }
     Enqueue(Calls::FindUser(_nickname), [=, this](const BackendResult& _result) {
-        if (!_result.IsSuccess()) {
+        if (!_result.HasRow()) {
             _onError();
             return;
         }

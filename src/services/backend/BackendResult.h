@@ -15,6 +15,8 @@ struct BackendResult {
     std::string json;
 
     bool IsSuccess() const { return statusCode.starts_with('2'); }
+    /// A success whose reply holds the one row that was looked up: a success can still have found nothing.
+    bool HasRow() const;
     /// Whether the status is this one, and the error code and the message contain these texts.
     bool Is(std::string_view _status, std::string_view _error = {}, std::string_view _message = {}) const;
 

@@ -109,7 +109,7 @@ void ChatClient::Block(const std::string& _nickname, std::function<void(bool)> _
 {
     m_backend.Send(Calls::FindUser(_nickname), [this, _nickname, _onDone](const BackendResult& _result) {
         const bool isBlocked =
-            _result.IsSuccess() && _nickname != m_backend.Nickname() && std::ranges::count(m_blocked, _nickname) == 0;
+            _result.HasRow() && _nickname != m_backend.Nickname() && std::ranges::count(m_blocked, _nickname) == 0;
         if (isBlocked) {
             m_blocked.push_back(_nickname);
             SaveBlockList();

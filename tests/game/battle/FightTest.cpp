@@ -12,6 +12,7 @@
 #include "game/battle/tables/MonsterSkill.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
+#include "game/core/SndMgr.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
@@ -357,6 +358,19 @@ TEST_F(FightTest, ABossThatIsTooStrongSendsTheHeroBackToTheStage)
     EXPECT_TRUE(Within(60, [] { return Game::BattleType == eBattleType::stage; }));
     EXPECT_EQ(User::Instance().best_stage, 60);
     EXPECT_FALSE(User::Instance().is_auto_next_stage_boss);
+}
+
+TEST_F(FightTest, TheMapClosesWithOneClickByItsButtonOrByTheBackKey)
+{
+    std::map<std::string, int, std::less<>>& played = SndMgr::Instance().OneShotCounts;
+    for (const char* close : {"tap PopupStageSelect/Close", "back"}) {
+        Do("tap Hud/Map\nrun 1");
+        ASSERT_TRUE(Popup::IsShowing());
+        played.clear();
+        Do(Format("{0}\nrun 1", close));
+        EXPECT_FALSE(Popup::IsShowing()) << close;
+        EXPECT_EQ(played["SFX_UI_001"], 1) << close;
+    }
 }
 
 TEST_F(FightTest, AStartAtAnyMomentOfAnotherBattleLeavesNothingBehind)

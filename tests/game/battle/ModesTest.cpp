@@ -10,6 +10,7 @@
 #include "game/core/BigInteger.h"
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
+#include "game/data/User.h"
 #include "game/dungeons/Dungeon.h"
 #include "game/dungeons/ambush/DungeonHeroAttack.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
@@ -177,6 +178,37 @@ TEST_F(ModesTest, ABattleWithoutAModeLetsTheHeroRunAloneUntilTheNextStart)
         EXPECT_EQ(EnemyMgr::Instance->GetNearEnemyObj(), nullptr);
     }
     Fight(eBattleType::training, 1, "PopupTrainingResult");
+}
+
+TEST_F(ModesTest, OnlyTheBossButtonKeepsTheMonstersOfTheBattleBefore)
+{
+    const auto nextMonster = [&] {
+        EXPECT_TRUE(RunUntil([] { return EnemyMgr::Instance->GetNearEnemyObj() != nullptr; }));
+        return Ref<EnemyObj>(EnemyMgr::Instance->GetNearEnemyObj());
+    };
+    // Once the start is over, which lifts the fade.
+    const auto isFighting = [](eBattleType _type, int _stage) {
+        return [=] {
+            return Game::BattleType == _type && Game::BattleLevel == _stage && EnemyMgr::Instance->GetNearEnemyObj() &&
+                   !Game::Instance->GetNode().Get("Interface/Fade").IsActiveSelf();
+        };
+    };
+
+    Ref<EnemyObj> monster = nextMonster();
+    EXPECT_TRUE(m_driver.Execute("tap Hud/Boss")["ok"].AsBool());
+    ASSERT_TRUE(RunUntil(isFighting(eBattleType::stage_boss, 1)));
+    EXPECT_TRUE(monster);
+
+    // The automatic repeat to the next boss builds afresh, as every other start does.
+    User::Instance().is_auto_next_stage_boss = true;
+    monster = nextMonster();
+    ASSERT_TRUE(RunUntil(isFighting(eBattleType::stage_boss, 2)));
+    EXPECT_FALSE(monster);
+
+    monster = nextMonster();
+    Game::Instance->StartBattle(eBattleType::stage, 1, 1, true);
+    ASSERT_TRUE(RunUntil(isFighting(eBattleType::stage, 1)));
+    EXPECT_FALSE(monster);
 }
 
 TEST_F(ModesTest, ABackgroundThatTheArtLacksShowsTheFirstArea)

@@ -3,16 +3,56 @@
 #include "game/character/skills/PopupSkillDetail.h"
 #include "game/character/skills/PopupSkillSlotOpenConfirm.h"
 #include "game/character/skills/Skill.h"
+#include "game/character/skills/SkillIcon.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/character/skills/SkillTray.h"
 #include "game/dungeons/Dungeon.h"
 #include "game/equipment/gear/Equip.h"
+#include "game/ui/SpriteTable.h"
 
 namespace Kel {
 
 namespace {
 
 using SkillMenuTest = CharacterScreenTest;
+
+TEST_F(SkillMenuTest, AnIconsFrameOverhangsOnlyForTheTopGradeAndAnEmptySlotTurnsItsPictureBlack)
+{
+    int ultimate = 0;
+    int lower = 0;
+    for (const auto& [id, book] : Skill::GetBooks())
+        (book.rank == static_cast<int>(eRank::ultimate) ? ultimate : lower) = id;
+    ASSERT_TRUE(ultimate > 0 && lower > 0);
+    for (const float size : {80.0f, 132.0f}) {
+        SkillIcon& icon =
+            Build(Format("<canvas><skill-icon name='Icon' size='{0}'/></canvas>", size)).Get("Icon").As<SkillIcon>();
+        const Node& frame = icon.GetNode().Get("Frame");
+        const Image& picture = icon.GetNode().Get("Emblem").As<Image>();
+        const Rect card = icon.GetNode().GetWorldRect();
+
+        icon.Set(ultimate, 1);
+        const Rect outer = frame.GetWorldRect();
+        EXPECT_NEAR(outer.Width(), card.Width() * (size + 20) / size, 0.01f) << size;
+        EXPECT_NEAR(outer.Height(), card.Height() * (size + 20) / size, 0.01f) << size;
+        EXPECT_NEAR(outer.Center().x, card.Center().x, 0.01f);
+        EXPECT_NEAR(outer.Center().y, card.Center().y, 0.01f);
+
+        icon.Set(lower, 1);
+        EXPECT_NEAR(frame.GetWorldRect().Width(), card.Width(), 0.01f);
+        const Sprite shown = picture.GetSprite();
+
+        icon.Set(0);
+        EXPECT_TRUE(picture.GetNode().IsActiveInHierarchy());
+        EXPECT_EQ(picture.GetSprite(), shown);
+        EXPECT_EQ(picture.GetColor(), (Color{0, 0, 0, 1}));
+        EXPECT_EQ(frame.As<Image>().GetSprite(), SpriteTable::GetCardFrame(eRank::normal));
+        EXPECT_NEAR(frame.GetWorldRect().Width(), card.Width(), 0.01f);
+        EXPECT_EQ(icon.GetNode().Get("SkillLv").As<Text>().Get(), "");
+
+        icon.Set(lower, 0);
+        EXPECT_EQ(picture.GetColor(), Color{});
+    }
+}
 
 TEST_F(SkillMenuTest, AStepTakesRubyAndCopiesTogetherOrNeither)
 {

@@ -1,6 +1,7 @@
 #include "game/online/SocialTest.h"
 #include "game/online/chat/ChatPanel.h"
 #include "game/online/ranking/Ranking.h"
+#include "game/ui/popups/Toast.h"
 
 namespace Kel {
 
@@ -109,6 +110,25 @@ TEST_F(ChatTest, ItComesBackAfterAPause)
     Stranger(*this, "Other").Say("meanwhile");
     Scene::SetPaused(false);
     EXPECT_THAT(Bubbles(), testing::ElementsAre("meanwhile"));
+}
+
+TEST_F(ChatTest, AReportOfSomeoneTheServiceCannotFindSaysSo)
+{
+    Stranger other(*this, "Other");
+    OpenPanel();
+    const auto report = [&](std::string_view _nickname) {
+        Toast& toast = Toast::Instance();
+        toast.GetNode().Get("Message").As<Text>().Set("");
+        ChatMgr::Instance->Chat("/신고 " + std::string(_nickname));
+        RunFor(0.5f);
+        return toast.GetNode().Get("Message").As<Text>().Get();
+    };
+    const std::string refusal = Localize::Get(1200072);
+    EXPECT_EQ(report("Other"), "");
+    EXPECT_EQ(report("Nobody"), refusal);
+    // A reply that finds no one, though it is no error.
+    m_server.Fail(Protocol::Op::FIND_USER, 200);
+    EXPECT_EQ(report("Other"), refusal);
 }
 
 TEST_F(ChatTest, AClosedChatIsToldOfAndClosesThePanel)

@@ -57,6 +57,23 @@ TEST_F(RankingTest, AScoreTooLongForItsFieldIsDrawnSmaller)
     }
 }
 
+TEST_F(RankingTest, ALookUpThatFindsNoOneFailsAndIsNotKept)
+{
+    Stranger(*this, "Other").Score("RankingStage", 3, "{}");
+    int found = 0;
+    int failed = 0;
+    const auto lookUp = [&] {
+        Network().GetRankingData(
+            "RankingStage", "Other", [&](const Json&) { ++found; }, [&] { ++failed; });
+        RunFor(1);
+    };
+    m_server.Fail(Protocol::Op::FIND_USER, 200);
+    lookUp();
+    EXPECT_EQ(failed, 1);
+    lookUp();
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(RankingTest, TheBestFailedScoreIsHeldUntilItHasBeenSent)
 {
     Clock::PassRealTime(10.5 * 3600);

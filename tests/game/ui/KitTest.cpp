@@ -1,6 +1,10 @@
 #include "game/GameTest.h"
 
+#include "engine/animation/FigureLibrary.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "game/core/MobileUtil.h"
+#include "game/ui/animation/AnimParticle.h"
+#include "game/ui/animation/AnimSprite.h"
 #include "game/ui/animation/AnimState.h"
 #include "game/ui/lists/UIVScroll.h"
 #include "game/ui/popups/PopupYesNo.h"
@@ -139,6 +143,51 @@ TEST_F(KitTest, AQuestionThatStaysOpenTakesOneYesAndThenStillOneNo)
         popup.GetNode().DestroyNow();
         EXPECT_EQ(answers, answersNo ? "yes no " : "yes ");
     }
+}
+
+TEST_F(KitTest, FramesFollowEachOtherEvenlyAndALoopComesBackToTheFirst)
+{
+    const std::vector<std::string> names = Sprite::List("icons/");
+    ASSERT_GE(names.size(), 4u);
+    for (const bool isLoop : {false, true}) {
+        AnimSprite& frames = Build(Format("<node><sprite name='Frames' class='AnimSprite' frames='{0} {1} {2} {3}' "
+                                          "seconds='1' loop='{4}'/></node>",
+                                          names[0], names[1], names[2], names[3], isLoop ? "true" : "false"))
+                                 .Get("Frames")
+                                 .As<AnimSprite>();
+        const SpriteRenderer& renderer = frames.GetNode().As<SpriteRenderer>();
+        frames.Play(0);
+        RunFor(0.125f);
+        std::vector<int> shown;
+        for (int quarter = 0; quarter < 10 && frames.IsActive(); ++quarter) {
+            shown.push_back(static_cast<int>(std::ranges::find(names, renderer.GetSprite().Name()) - names.begin()));
+            RunFor(0.25f);
+        }
+        const std::vector<int> order = isLoop ? std::vector{0, 1, 2, 3, 0, 1, 2, 3, 0, 1} : std::vector{0, 1, 2, 3};
+        EXPECT_EQ(shown, order);
+        EXPECT_EQ(frames.IsActive(), isLoop);
+    }
+}
+
+TEST_F(KitTest, AnEffectsFirstPlayStartsAtTheEndOfItsFrameAndTheNextAtOnce)
+{
+    const std::vector<std::string> effects = FigureLibrary::ListEffects();
+    ASSERT_FALSE(effects.empty());
+    AnimParticle& effect =
+        Build(
+            Format("<canvas><effect name='Spark' class='AnimParticle' play='{0}' hidden='true'/></canvas>", effects[0]))
+            .Get("Spark")
+            .As<AnimParticle>();
+    effect.Play({}, 2);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_FALSE(effect.GetParticles().IsAlive());
+    Step();
+    EXPECT_TRUE(effect.GetParticles().IsAlive());
+
+    effect.Play({}, 2);
+    EXPECT_TRUE(effect.GetParticles().IsAlive());
+    RunFor(2.1f);
+    EXPECT_FALSE(effect.IsPlaying());
 }
 
 TEST_F(KitTest, AnAnimationsCallbackMayPlayTheNextOne)

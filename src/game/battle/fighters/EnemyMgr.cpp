@@ -175,6 +175,12 @@ void EnemyMgr::Clear()
     m_liveEnemyObjs.clear();
 }
 
+void EnemyMgr::Free()
+{
+    Clear();
+    m_pool.Free();
+}
+
 void EnemyMgr::AddDeadReadyList(EnemyObj& _enemy)
 {
     std::erase(m_liveEnemyObjs, &_enemy);

@@ -46,6 +46,8 @@ public:
     void DropListeners();
     /// Takes all monsters off the field, the dying too.
     void Clear();
+    /// Clears, and destroys the pooled monsters with their rigs, as a battle of other monsters may come next.
+    void Free();
     void AddDeadReadyList(EnemyObj& _enemy);
 
 private:

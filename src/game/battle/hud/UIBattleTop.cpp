@@ -232,7 +232,8 @@ void UIBattleTop::ClickStageSelect()
 
 void UIBattleTop::ClickStageBoss()
 {
-    Game::Instance->StartBattle(eBattleType::stage_boss, 1, User::Instance().stage);
+    // The stage's own monsters come back after its boss, so their pool is kept.
+    Game::Instance->StartBattle(eBattleType::stage_boss, 1, User::Instance().stage, false);
 }
 
 void UIBattleTop::ClickPlayExit()

@@ -72,6 +72,12 @@ void PopupStageSelect::Show(Callback<void(int)> _onMove)
                                static_cast<float>(User::Instance().stage - Stage::GetStartStageInArea(m_area) - 1));
 }
 
+void PopupStageSelect::ClickBack()
+{
+    Util::PlaySFX("SFX_UI_001");
+    Popup::ClickBack();
+}
+
 void PopupStageSelect::ClickChapterArrow(int _dir)
 {
     m_area = std::clamp(m_area + _dir, 1, Stage::GetMaxArea());

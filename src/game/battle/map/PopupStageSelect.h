@@ -34,6 +34,8 @@ public:
 
 private:
     void OnLoad(const Element& _element) override;
+    /// The back key sounds as the close button does.
+    void ClickBack() override;
     void ClickChapterArrow(int _dir);
     void Refresh();
     void Move(int _stage);

@@ -18,7 +18,8 @@ void SkillIcon::Set(int _id, int _lv)
 {
     ID = _id;
     const bool isEmpty = ID <= 0;
-    m_ImageIcon->GetNode().SetActive(!isEmpty);
+    // An empty slot keeps the picture it had, in black.
+    m_ImageIcon->SetColor(isEmpty ? Color{0, 0, 0, 1} : Color{});
     if (!isEmpty)
         m_ImageIcon->SetSprite(SpriteTable::GetSkill(ID));
     SetCardFrame(*m_ImageFrame, isEmpty ? eRank::normal : static_cast<eRank>(Skill::GetBook(ID).rank));

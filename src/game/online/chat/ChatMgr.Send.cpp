@@ -96,7 +96,7 @@ std::vector<std::string> ChatMgr::GetBlockUserList() const
 void ChatMgr::ReportUser(const std::string& _nickname)
 {
     NetworkMgr::Instance().Send(Calls::FindUser(_nickname), [](const BackendResult& _result) {
-        if (_result.Is("404"))
+        if (_result.Is("404") || (_result.IsSuccess() && !_result.HasRow()))
             Tell(TEXT_BLOCK_FAILED);
     });
 }

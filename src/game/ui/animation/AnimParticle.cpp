@@ -6,7 +6,7 @@ KEL_COMPONENT(AnimParticle)
 
 void AnimParticle::OnEnable()
 {
-    StartSequence(ProcessStop(0, nullptr));
+    StartSequence(ProcessStop(0, nullptr, false));
 }
 
 void AnimParticle::Start(Vec2 _position, float _stopDelay, Action _onFinish)
@@ -15,7 +15,7 @@ void AnimParticle::Start(Vec2 _position, float _stopDelay, Action _onFinish)
     SetActive(true);
     GetNode().SetWorldPosition(_position);
     StopAllSequences();
-    StartSequence(ProcessStop(_stopDelay, std::move(_onFinish)));
+    StartSequence(ProcessStop(_stopDelay, std::move(_onFinish), true));
 }
 
 void AnimParticle::Follow(Node& _anchor)
@@ -35,8 +35,20 @@ Sequence AnimParticle::ProcessFollow(Ref<Node> _anchor, Vec2 _offset)
     Stop();
 }
 
-Sequence AnimParticle::ProcessStop(float _stopDelay, Action _onFinish)
+Sequence AnimParticle::ProcessStop(float _stopDelay, Action _onFinish, bool _isPlay)
 {
+    if (_isPlay && !std::exchange(m_isInitialized, true)) {
+        // Showing the node started the emitters, but a component's first effect starts at the end of the frame.
+        std::vector<Ref<Particles>> emitters;
+        for (Particles* emitter : GetNode().GetComponentsInChildren<Particles>()) {
+            emitter->Stop();
+            emitters.emplace_back(emitter);
+        }
+        co_await Wait::EndOfFrame();
+        for (Particles* emitter : emitters)
+            if (emitter)
+                emitter->Play();
+    }
     if (_stopDelay > 0 || !m_ParticleSystem->IsLooping()) {
         co_await Wait::Seconds(_stopDelay > 0 ? _stopDelay : m_ParticleSystem->GetDuration());
         Stop();

@@ -5,7 +5,8 @@
 
 namespace Kel {
 
-/// Plays the effect on its node, and hides when one that does not loop has run its course. It plays while it is shown.
+/// Plays the effect on its node, and hides when one that does not loop has run its course. It plays while it is shown,
+/// but its very first play starts at the end of the frame that asked for it.
 ///
 ///     <effect class="AnimParticle" play="level-up" hidden="true"/>
 class AnimParticle : public OBJ {
@@ -30,10 +31,12 @@ private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Start(Vec2 _position, float _stopDelay, Action _onFinish);
-    Sequence ProcessStop(float _stopDelay, Action _onFinish);
+    /// Also the effect's start, when _isPlay.
+    Sequence ProcessStop(float _stopDelay, Action _onFinish, bool _isPlay);
     Sequence ProcessFollow(Ref<Node> _anchor, Vec2 _offset);
 
     Child<Particles> m_ParticleSystem{this, "."};
+    bool m_isInitialized = false;
 };
 
 } // namespace Kel

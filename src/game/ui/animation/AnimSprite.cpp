@@ -62,6 +62,7 @@ Sequence AnimSprite::ProcessPlay(float _delay)
     }
     m_graphic->SetAlpha(1);
 
+    // Each frame stands for one period; a loop goes from the last frame straight back to the first.
     const int count = static_cast<int>(m_sprites.size());
     do {
         SetSprite(m_index);

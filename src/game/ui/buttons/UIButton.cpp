@@ -11,7 +11,7 @@ KEL_COMPONENT(UIButton)
 void UIButton::OnLoad(const Element& _element)
 {
     Button::OnLoad(_element);
-    m_clickSound = _element.GetString("sound", "SFX_UI_001");
+    m_clickSound = _element.GetBool("silent") ? "" : _element.GetString("sound", "SFX_UI_001");
     if (!_element.Has("action"))
         return;
 
@@ -23,7 +23,8 @@ void UIButton::OnLoad(const Element& _element)
 
 void UIButton::OnTap()
 {
-    Util::PlaySFX(m_clickSound);
+    if (!m_clickSound.empty())
+        Util::PlaySFX(m_clickSound);
     Button::OnTap();
 }
 

@@ -4,8 +4,8 @@
 
 namespace Kel {
 
-/// The game's button. It clicks audibly ("sound" names another effect), and with action="back" or action="next" it
-/// calls ClickBack or ClickNext of the window that it is in.
+/// The game's button. It clicks audibly ("sound" names another effect, and silent="true" leaves the sound to what the
+/// click does), and with action="back" or action="next" it calls ClickBack or ClickNext of the window that it is in.
 class UIButton : public Button {
 public:
     void SetActive(bool _isActive) { GetNode().SetActive(_isActive); }

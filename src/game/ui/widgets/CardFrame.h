@@ -5,12 +5,14 @@
 
 namespace Kel {
 
-/// Gives a card's frame the sprite of a grade. The ornaments of the top grade reach beyond the card.
+/// Gives a card's frame, which fills the card, the sprite of a grade. The ornaments of the top grade reach the same
+/// distance beyond a card of any size.
 inline void SetCardFrame(Image& _frame, eRank _rank)
 {
-    constexpr float ULTIMATE_SCALE = 160.0f / 140;
+    constexpr float ULTIMATE_OVERHANG = 10;
     _frame.SetSprite(SpriteTable::GetCardFrame(_rank));
-    _frame.GetNode().SetScale(_rank == eRank::ultimate ? ULTIMATE_SCALE : 1);
+    const float overhang = _rank == eRank::ultimate ? ULTIMATE_OVERHANG : 0;
+    _frame.GetNode().SetSizeDelta({2 * overhang, 2 * overhang});
 }
 
 } // namespace Kel
