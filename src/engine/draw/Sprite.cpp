@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Atlas.h"
+#include "engine/time/Clock.h"
 
 #include <chrono>
 #include <deque>
@@ -21,6 +22,8 @@ constexpr int LEVELS = 4;
 constexpr size_t MOST_PREPARED = 2;
 /// Of those decoded for their first drawing: the layers of a backdrop and a few more, should nothing draw them.
 constexpr size_t MOST_AWAITING_DRAWING = 10;
+/// What no frame has drawn in this long, as nothing does under the driver, is let go.
+constexpr double MOST_AWAITING_SECONDS = 10;
 enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
 
 } // namespace
@@ -36,8 +39,9 @@ struct Sprite::Source {
     std::optional<Bitmap> pixels;
     /// The file, decoded ahead of its first drawing and held for the drawings after the atlas lets it go.
     std::shared_future<std::optional<Bitmap>> prepared;
-    /// Whether the first drawing lets the prepared picture go.
+    /// Whether the first drawing lets the prepared picture go, and when it goes without one, by the real clock.
     bool isPreparedOnce = false;
+    double awaitedUntil = 0;
     AtlasRegion regions[VARIANTS][LEVELS];
 
     Bitmap Read() const
@@ -115,10 +119,30 @@ void Recolor(Bitmap& _bitmap, eVariant _variant)
     }
 }
 
+/// Those prepared for their first drawing, oldest first.
+std::deque<std::shared_ptr<Sprite::Source>> awaitingDrawing;
+
+/// Lets the oldest go, beyond that many.
+void LetGoBeyond(std::deque<std::shared_ptr<Sprite::Source>>& _queue, size_t _most)
+{
+    while (_queue.size() > _most) {
+        _queue.front()->prepared = {};
+        _queue.front()->isPreparedOnce = false;
+        _queue.pop_front();
+    }
+}
+
+void LetGoOverdue()
+{
+    while (!awaitingDrawing.empty() && awaitingDrawing.front()->awaitedUntil <= Clock::RealTime())
+        LetGoBeyond(awaitingDrawing, awaitingDrawing.size() - 1);
+}
+
 } // namespace
 
 Sprite Sprite::Find(std::string_view _name)
 {
+    LetGoOverdue();
     if (const auto found = GetIndex().sprites.find(_name); found != GetIndex().sprites.end())
         return Sprite(found->second);
     if (!_name.empty())
@@ -157,23 +181,6 @@ Sprite Sprite::FromImageBytes(std::string_view _bytes, Vec2 _pivot)
     return Sprite(source);
 }
 
-namespace {
-
-/// Those prepared for their first drawing, oldest first.
-std::deque<std::shared_ptr<Sprite::Source>> awaitingDrawing;
-
-/// Lets the oldest go, beyond that many.
-void LetGoBeyond(std::deque<std::shared_ptr<Sprite::Source>>& _queue, size_t _most)
-{
-    while (_queue.size() > _most) {
-        _queue.front()->prepared = {};
-        _queue.front()->isPreparedOnce = false;
-        _queue.pop_front();
-    }
-}
-
-} // namespace
-
 void Sprite::Prepare(bool _isKept) const
 {
     Source& source = GetSource();
@@ -197,9 +204,11 @@ void Sprite::PrepareForFirstDrawing() const
     Source& source = GetSource();
     if (source.pixels || source.prepared.valid() || Atlas::Holds(source.regions[PLAIN][0]))
         return;
+    LetGoOverdue();
     LetGoBeyond(awaitingDrawing, MOST_AWAITING_DRAWING - 1);
     awaitingDrawing.push_back(m_source);
     source.isPreparedOnce = true;
+    source.awaitedUntil = Clock::RealTime() + MOST_AWAITING_SECONDS;
     source.StartDecoding();
 }
 
