@@ -151,19 +151,27 @@ TEST_F(DrawTest, APictureDrawnSmallOrDecodedAheadHasThePixelsOfItsFileHalved)
     };
 
     Sprite::Find("icons/gold").Prepare();
-    for (const char* name : {"icons/diamond", "icons/gold"}) {
+    // Decoded for its first drawing only, and read from its file again once the atlas has let it go.
+    Sprite::Find("icons/chest").PrepareForFirstDrawing();
+    for (const char* name : {"icons/diamond", "icons/gold", "icons/chest"}) {
         const auto [file, density] = findFile(name);
         ASSERT_FALSE(file.empty()) << name;
         std::vector<Bitmap> levels{Bitmap::Decode(Content::Read("sprites/" + file).value()).value()};
         while (levels.size() < 4)
             levels.push_back(levels.back().Halved());
-        // Smallest first, so that none is made from a larger one in the atlas.
-        for (int level = 3; level >= 0; --level) {
-            const float magnification = density / float(1 << level);
+        const auto expectLevel = [&](int _level) {
+            const float magnification = density / float(1 << _level);
             const std::optional<Bitmap> drawn = Atlas::Read(Sprite::Find(name).GetRegion(magnification, eMaterial{}));
-            ASSERT_TRUE(drawn) << name << " at level " << level;
-            EXPECT_TRUE(bytes(*drawn) == bytes(levels[level])) << name << " at level " << level;
-        }
+            ASSERT_TRUE(drawn) << name << " at level " << _level;
+            EXPECT_TRUE(bytes(*drawn) == bytes(levels[_level])) << name << " at level " << _level;
+        };
+        // Smallest first, so that none is made from a larger one in the atlas.
+        for (int level = 3; level >= 0; --level)
+            expectLevel(level);
+        // Twice, so that nothing is copied from the pages of the last fresh start.
+        Atlas::Restart();
+        Atlas::Restart();
+        expectLevel(0);
     }
 }
 

@@ -101,6 +101,29 @@ TEST(Text, AnOutlineLiesSolidBeneathItsLettersAndReachesItsWidthAround)
     EXPECT_EQ(outline->At(left + first - static_cast<int>(width + 2), top + middle).a, 0);
 }
 
+TEST(Text, AGlyphPutInAgainAfterTheAtlasStartsAfreshIsTheSame)
+{
+    const Glyph& glyph = Fonts::GetGlyph(eFont::body, "g");
+    for (const float outline : {0.0f, 3.5f}) {
+        const Glyph::Picture first = Fonts::GetPicture(glyph, 40, outline);
+        const std::optional<Bitmap> before = Atlas::Read(first.region);
+        ASSERT_TRUE(before) << outline;
+        // Twice, so that nothing is copied from the pages of the last fresh start.
+        Atlas::Restart();
+        Atlas::Restart();
+        const Glyph::Picture& again = Fonts::GetPicture(glyph, 40, outline);
+        const std::optional<Bitmap> after = Atlas::Read(again.region);
+        ASSERT_TRUE(Atlas::Holds(again.region) && after) << outline;
+        EXPECT_EQ(again.rect.min, first.rect.min) << outline;
+        EXPECT_EQ(again.rect.max, first.rect.max) << outline;
+        ASSERT_EQ(after->Width(), before->Width()) << outline;
+        ASSERT_EQ(after->Height(), before->Height()) << outline;
+        EXPECT_TRUE(std::ranges::equal(after->Pixels(), before->Pixels(), [](const Pixel& _a, const Pixel& _b) {
+            return _a.r == _b.r && _a.g == _b.g && _a.b == _b.b && _a.a == _b.a;
+        })) << outline;
+    }
+}
+
 } // namespace
 
 } // namespace Kel

@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Atlas.h"
+#include "engine/time/Clock.h"
 
 #include <chrono>
 #include <deque>
@@ -19,6 +20,10 @@ namespace {
 constexpr int LEVELS = 4;
 /// Each holds a whole decoded picture.
 constexpr size_t MOST_PREPARED = 2;
+/// Of those decoded for their first drawing: the layers of a backdrop and a few more, should nothing draw them.
+constexpr size_t MOST_AWAITING_DRAWING = 10;
+/// What no frame has drawn in this long, as nothing does under the driver, is let go.
+constexpr double MOST_AWAITING_SECONDS = 10;
 enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
 
 } // namespace
@@ -34,6 +39,9 @@ struct Sprite::Source {
     std::optional<Bitmap> pixels;
     /// The file, decoded ahead of its first drawing and held for the drawings after the atlas lets it go.
     std::shared_future<std::optional<Bitmap>> prepared;
+    /// Whether the first drawing lets the prepared picture go, and when it goes without one, by the real clock.
+    bool isPreparedOnce = false;
+    double awaitedUntil = 0;
     AtlasRegion regions[VARIANTS][LEVELS];
 
     Bitmap Read() const
@@ -44,6 +52,13 @@ struct Sprite::Source {
             return std::move(*decoded);
         Log::Error(fmt::format("The picture of the sprite {} cannot be read", name));
         return Bitmap(1, 1);
+    }
+
+    void StartDecoding()
+    {
+        prepared = std::async(std::launch::async, [file = file] {
+                       return Bitmap::Decode(Content::Read("sprites/" + file).value_or(""));
+                   }).share();
     }
 
     /// The packer writes each level beside the file, as halving gives it: a picture shown small is decoded small.
@@ -104,10 +119,30 @@ void Recolor(Bitmap& _bitmap, eVariant _variant)
     }
 }
 
+/// Those prepared for their first drawing, oldest first.
+std::deque<std::shared_ptr<Sprite::Source>> awaitingDrawing;
+
+/// Lets the oldest go, beyond that many.
+void LetGoBeyond(std::deque<std::shared_ptr<Sprite::Source>>& _queue, size_t _most)
+{
+    while (_queue.size() > _most) {
+        _queue.front()->prepared = {};
+        _queue.front()->isPreparedOnce = false;
+        _queue.pop_front();
+    }
+}
+
+void LetGoOverdue()
+{
+    while (!awaitingDrawing.empty() && awaitingDrawing.front()->awaitedUntil <= Clock::RealTime())
+        LetGoBeyond(awaitingDrawing, awaitingDrawing.size() - 1);
+}
+
 } // namespace
 
 Sprite Sprite::Find(std::string_view _name)
 {
+    LetGoOverdue();
     if (const auto found = GetIndex().sprites.find(_name); found != GetIndex().sprites.end())
         return Sprite(found->second);
     if (!_name.empty())
@@ -150,20 +185,31 @@ void Sprite::Prepare(bool _isKept) const
 {
     Source& source = GetSource();
     static std::deque<std::shared_ptr<Source>> held;
-    if (_isKept)
+    if (_isKept) {
         std::erase(held, m_source);
+        std::erase(awaitingDrawing, m_source);
+        source.isPreparedOnce = false;
+    }
     if (source.pixels || source.prepared.valid())
         return;
     if (!_isKept) {
-        if (held.size() >= MOST_PREPARED) {
-            held.front()->prepared = {};
-            held.pop_front();
-        }
+        LetGoBeyond(held, MOST_PREPARED - 1);
         held.push_back(m_source);
     }
-    source.prepared = std::async(std::launch::async, [file = source.file] {
-                          return Bitmap::Decode(Content::Read("sprites/" + file).value_or(""));
-                      }).share();
+    source.StartDecoding();
+}
+
+void Sprite::PrepareForFirstDrawing() const
+{
+    Source& source = GetSource();
+    if (source.pixels || source.prepared.valid() || Atlas::Holds(source.regions[PLAIN][0]))
+        return;
+    LetGoOverdue();
+    LetGoBeyond(awaitingDrawing, MOST_AWAITING_DRAWING - 1);
+    awaitingDrawing.push_back(m_source);
+    source.isPreparedOnce = true;
+    source.awaitedUntil = Clock::RealTime() + MOST_AWAITING_SECONDS;
+    source.StartDecoding();
 }
 
 Sprite::Source& Sprite::GetSource() const
@@ -228,7 +274,12 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     if (!bitmap && isPrepared) {
         // Held for the drawings after the atlas lets it go, so it is packed as it is: a copy of a picture this large
         // costs as much as a frame has.
-        const std::optional<Bitmap>& prepared = source.prepared.get();
+        const std::shared_future<std::optional<Bitmap>> future = source.prepared;
+        if (std::exchange(source.isPreparedOnce, false)) {
+            source.prepared = {};
+            std::erase_if(awaitingDrawing, [&](const auto& _awaiting) { return _awaiting.get() == &source; });
+        }
+        const std::optional<Bitmap>& prepared = future.get();
         if (prepared && level == 0 && variant == PLAIN)
             return region = Atlas::Add(*prepared);
         if (prepared && level > 0) {

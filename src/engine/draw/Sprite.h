@@ -52,6 +52,10 @@ public:
     /// take it ready, or halve it. Only the last few prepared are held, but what is kept, art that many screens share,
     /// is held for as long as the program runs.
     void Prepare(bool _isKept = false) const;
+    /// Decodes the picture on another thread for the first frame that draws it, which then lets it go: for large
+    /// pictures that appear together, or that a wait comes before. Only the last several are held, should nothing draw
+    /// them, and nothing is done for a picture that the atlas holds already.
+    void PrepareForFirstDrawing() const;
 
     struct Source;
 

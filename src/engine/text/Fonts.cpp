@@ -282,15 +282,23 @@ std::optional<Letters> ReadLetters(const Glyph::Picture& _picture)
     return Letters{std::move(*pixels), static_cast<int>(_picture.rect.min.x), static_cast<int>(_picture.rect.max.y)};
 }
 
-/// Whether the atlas holds the picture, once copied from its last pages if need be.
+/// Whether the atlas holds the picture, once copied from its last pages or put in again from its cover if need be.
 bool IsPacked(Glyph::Picture& _picture)
 {
     if (Atlas::Holds(_picture.region))
         return true;
-    const std::optional<AtlasRegion> recovered = Atlas::Recover(_picture.region);
-    if (recovered)
+    if (const std::optional<AtlasRegion> recovered = Atlas::Recover(_picture.region)) {
         _picture.region = *recovered;
-    return recovered.has_value();
+        return true;
+    }
+    if (_picture.cover.empty())
+        return false;
+    Bitmap pixels(static_cast<int>(_picture.rect.Size().x), static_cast<int>(_picture.rect.Size().y));
+    std::ranges::transform(_picture.cover, pixels.Pixels().begin(), [](uint8_t _alpha) {
+        return Pixel{_alpha, _alpha, _alpha, _alpha};
+    });
+    _picture.region = Atlas::Add(pixels);
+    return true;
 }
 
 /// With letters for an outline, that outline around them.
@@ -307,6 +315,9 @@ void Render(Letters _letters, Glyph::Picture& _picture)
     _picture.rect = {{float(_letters.left), float(_letters.top - pixels.Height())},
                      {float(_letters.left + pixels.Width()), float(_letters.top)}};
     _picture.region = Atlas::Add(pixels);
+    // Letters and outlines are white on clear, so their cover is all of them.
+    _picture.cover.resize(pixels.Pixels().size());
+    std::ranges::transform(pixels.Pixels(), _picture.cover.begin(), [](const Pixel& _pixel) { return _pixel.a; });
 }
 
 } // namespace

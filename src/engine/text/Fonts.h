@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kel {
 
@@ -20,6 +21,9 @@ struct Glyph {
         int outlineTenths = 0;
         AtlasRegion region;
         Rect rect;
+        /// Row by row: the letters, and an outline above all, take far longer to draw than to put in the atlas again
+        /// after a fresh start.
+        std::vector<uint8_t> cover;
     };
 
     std::string text;

@@ -49,6 +49,8 @@ constexpr int TEXT_NEW_WEAPON = 1080;
 /// In screen widths ahead of the hero.
 constexpr float SPAWN_DISTANCE = 1.5f;
 constexpr int BACKUP_DELAY_SECONDS = 5;
+/// Of the stage battle that the scene starts with, at the player's stage.
+constexpr int FIRST_SUB_TYPE = 1;
 
 Lazy<Event<int, int>> m_StageWaveChanged;
 Lazy<Event<>> m_BattleChanged;
@@ -121,7 +123,7 @@ void Game::OnStart()
     PlayerObj::Instance->ActionPositionChanged.Add({this, &Game::OnPlayerPostionChanged});
     PlayerObj::Instance->Change(User::GetWeaponType(true), false);
     m_isCrewChanged = true;
-    StartSequence(ProcessStartBattle(eBattleType::stage, 1, User::Instance().stage, false, false));
+    StartSequence(ProcessStartBattle(eBattleType::stage, FIRST_SUB_TYPE, User::Instance().stage, false, false));
 
     GlobalTimer::Instance().AddListener({this, &Game::UpdateTimer});
     UpdateTimer();
@@ -135,6 +137,11 @@ void Game::OnStart()
     CheckShowPopupNotice();
     NetworkMgr::Instance().UpdateBackupData(BACKUP_DELAY_SECONDS);
     StartOfflineCheck();
+}
+
+void Game::PrepareFirstBattle()
+{
+    BgMgr::Prepare(GetBackgroundName(eBattleType::stage, FIRST_SUB_TYPE, User::Instance().stage));
 }
 
 void Game::StartBattle(eBattleType _battleType, int _subType, int _lv, bool _isMonsterClean)
@@ -186,7 +193,7 @@ Sequence Game::ProcessStartBattle(eBattleType _type, int _subType, int _lv, bool
 
 void Game::ResetBattlefield()
 {
-    m_BgMgr->Change(GetBackgroundName());
+    m_BgMgr->Change(GetBackgroundName(BattleType, BattleSubType, BattleLevel));
     m_rewardItems.clear();
     SkillMgr::Instance->Clear();
     if (BattleType == eBattleType::dragon_nest)
@@ -270,7 +277,7 @@ void Game::ReportResult(eResultType _result, float _limitTime) const
                                    std::rint(UIBattleTop::Instance->GetPlayTime(_limitTime)));
 }
 
-std::string Game::GetBackgroundName()
+std::string Game::GetBackgroundName(eBattleType _type, int _subType, int _lv)
 {
     using enum eBattleType;
     static const std::map<eBattleType, std::string> FIXED = {{promotion, "BG_dungeon_practice_01"},
@@ -288,13 +295,13 @@ std::string Game::GetBackgroundName()
                                                              {wing_memory, "Memory_Wing"},
                                                              {gun_memory, "Memory_Gun"}};
 
-    if (IsStageBattle(BattleType))
-        return Format(BattleType == stage ? "BG_battle_01_{0}" : "BG_battle_01_{0}_boss", Stage::GetArea(BattleLevel));
-    if (BattleType == undergound_ruins)
-        return Format("BG_dungeon_03_darkness_smelt_{0}", static_cast<eEquipType>(BattleSubType));
-    if (BattleType == hero_attack)
-        return Format("BG_dungeon_A_{0:D3}", DungeonHeroAttack::GetBook(BattleLevel).area_id);
-    return FIXED.contains(BattleType) ? FIXED.at(BattleType) : std::string();
+    if (IsStageBattle(_type))
+        return Format(_type == stage ? "BG_battle_01_{0}" : "BG_battle_01_{0}_boss", Stage::GetArea(_lv));
+    if (_type == undergound_ruins)
+        return Format("BG_dungeon_03_darkness_smelt_{0}", static_cast<eEquipType>(_subType));
+    if (_type == hero_attack)
+        return Format("BG_dungeon_A_{0:D3}", DungeonHeroAttack::GetBook(_lv).area_id);
+    return FIXED.contains(_type) ? FIXED.at(_type) : std::string();
 }
 
 std::vector<ItemData> Game::GetDropItems()

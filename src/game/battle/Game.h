@@ -50,6 +50,8 @@ public:
 
     /// The one way into any battle.
     void StartBattle(eBattleType _battleType, int _subType, int _lv, bool _isMonsterClean = true);
+    /// Decodes the backdrop of the stage battle that the scene starts with, during a wait that comes before it.
+    static void PrepareFirstBattle();
     static bool IsStageBattle(eBattleType _type)
     {
         return _type == eBattleType::stage || _type == eBattleType::stage_boss;
@@ -109,7 +111,7 @@ private:
     void ReportExit() const;
     void ReportResult(bool _isVictory, float _limitTime) const;
     void ReportResult(eResultType _result, float _limitTime) const;
-    static std::string GetBackgroundName();
+    static std::string GetBackgroundName(eBattleType _type, int _subType, int _lv);
 
     // Game.Stage.cpp
     Sequence ProcessBattleStage();

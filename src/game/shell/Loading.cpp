@@ -3,6 +3,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/records/Format.h"
 #include "engine/text/Fonts.h"
+#include "game/battle/Game.h"
 #include "game/core/MobileUtil.h"
 
 #include <array>
@@ -19,6 +20,7 @@ constexpr float SHARE_BEFORE_BUILDING = 0.9f;
 /// Large art that many popups show, decoded while the bar fills and kept: the first popup to show it would otherwise
 /// decode it in the frame that opens it.
 constexpr std::array SHARED_POPUP_ART{"ui/rays", "ui/ribbon"};
+constexpr std::string_view GAME_SCENE = "Game";
 
 } // namespace
 
@@ -53,6 +55,9 @@ void Loading::OnStart()
         return;
     for (const char* art : SHARED_POPUP_ART)
         Sprite::Find(art).Prepare(true);
+    // The battle's backdrop is decoded while the bar fills, rather than in the battle's first frame.
+    if (SCENE == GAME_SCENE)
+        Game::PrepareFirstBattle();
     StartSequence(ProcessLoad());
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/Title.h"
 
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
 #include "game/core/Settings.h"
@@ -76,6 +77,10 @@ void Title::ChoosePictures()
     const int chosen = Random::Range(0, m_backdrops.size());
     for (int index = 0; index < m_backdrops.size(); ++index)
         m_backdrops[index]->SetActive(index == chosen);
+    // The scenery is the largest picture of the first frame, and decoded beside the rest it holds that frame up less.
+    for (const Image* image : m_backdrops[chosen]->GetComponentsInChildren<Image>())
+        if (image->GetSprite())
+            image->GetSprite().PrepareForFirstDrawing();
     const bool isKorean = User::systemLanguage() == eLanguage::Korean;
     m_brandKorean->SetActive(isKorean);
     m_brand->SetActive(!isKorean);

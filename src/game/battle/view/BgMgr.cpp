@@ -4,12 +4,28 @@ namespace Kel {
 
 KEL_COMPONENT(BgMgr)
 
+namespace {
+
+/// A name without a picture, as that of an area the art has not reached yet, shows the first area too.
+std::string FindShown(std::string_view _name)
+{
+    std::string picture = BgMgr::GetPicture(_name);
+    return _name.empty() || !Sprite::Exists(picture) ? BgMgr::GetPicture("BG_battle_01_1") : picture;
+}
+
+} // namespace
+
+void BgMgr::Prepare(std::string_view _name)
+{
+    // The layers appear together, and decoded one after another they would hold up the frame that first draws them.
+    const std::string picture = FindShown(_name);
+    for (const Sprite::Part& part : Sprite::GetParts(picture))
+        Sprite::Find(picture + "#" + part.name).PrepareForFirstDrawing();
+}
+
 void BgMgr::Change(std::string_view _name)
 {
-    // A name without a picture, as that of an area the art has not reached yet, shows the first area too.
-    std::string picture = GetPicture(_name);
-    if (_name.empty() || !Sprite::Exists(picture))
-        picture = GetPicture("BG_battle_01_1");
+    const std::string picture = FindShown(_name);
     for (BgObj* layer : m_layers)
         layer->SetScenery(picture);
     // The whole picture is the area's card on the map, the largest that a popup shows.

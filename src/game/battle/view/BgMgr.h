@@ -11,6 +11,8 @@ public:
     /// The sprite of a backdrop's whole picture.
     static std::string GetPicture(std::string_view _name) { return "scenery/" + std::string(_name); }
 
+    /// Decodes the layers of that backdrop on other threads, for the frame that first draws them.
+    static void Prepare(std::string_view _name);
     /// No name shows the first area.
     void Change(std::string_view _name);
     void Scroll(float _cameraX);
