@@ -4,6 +4,7 @@
 #include "game/core/Util.h"
 #include "game/data/User.h"
 #include "game/online/OnlineTexts.h"
+#include "game/online/ServerClock.h"
 #include "game/online/Services.h"
 #include "game/online/account/ProviderMgr.h"
 #include "game/online/cloud/Cloud.h"
@@ -172,7 +173,9 @@ bool NetworkMgr::IsWithdrawAccount()
 {
     if (!DeviceStore::HasKey(WITHDRAW_KEY))
         return false;
-    if (UtcTime().AddDays(-WITHDRAW_GRACE_DAYS).Ticks <= GetWithdrawTicks())
+    // Measured as every span of the game's is, so that a stamp that a clock set ahead left does not hold for a year.
+    constexpr int64_t GRACE_SECONDS = WITHDRAW_GRACE_DAYS * DateTime::TICKS_PER_DAY / DateTime::TICKS_PER_SECOND;
+    if (ServerClock::GetSecondsSince(GetWithdrawTicks()) <= GRACE_SECONDS)
         return true;
     DeleteWithdrawAccount();
     DeleteUserData();

@@ -1,11 +1,13 @@
 #include "game/online/ServerClock.h"
 
+#include "engine/device/DeviceStore.h"
 #include "game/GameTest.h"
 #include "game/data/Balance.h"
 #include "game/data/User.h"
 #include "game/dungeons/mines/Mine.h"
 #include "game/missions/day7/Day7Mission.h"
 #include "game/missions/passes/QuestPass.h"
+#include "game/online/NetworkMgr.h"
 #include "game/summon/Summon.h"
 #include "game/summon/store/Shop.h"
 
@@ -87,6 +89,19 @@ TEST_F(ServerClockTest, AMineThatAWrongClockStartedHasMinedSinceItWasFoundWrong)
     SetTime("2027-01-07T09:00:00Z", "2028-01-04T10:00:05Z", "2027-01-05T09:00:00Z");
     Mine::CheckValue(3);
     EXPECT_EQ(Mine::GetValue(3).At(eItemType::dia), 2 * 1440 / 2);
+}
+
+// A withdrawal asked for under the wrong clock waits its seven days from when the clock was found wrong, not a year.
+TEST_F(ServerClockTest, AWithdrawalThatAWrongClockStampedEndsSevenDaysAfterItWasFoundWrong)
+{
+    SetTime("2028-01-04T10:00:00Z");
+    DeviceStore::SetString("WithdrawAccountTicks", std::to_string(ServerClock::UtcTime().Ticks));
+    for (const auto& [now, isWithdrawing] :
+         {std::pair{"2027-01-11T09:00:00Z", true}, {"2027-01-12T09:00:01Z", false}}) {
+        SCOPED_TRACE(now);
+        SetTime(now, "2028-01-04T10:00:05Z", "2027-01-05T09:00:00Z");
+        EXPECT_EQ(NetworkMgr::IsWithdrawAccount(), isWithdrawing);
+    }
 }
 
 } // namespace
