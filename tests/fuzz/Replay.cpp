@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// Without the fuzzer, a harness replays the files it is given, and every file in the folders it is given.
+// Without the fuzzer, a harness replays the files it is given, and every file in the folders it is given, then the
+// inputs that it makes for itself.
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,22 @@ std::vector<fs::path> ListInputs(int _argc, char** _argv)
     return inputs;
 }
 
+void Replay(std::string_view _bytes)
+{
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(_bytes.data()), _bytes.size());
+}
+
 } // namespace
+
+__attribute__((weak)) std::vector<std::string> Kel::Harness::MakeInputs()
+{
+    return {};
+}
 
 int main(int _argc, char** _argv)
 {
     const std::vector<fs::path> inputs = ListInputs(_argc, _argv);
-    if (inputs.empty()) {
+    if (_argc < 2) {
         std::fprintf(stderr, "usage: %s FILE_OR_FOLDER...\n", _argv[0]);
         return 2;
     }
@@ -46,8 +57,14 @@ int main(int _argc, char** _argv)
         }
         const std::string bytes{std::istreambuf_iterator<char>(file), {}};
         std::fprintf(stderr, "replaying %s\n", input.filename().c_str());
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        Replay(bytes);
     }
-    std::fprintf(stderr, "%zu inputs replayed\n", inputs.size());
+    const std::vector<std::string> made = Kel::Harness::MakeInputs();
+    for (const std::string& bytes : made) {
+        // Whole, so that one that fails can be kept as a case.
+        std::fprintf(stderr, "replaying a made input:\n%s\n", bytes.c_str());
+        Replay(bytes);
+    }
+    std::fprintf(stderr, "%zu inputs replayed, and %zu made\n", inputs.size(), made.size());
     return 0;
 }
