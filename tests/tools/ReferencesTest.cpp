@@ -1,4 +1,4 @@
-#include "tools/pack/tables/References.h"
+#include "tools/tables/References.h"
 
 #include "game/core/Localize.h"
 #include "game/data/DataMgr.h"
@@ -61,6 +61,28 @@ TEST_F(References, ARowCanSayWhichTableItsIdNames)
     });
     EXPECT_THAT(errors, ElementsAre(HasSubstr("line 6 (row 7), column reward_id: expected a row of PlayerClass.csv"),
                                     HasSubstr("line 4 (row 1), column reward_id: expected a row of Equip.csv")));
+}
+
+TEST_F(References, EveryMonsterAndFamiliarNamesARigOfTheFigures)
+{
+    const std::vector<std::string> errors = Check({
+        {"Stage.csv",
+         "stages\nid,monster_type1,monster_type3,boss_type\n1,mob_01,mob_99,boss_01\n2,mob_02,mob_03,boss\n"},
+        {"BattleCrew.csv", "trials\nid,monster_type\n1,\"mob_08,mob_09\"\n2,\"mob_08,mob_\"\n"},
+        {"DungeonStoneOrigin.csv", "stones\nid,monster_type_1,monster_type_2\n1,stone_1,stone_4\n"},
+        {"CrewList.csv", "familiars\nid,prefab_name\n101,crew_scythe_1\n102,crew_scythe_8\n"},
+        {"HeroSlave.csv", "heroes\nid,res_name\n1,hero_01\n2,hero_31\n"},
+    });
+    EXPECT_THAT(errors, testing::UnorderedElementsAre(
+                            HasSubstr("Stage.csv: line 3 (row 1), column monster_type3: expected a rig of the figures, "
+                                      "not \"mob_99\""),
+                            HasSubstr("Stage.csv: line 4 (row 2), column boss_type: expected a rig of the figures, "
+                                      "not \"boss\""),
+                            HasSubstr("BattleCrew.csv: line 4 (row 2), column monster_type: expected a rig of the "
+                                      "figures, not \"mob_\""),
+                            HasSubstr("DungeonStoneOrigin.csv: line 3 (row 1), column monster_type_2"),
+                            HasSubstr("CrewList.csv: line 4 (row 102), column prefab_name"),
+                            HasSubstr("HeroSlave.csv: line 4 (row 2), column res_name")));
 }
 
 TEST_F(References, AnIdColumnThatNoRuleExplainsIsRefused)

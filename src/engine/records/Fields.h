@@ -16,6 +16,7 @@ struct Field {
         Json (*toJson)(const void*);
         void (*fromJson)(void*, const Json&);
         void (*fromText)(void*, std::string_view);
+        Json (*sample)();
     };
 
     std::string_view name;
@@ -58,6 +59,23 @@ Json ToJson(const T& _value)
         return _value;
     } else {
         return _value.ToString();
+    }
+}
+
+/// A value as a new record holds it, except that each vector holds one element, so that what it nests shows too.
+template <class T>
+Json SampleJson()
+{
+    if constexpr (Record<T>) {
+        T record{};
+        Json object = Json::Object();
+        for (const Field& field : record.ListFields())
+            object.Set(field.name, field.codec->sample());
+        return object;
+    } else if constexpr (IS_VECTOR<T>) {
+        return Json::Array().Add(SampleJson<typename T::value_type>());
+    } else {
+        return ToJson(T{});
     }
 }
 
@@ -133,7 +151,8 @@ template <class T>
 inline constexpr Field::Codec CODEC{
     [](const void* _value) { return ToJson(*static_cast<const T*>(_value)); },
     [](void* _value, const Json& _json) { *static_cast<T*>(_value) = FromJson<T>(_json); },
-    [](void* _value, std::string_view _text) { *static_cast<T*>(_value) = FromText<T>(_text); }};
+    [](void* _value, std::string_view _text) { *static_cast<T*>(_value) = FromText<T>(_text); },
+    [] { return SampleJson<T>(); }};
 
 template <class... T>
 std::vector<Field> MakeFields(std::string_view _names, T&... _values)

@@ -14,6 +14,8 @@ struct SaveBook {
     /// Throws, with the state untouched, for a text that does not parse.
     void (*fromJson)(std::string_view);
     void (*markClean)();
+    /// A record of the system's shape in which every list holds one element, as a new one would hold it.
+    std::string (*sampleJson)();
 
     static std::vector<const SaveBook*>& All();
     /// Null for a name that no system has.
@@ -88,7 +90,13 @@ private:
             else
                 T::FromRecord(FromJson<R>(Json::Parse(_text)));
         };
-        return {T::DB_TABLE_NAME, [] { T::Clear(); }, toJson, fromJson, [] { IsDirty = false; }};
+        const auto sampleJson = []() -> std::string {
+            if constexpr (IS_VECTOR<R>)
+                return Json::Object().Set("items", SampleJson<R>()).ToString();
+            else
+                return SampleJson<R>().ToString();
+        };
+        return {T::DB_TABLE_NAME, [] { T::Clear(); }, toJson, fromJson, [] { IsDirty = false; }, sampleJson};
     }
 };
 

@@ -15,6 +15,7 @@
 #include "game/online/Services.h"
 #include "game/shell/Boot.h"
 #include "tools/drive/StatCheck.h"
+#include "tools/tables/Checks.h"
 
 #include <ctime>
 #include <filesystem>
@@ -42,13 +43,40 @@ std::map<std::string_view, Entry>& Commands()
     return commands;
 }
 
+/// Puts the tables of the folder in place of the shipped ones, and holds them to the packer's checks, with the
+/// shipped tables that they may name.
 void ReplaceTables(const fs::path& _folder)
 {
+    std::set<std::string, std::less<>> replaced;
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
         std::ostringstream text;
         text << std::ifstream(entry.path()).rdbuf();
         DataMgr::ReplaceFile(entry.path().filename(), text.str());
+        replaced.insert(entry.path().filename());
     }
+
+    std::vector<const TableInfo*> readable;
+    Pack::TableTexts texts;
+    bool isSound = true;
+    for (const TableInfo& table : TableInfo::All()) {
+        std::string text = DataMgr::LoadFile(table.fileName);
+        try {
+            if (const auto given = replaced.find(table.fileName); given != replaced.end()) {
+                replaced.erase(given);
+                Pack::CheckColumns(table, text);
+            }
+            readable.push_back(&table);
+            texts.emplace(table.fileName, std::move(text));
+        } catch (const std::exception& error) {
+            Log::Error(Format("{0}: {1}", table.fileName, error.what()));
+            isSound = false;
+        }
+    }
+    for (const std::string& name : replaced)
+        if (name != Localize::FILE_NAME)
+            Log::Warning(Format("{0}: no class reads this table", name));
+    if (!Pack::CheckTables(readable, texts) || !isSound)
+        throw std::invalid_argument("The tables in " + _folder.string() + " have the faults above");
 }
 
 /// The processor time of this thread, which other processes on the machine do not lengthen.

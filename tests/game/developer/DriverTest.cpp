@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 
+#include "engine/TemporaryFolder.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Input.h"
 #include "tools/drive/Driver.h"
@@ -63,6 +64,40 @@ TEST_F(DriverTest, AStepIsTimedByTheProcessorSoThatAWaitOffItCountsForNothing)
     const std::vector<float> times = driver.TakeStepTimes();
     ASSERT_EQ(times.size(), 6);
     EXPECT_LT(*std::ranges::max_element(times), std::chrono::microseconds(NAP).count() / 2);
+}
+
+using DriverTablesTest = GameTest;
+
+TEST_F(DriverTablesTest, GivenTablesAreHeldToThePackersChecksBesideTheShippedOnes)
+{
+    struct Case {
+        std::string_view table, shipped, given, fault;
+    };
+    const Case cases[] = {
+        {"Shop.csv", ",removeads\n", ",removeadss\n", "expected a row of iap.csv by its id, not \"removeadss\""},
+        {"Stage.csv", "mob_01,", "mob_99,", "column monster_type1: expected a rig of the figures, not \"mob_99\""},
+        {"Stage.csv", ",boss_time,", ",boss_timer,", "the game reads no column \"boss_timer\""},
+        {"Monster.csv", "mob_,1", "mob_,one", "Monster.csv"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.given);
+        FirstUse::ResetAll();
+        std::vector<std::string> errors;
+        Log::ErrorLogged().Add([&](std::string_view _message) { errors.emplace_back(_message); });
+        const std::string shipped = DataMgr::LoadFile(test.table);
+        ASSERT_THAT(shipped, testing::HasSubstr(test.shipped));
+        TemporaryFolder tables;
+        tables.Write(std::string(test.table), ReplaceAll(shipped, test.shipped, test.given));
+        EXPECT_THROW(Driver({.tables = tables.path, .isBlank = true}), std::invalid_argument);
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(test.fault)));
+        Log::ErrorLogged().Clear();
+        TakeErrors();
+
+        // Mended, they are taken as they are.
+        tables.Write(std::string(test.table), shipped);
+        EXPECT_NO_THROW(Driver({.tables = tables.path, .isBlank = true}));
+        EXPECT_EQ(TakeErrors(), 0);
+    }
 }
 
 } // namespace

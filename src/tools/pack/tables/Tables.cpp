@@ -5,7 +5,7 @@
 #include "game/data/Table.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/tables/Recipe.h"
-#include "tools/pack/tables/References.h"
+#include "tools/tables/Checks.h"
 
 namespace Kel::Pack {
 
@@ -22,20 +22,6 @@ void Ship(const Folders& _folders, const std::string& _fileName, const std::stri
         WriteFile(plain, _text);
     }
     DataMgr::ReplaceFile(_fileName, _text);
-}
-
-void CheckColumns(const TableInfo& _table, std::string_view _text)
-{
-    const std::vector<std::string_view> lines = CSVReader::SplitLines(_text);
-    TableInfo::Expect(lines.size() > 2, "a comment, a header and rows");
-    const std::vector<std::string_view> known = _table.listColumns();
-    const std::vector<std::string_view> header = CSVReader::SplitCells(lines[1]);
-    for (const std::string_view column : header)
-        if (std::find(known.begin(), known.end(), column) == known.end())
-            throw std::invalid_argument(Format("line 2: the game reads no column \"{0}\"", column));
-    for (size_t line = 2; line < lines.size(); ++line)
-        if (CSVReader::SplitCells(lines[line]).size() > header.size())
-            throw std::invalid_argument(Format("line {0}: more cells than columns; quote a list", line + 1));
 }
 
 /// The placeholders of a text, sorted.
@@ -130,17 +116,7 @@ void PackTables(const Folders& _folders)
         }
     }
 
-    for (const TableInfo* table : shipped) {
-        const int errorsBefore = Log::ErrorCount();
-        try {
-            table->check();
-        } catch (const std::exception& error) {
-            if (Log::ErrorCount() == errorsBefore)
-                Log::Error(Format("{0}: {1}", table->fileName, error.what()));
-        }
-    }
-    for (const std::string& fault : FindBrokenReferences(texts))
-        Log::Error(fault);
+    CheckTables(shipped, texts);
     for (const fs::path& file : ListFiles(_folders.source / "tables", ".csv"))
         if (!read.contains(file))
             Log::Warning(Format("{0}: no class reads this table", file.string()));

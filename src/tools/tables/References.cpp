@@ -1,5 +1,6 @@
-#include "tools/pack/tables/References.h"
+#include "tools/tables/References.h"
 
+#include "engine/animation/FigureLibrary.h"
 #include "engine/records/Format.h"
 #include "engine/records/Strings.h"
 #include "game/core/Localize.h"
@@ -43,11 +44,17 @@ bool IsShopReward(std::string_view _cell)
            ParseEnum<eShopGainItemType>(_cell).value_or(eShopGainItemType::none) != eShopGainItemType::none;
 }
 
+bool IsFigure(std::string_view _cell)
+{
+    return FigureLibrary::HasRig(_cell);
+}
+
 constexpr Target TEXT{{}, {}, &IsText, "a text"};
 constexpr Target ITEM{{}, {}, &IsItem, "an item type"};
+constexpr Target FIGURE{{}, {}, &IsFigure, "a rig of the figures"};
 
 struct Reference {
-    /// A leading * matches the end of a name. Numbered columns (need_id_1, need_id_2) share their rule.
+    /// A leading * matches the end of a name. Numbered columns (need_id_1, need_id_2, monster_type1) share their rule.
     std::string_view column;
     Target target;
     /// Only in this table; a rule for one table replaces the rules for all.
@@ -80,6 +87,10 @@ const Reference REFERENCES[] = {
     {"reward_crew", {"CrewList.csv", "id"}},
     {"reward_slave", {"HeroSlave.csv", "res_name"}},
     {"reward_class_id", {"PlayerClass.csv", "id"}},
+    {"monster_type", FIGURE},
+    {"boss_type", FIGURE},
+    {"prefab_name", FIGURE, "CrewList.csv"},
+    {"res_name", FIGURE, "HeroSlave.csv"},
     {"need_id", {"Equip.csv", "id"}, "EquipSet.csv"},
     {"skill_dmg_table_id", {"Crew.csv", "id"}},
     {"passive_table_id", {"CrewPassiveSkill.csv", "id"}},
@@ -98,9 +109,9 @@ std::string_view BaseName(std::string_view _column)
     const std::string_view name = _column;
     while (!_column.empty() && std::isdigit(static_cast<unsigned char>(_column.back())))
         _column.remove_suffix(1);
-    if (_column.size() == name.size() || !_column.ends_with('_'))
+    if (_column.size() == name.size() || _column.empty())
         return name;
-    return _column.substr(0, _column.size() - 1);
+    return _column.ends_with('_') ? _column.substr(0, _column.size() - 1) : _column;
 }
 
 bool Matches(const Reference& _reference, std::string_view _table, std::string_view _column)
