@@ -165,7 +165,7 @@ void Driver::Step()
     const double start = ReadThreadMicroseconds();
     Application::Step();
     m_stepTimes.push_back(static_cast<float>(ReadThreadMicroseconds() - start));
-    CheckStatTotals();
+    CheckStatTotals(m_toldTotals);
     if (Scene::IsQuitRequested())
         Application::Quit();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/records/Json.h"
+#include "tools/drive/StatCheck.h"
 
 namespace Kel {
 
@@ -73,6 +74,7 @@ private:
     std::string m_temporaryHome;
     std::vector<float> m_stepTimes;
     std::optional<Vec2> m_pressed;
+    ToldTotals m_toldTotals;
 };
 
 } // namespace Kel

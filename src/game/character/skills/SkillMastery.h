@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
+#include "game/data/StatSums.h"
 #include "game/data/Table.h"
 
 namespace Kel {
@@ -35,6 +36,8 @@ public:
     /// The points towards the next level, and those that a level takes.
     static void GetPt(int& _pt, int& _needPt);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 };
 
 } // namespace Kel
