@@ -9,7 +9,7 @@
 namespace Kel {
 
 /// The levels and ranks of all skills add up to points, and the points to levels of skill damage. Nothing is saved:
-/// all is 0 until the first Check.
+/// every change of a skill's record checks it again.
 class SkillMastery : public Table<SkillMastery> {
 public:
     static constexpr std::string_view FILE_NAME = "SkillMastery.csv";
