@@ -165,7 +165,7 @@ void Driver::Step()
     const double start = ReadThreadMicroseconds();
     Application::Step();
     m_stepTimes.push_back(static_cast<float>(ReadThreadMicroseconds() - start));
-    CheckStatTotals(m_toldTotals);
+    m_statCheck.Run();
     if (Scene::IsQuitRequested())
         Application::Quit();
 }

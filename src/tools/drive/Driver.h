@@ -74,7 +74,7 @@ private:
     std::string m_temporaryHome;
     std::vector<float> m_stepTimes;
     std::optional<Vec2> m_pressed;
-    ToldTotals m_toldTotals;
+    StatCheck m_statCheck;
 };
 
 } // namespace Kel

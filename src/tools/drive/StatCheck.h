@@ -7,11 +7,19 @@
 
 namespace Kel {
 
-/// What the last check told of each total, so that a fault is told once and not at every step until it is mended.
-using ToldTotals = std::map<eStatType, std::string>;
+/// Compares every cached stat total with a fresh sum after each step, and logs an error for each that differs, once for
+/// each wrong number. It leaves the totals as they are.
+class StatCheck {
+public:
+    void Run();
 
-/// Logs an error for each cached stat total that a fresh sum no longer gives, and leaves it as it is. The driver runs
-/// it after every step.
-void CheckStatTotals(ToldTotals& _told);
+    /// Summing the sources from their records costs more than a step, so it is done at every tenth; the shares that
+    /// the sources keep are summed at the others. A share that a source failed to work out again stays wrong till then.
+    static constexpr int STEPS_PER_RECORDS = 10;
+
+private:
+    std::map<eStatType, std::string> m_told;
+    int m_steps = 0;
+};
 
 } // namespace Kel

@@ -90,16 +90,12 @@ BigInteger SkillMgr::GetStatValue(eStatType _statType, bool _poison, bool _atkSt
 StatTally SkillMgr::SumRecords() const
 {
     StatTally sums;
-    const std::vector<SkillObj*> passives = GetLivePassives();
-    for (int key = 0; key < ToInt(eStatType::max); ++key) {
-        const auto type = static_cast<eStatType>(key);
-        BigInteger sum;
-        for (const SkillObj* skill : passives)
-            sum += skill->GetRecordedStatValue(type);
-        if (sum != 0)
-            sums.Set(type, Boost(type, sum, &Treasure::GetRecordedOptValue));
-    }
-    return sums;
+    for (const SkillObj* skill : GetLivePassives())
+        skill->AddRecordedStatValues(sums);
+    StatTally boosted;
+    for (const auto& [type, sum] : sums.GetValues())
+        boosted.Set(type, Boost(type, sum, &Treasure::GetRecordedOptValue));
+    return boosted;
 }
 
 bool SkillMgr::IsPassiveContainsByCondition(eSkillConditionType _type) const

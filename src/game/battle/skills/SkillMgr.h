@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/battle/skills/SkillObj.h"
-#include "game/data/StatSums.h"
 #include "game/ui/buttons/UIButtonTab.h"
 #include "game/ui/buttons/UIButtonToggle.h"
 

@@ -236,19 +236,27 @@ BigInteger SkillObj::GetStatValue(eStatType _statType, bool _poison, bool _atkSt
     return GetStatValue(Value, _statType, _poison, _atkStop);
 }
 
-BigInteger SkillObj::GetRecordedStatValue(eStatType _statType) const
+void SkillObj::AddRecordedStatValues(StatTally& _sums) const
+{
+    if (!IsInForce(false, false))
+        return;
+    const Skill::Book& book = Skill::GetBook(ID);
+    const BigInteger value = WorkOutValue(Skill::IsOpen(ID) ? Skill::GetMainValue(ID, Skill::GetLv(ID)) : 0);
+    for (const eStatType type : book.mainStatTypes)
+        _sums.Add(type, value);
+    _sums.Add(book.subStatType, Stat::ConvertStatValue(book.sub_opt_val));
+}
+
+bool SkillObj::IsInForce(bool _poison, bool _atkStop) const
 {
     if (ID <= 0)
-        return 0;
-    const BigInteger skillValue = Skill::IsOpen(ID) ? Skill::GetMainValue(ID, Skill::GetLv(ID)) : 0;
-    return GetStatValue(WorkOutValue(skillValue), _statType, false, false);
+        return false;
+    return IsUsable() || !Has(Condition::poison_monster) || _poison || !Has(Condition::atk_stop_monster) || _atkStop;
 }
 
 BigInteger SkillObj::GetStatValue(const BigInteger& _value, eStatType _statType, bool _poison, bool _atkStop) const
 {
-    if (ID <= 0)
-        return 0;
-    if (!IsUsable() && Has(Condition::poison_monster) && !_poison && Has(Condition::atk_stop_monster) && !_atkStop)
+    if (!IsInForce(_poison, _atkStop))
         return 0;
     const Skill::Book& book = Skill::GetBook(ID);
     return _value * std::count(book.mainStatTypes.begin(), book.mainStatTypes.end(), _statType) +
