@@ -88,8 +88,9 @@ protected:
                 if (!known.contains(type))
                     outdated.push_back(total);
             EXPECT_THAT(outdated, testing::IsEmpty());
-            if (change.moves)
+            if (change.moves) {
                 EXPECT_NE(after, before) << "the change reached no total, so it shows nothing";
+            }
         }
     }
 
@@ -182,7 +183,7 @@ TEST_F(StatTotalsTest, EveryChangeOfEverySourceIsInTheTotalsAtOnce)
                            Treasure::GetPassiveBoost(eStatType::inc_atk) == book.optType ||
                                Treasure::GetPassiveBoost(eStatType::critical) == book.optType ||
                                Treasure::GetPassiveBoost(eStatType::inc_atk_spd) == book.optType});
-    // The passives' share goes with the battle.
+    // The passives' share goes with the battle, and every record of the account with the sign-out.
     changes.push_back({"leaving the battle for the title", [this] {
                            Network().Logout();
                            Do("until Title/Guest 9");
