@@ -20,9 +20,9 @@ std::string DescribeStat(eStatType _statType, float _value);
 
 /// What the open rows of a collection give merely by being owned.
 template <class T>
-StatSums SumOwnStatsOfOpen(const RecordMap<typename T::Data>& _datas)
+StatTally SumOwnStatsOfOpen(const RecordMap<typename T::Data>& _datas)
 {
-    StatSums sums;
+    StatTally sums;
     for (const auto& [id, data] : _datas)
         if (data.is_open)
             sums.Add(T::GetBook(id).ownStatType, T::GetBook(id).intOwnStatVal);

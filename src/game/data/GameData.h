@@ -38,8 +38,9 @@ public:
         BigInteger cached;
         BigInteger fresh;
     };
-    /// Sums the sources of every total that is cached, and keeps the cache as it is.
-    static std::vector<OutdatedTotal> FindOutdatedTotals();
+    /// Sums every total that is cached afresh, and keeps the cache as it is: from the systems' records, past the shares
+    /// that they keep, or from those shares while a held button may keep one behind its records until it is let go.
+    static std::vector<OutdatedTotal> FindOutdatedTotals(bool _fromRecords = true);
 
     // Combat (GameData.Combat.cpp). Attack keeps the stat scale; hit points and mana are plain.
 

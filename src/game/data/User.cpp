@@ -3,6 +3,7 @@
 #include "engine/records/Format.h"
 #include "game/character/appearance/Costume.h"
 #include "game/character/appearance/PhotoFrame.h"
+#include "game/character/growth/PlayerGrowth.h"
 #include "game/core/Localize.h"
 #include "game/core/Util.h"
 #include "game/equipment/gear/Equip.h"
@@ -26,6 +27,8 @@ void User::FromRecord(Data _record)
     SetSystemLanguage(ParseEnum<eLanguage>(_record.systemLanguage).value_or(systemLanguage()));
     TotalPaymentAmount() = TryParseDouble(_record.total_payment_amount).value_or(TotalPaymentAmount());
     Instance() = std::move(_record);
+    // The potentials grow with the level, which a download may change.
+    PlayerGrowth::ResetStatValues();
 }
 
 User::Data& User::Instance()

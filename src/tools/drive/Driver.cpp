@@ -194,7 +194,7 @@ double Driver::Step()
     Application::Step();
     const double microseconds = ReadThreadMicroseconds() - start;
     m_stepTimes.push_back(static_cast<float>(microseconds));
-    CheckStatTotals();
+    m_statCheck.Run();
     if (Scene::IsQuitRequested())
         Application::Quit();
     return microseconds;

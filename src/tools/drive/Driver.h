@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/records/Json.h"
+#include "tools/drive/StatCheck.h"
 
 namespace Kel {
 
@@ -74,6 +75,7 @@ private:
     std::string m_temporaryHome;
     std::vector<float> m_stepTimes;
     std::optional<Vec2> m_pressed;
+    StatCheck m_statCheck;
 };
 
 } // namespace Kel

@@ -190,9 +190,9 @@ TEST_F(FightTest, ATreasureRaisesThePassivesInTheTotalsAsSoonAsItIsBoughtAndUnti
     }
 }
 
-/// Changes an option behind the totals' back, as a source that forgets to mark them would.
+/// Buys a treasure behind the totals' back, as a source that forgets to work out its option again would.
 struct UnmarkedTreasure : Treasure {
-    static void Set(eTreasureType _option, int _value) { GetState().m_OptValues.at(ToInt(_option)) = _value; }
+    static void Open(eTreasureType _option) { GetState().m_Datas.Edit(BookOf(_option).id).is_open = true; }
 };
 
 TEST_F(FightTest, TheDriverTellsOnceOfATotalThatItsSourcesNoLongerGive)
@@ -200,16 +200,16 @@ TEST_F(FightTest, TheDriverTellsOnceOfATotalThatItsSourcesNoLongerGive)
     Duel();
     Mount(2001);
     const BigInteger before = GameData::GetStatValue(eStatType::inc_atk);
-    UnmarkedTreasure::Set(eTreasureType::inc_passive_skill_value_atk, 100);
+    UnmarkedTreasure::Open(eTreasureType::inc_passive_skill_value_atk);
     const std::vector<GameData::OutdatedTotal> outdated = GameData::FindOutdatedTotals();
     ASSERT_EQ(outdated.size(), 1);
     EXPECT_EQ(outdated[0].type, eStatType::inc_atk);
     EXPECT_EQ(outdated[0].cached, before);
     EXPECT_GT(outdated[0].fresh, before);
 
+    // The option that the treasure keeps stays behind its records, and the driver says so once, not at every step.
     Do("run 0.5");
     EXPECT_EQ(TakeErrors(), 1);
-    EXPECT_EQ(GameData::GetStatValue(eStatType::inc_atk), outdated[0].fresh);
 }
 
 TEST_F(FightTest, AWeaponChangeEndsThePassivesEffectsButNotTheRestOfTheBattlefields)

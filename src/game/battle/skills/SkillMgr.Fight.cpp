@@ -68,13 +68,34 @@ bool SkillMgr::IsCritical(bool _stun, bool _airborne) const
     return false;
 }
 
+namespace {
+
+/// A treasure may raise what the passives give of a stat: by its option as kept, or as the records give it.
+BigInteger Boost(eStatType _statType, const BigInteger& _sum, int (*_readOption)(eTreasureType))
+{
+    const std::optional<eTreasureType> treasure = Treasure::GetPassiveBoost(_statType);
+    return treasure && _sum != 0 ? _sum * (100 + _readOption(*treasure)) / 100 : _sum;
+}
+
+} // namespace
+
 BigInteger SkillMgr::GetStatValue(eStatType _statType, bool _poison, bool _atkStop) const
 {
     BigInteger sum;
     for (const SkillObj* skill : GetLivePassives())
         sum += skill->GetStatValue(_statType, _poison, _atkStop);
-    const std::optional<eTreasureType> treasure = Treasure::GetPassiveBoost(_statType);
-    return treasure && sum != 0 ? sum * (100 + Treasure::GetOptValue(*treasure)) / 100 : sum;
+    return Boost(_statType, sum, &Treasure::GetOptValue);
+}
+
+StatTally SkillMgr::SumRecords() const
+{
+    StatTally sums;
+    for (const SkillObj* skill : GetLivePassives())
+        skill->AddRecordedStatValues(sums);
+    StatTally boosted;
+    for (const auto& [type, sum] : sums.GetValues())
+        boosted.Set(type, Boost(type, sum, &Treasure::GetRecordedOptValue));
+    return boosted;
 }
 
 bool SkillMgr::IsPassiveContainsByCondition(eSkillConditionType _type) const

@@ -69,6 +69,8 @@ public:
     /// Whether a passive makes every hit on a stunned or airborne monster critical.
     bool IsCritical(bool _stun, bool _airborne) const;
     BigInteger GetStatValue(eStatType _statType, bool _poison, bool _atkStop) const;
+    /// The passives' share of every stat outside poison and a stopped attack, worked out again from the records.
+    StatTally SumRecords() const;
     bool IsPassiveContainsByCondition(eSkillConditionType _type) const;
     bool IsPassiveContains(int _skill) const;
 

@@ -202,15 +202,13 @@ Sequence SkillObj::ProcessDuration(float _duration)
 void SkillObj::SetValue(int _multiple)
 {
     m_MultiplyCount = _multiple;
-    Value = IsUsable() ? Skill::GetValue(ID) * _multiple : 0;
+    Value = WorkOutValue(Skill::GetValue(ID));
     if (ID <= 0)
         return;
 
     const Skill::Book& book = Skill::GetBook(ID);
     if (_multiple > 0 && (Has(Condition::set_hp) || Has(Condition::hp_fix)) && PlayerObj::Instance->IsLive())
         PlayerObj::Instance->SetHp(book.condition_val);
-    else if (Has(Condition::each_equipped_weapon))
-        Value *= CountMountedWeapons();
     GameData::SetDirty(book.mainStatTypes);
     GameData::SetDirty(book.subStatType);
     ApplyOptions(_multiple > 0);
@@ -235,13 +233,42 @@ void SkillObj::ApplyOptions(bool _isInForce)
 
 BigInteger SkillObj::GetStatValue(eStatType _statType, bool _poison, bool _atkStop) const
 {
+    return GetStatValue(Value, _statType, _poison, _atkStop);
+}
+
+void SkillObj::AddRecordedStatValues(StatTally& _sums) const
+{
+    if (!IsInForce(false, false))
+        return;
+    const Skill::Book& book = Skill::GetBook(ID);
+    const BigInteger value = WorkOutValue(Skill::IsOpen(ID) ? Skill::GetMainValue(ID, Skill::GetLv(ID)) : 0);
+    for (const eStatType type : book.mainStatTypes)
+        _sums.Add(type, value);
+    _sums.Add(book.subStatType, Stat::ConvertStatValue(book.sub_opt_val));
+}
+
+bool SkillObj::IsInForce(bool _poison, bool _atkStop) const
+{
     if (ID <= 0)
-        return 0;
-    if (!IsUsable() && Has(Condition::poison_monster) && !_poison && Has(Condition::atk_stop_monster) && !_atkStop)
+        return false;
+    return IsUsable() || !Has(Condition::poison_monster) || _poison || !Has(Condition::atk_stop_monster) || _atkStop;
+}
+
+BigInteger SkillObj::GetStatValue(const BigInteger& _value, eStatType _statType, bool _poison, bool _atkStop) const
+{
+    if (!IsInForce(_poison, _atkStop))
         return 0;
     const Skill::Book& book = Skill::GetBook(ID);
-    return Value * std::count(book.mainStatTypes.begin(), book.mainStatTypes.end(), _statType) +
+    return _value * std::count(book.mainStatTypes.begin(), book.mainStatTypes.end(), _statType) +
            (book.subStatType == _statType ? Stat::ConvertStatValue(book.sub_opt_val) : 0);
+}
+
+BigInteger SkillObj::WorkOutValue(const BigInteger& _skillValue) const
+{
+    if (!IsUsable())
+        return 0;
+    const BigInteger value = _skillValue * m_MultiplyCount;
+    return Has(Condition::each_equipped_weapon) ? value * CountMountedWeapons() : value;
 }
 
 void SkillObj::ActivateOn(eSkillConditionType _condition)

@@ -4,6 +4,7 @@
 #include "game/character/skills/SkillTypes.h"
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
+#include "game/data/StatSums.h"
 
 namespace Kel {
 
@@ -34,6 +35,8 @@ public:
     /// After the skill's level has changed.
     void ResetValue() { SetValue(m_MultiplyCount); }
     BigInteger GetStatValue(eStatType _statType, bool _poison, bool _atkStop) const;
+    /// What it would give outside poison and a stopped attack, were its value worked out again from the records.
+    void AddRecordedStatValues(StatTally& _sums) const;
 
     // What happens in the fight.
     void AddConditionAttackCount();
@@ -47,6 +50,11 @@ public:
 private:
     void Clear();
     void SetValue(int _multiple);
+    /// Its value at the current multiple, for a skill of that value.
+    BigInteger WorkOutValue(const BigInteger& _skillValue) const;
+    /// Whether it gives its stats at all.
+    bool IsInForce(bool _poison, bool _atkStop) const;
+    BigInteger GetStatValue(const BigInteger& _value, eStatType _statType, bool _poison, bool _atkStop) const;
     void ApplyOptions(bool _isInForce);
     bool Has(eSkillConditionType _condition) const;
     bool Has(eSkillOptType _option) const;

@@ -122,6 +122,23 @@ BigInteger Costume::GetStatValue(eStatType _statType)
     return GetState().m_OwnStatValues.Get(_statType) + GetState().m_MountStatValues.Get(_statType);
 }
 
+StatTally Costume::SumRecords()
+{
+    StatTally sums = SumOwnStatsOfOpen<Costume>(GetState().m_Datas);
+    sums.Add(SumMountStats());
+    return sums;
+}
+
+StatTally Costume::SumMountStats()
+{
+    StatTally sums;
+    for (const eEquipType weaponType : WEAPON_TYPES) {
+        const Book& book = GetBook(GetUsedID(weaponType));
+        sums.Add(book.mountStatType, book.intMountStatVal);
+    }
+    return sums;
+}
+
 void Costume::ResetOwnStatValue()
 {
     GetState().m_OwnStatValues = SumOwnStatsOfOpen<Costume>(GetState().m_Datas);
@@ -129,12 +146,7 @@ void Costume::ResetOwnStatValue()
 
 void Costume::ResetMountStatValue()
 {
-    StatSums& bonus = GetState().m_MountStatValues;
-    bonus = {};
-    for (const eEquipType weaponType : WEAPON_TYPES) {
-        const Book& book = GetBook(GetUsedID(weaponType));
-        bonus.Add(book.mountStatType, book.intMountStatVal);
-    }
+    GetState().m_MountStatValues = SumMountStats();
 }
 
 } // namespace Kel

@@ -89,8 +89,11 @@ public:
     static void SetUsedID(eEquipType _weaponType, int _id);
 
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
 private:
+    static StatTally SumMountStats();
     static void ResetOwnStatValue();
     static void ResetMountStatValue();
 };

@@ -126,4 +126,9 @@ void PhotoFrame::ResetOwnStatValue()
     GetState().m_OwnStatValues = SumOwnStatsOfOpen<PhotoFrame>(GetState().m_Datas);
 }
 
+StatTally PhotoFrame::SumRecords()
+{
+    return SumOwnStatsOfOpen<PhotoFrame>(GetState().m_Datas);
+}
+
 } // namespace Kel

@@ -85,6 +85,8 @@ public:
     static void SetUsedID(int _id);
 
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
 private:
     static bool SetProgress(int _id, int64_t _progress);

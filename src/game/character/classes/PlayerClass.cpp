@@ -33,7 +33,7 @@ PlayerClass::Stats MakeStats(const std::vector<eStatType>& _statTypes, int _lv, 
     return stats;
 }
 
-void AddStats(StatSums& _bonus, const PlayerClass::Stats& _stats)
+void AddStats(StatTally& _bonus, const PlayerClass::Stats& _stats)
 {
     for (const auto& [statType, stat] : _stats)
         _bonus.Add(statType, stat.GetValue());
@@ -164,20 +164,37 @@ BigInteger PlayerClass::GetStatValue(eStatType _statType)
     return GetState().m_OwnStatValues.Get(_statType) + GetState().m_MountStatValues.Get(_statType);
 }
 
+StatTally PlayerClass::SumRecords()
+{
+    StatTally sums = SumOwnStats();
+    sums.Add(SumMountStats());
+    return sums;
+}
+
+StatTally PlayerClass::SumOwnStats()
+{
+    StatTally sums;
+    for (const auto& [id, data] : GetState().m_Datas)
+        AddStats(sums, GetOwnStatData(id));
+    return sums;
+}
+
+StatTally PlayerClass::SumMountStats()
+{
+    StatTally sums;
+    if (GetState().m_mountId >= 1)
+        AddStats(sums, GetMountStatData(GetState().m_mountId));
+    return sums;
+}
+
 void PlayerClass::ResetOwnStatValue()
 {
-    State& state = GetState();
-    state.m_OwnStatValues = {};
-    for (const auto& [id, data] : state.m_Datas)
-        AddStats(state.m_OwnStatValues, GetOwnStatData(id));
+    GetState().m_OwnStatValues = SumOwnStats();
 }
 
 void PlayerClass::ResetMountStatValue()
 {
-    State& state = GetState();
-    state.m_MountStatValues = {};
-    if (state.m_mountId >= 1)
-        AddStats(state.m_MountStatValues, GetMountStatData(state.m_mountId));
+    GetState().m_MountStatValues = SumMountStats();
 }
 
 } // namespace Kel

@@ -104,8 +104,12 @@ public:
     static Stats GetMountStatData(int _id);
     static Stats GetOwnStatData(int _id);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
 private:
+    static StatTally SumOwnStats();
+    static StatTally SumMountStats();
     static void ResetOwnStatValue();
     static void ResetMountStatValue();
 };

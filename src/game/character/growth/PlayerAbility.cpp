@@ -35,7 +35,7 @@ void PlayerAbility::FromRecord(const std::vector<Data>& _records)
 {
     State& state = GetState();
     state.m_Datas = Data::Index(_records, MAX_BOOK_CNT());
-    state.m_StatValues = {};
+    state.m_StatValues = StatTally{};
     for (const auto& [id, data] : state.m_Datas)
         SetStatData(id, data.lv);
 }
@@ -135,6 +135,14 @@ BigInteger PlayerAbility::GetLvupNeedGold(int _id, int64_t _lv)
 void PlayerAbility::SetStatData(int _id, int64_t _lv)
 {
     GetState().m_StatValues.Set(GetBook(_id).statType, GetValue(_id, _lv));
+}
+
+StatTally PlayerAbility::SumRecords()
+{
+    StatTally sums;
+    for (const auto& [id, data] : GetState().m_Datas)
+        sums.Add(GetBook(id).statType, GetValue(id, data.lv));
+    return sums;
 }
 
 } // namespace Kel

@@ -61,6 +61,8 @@ public:
 
     static BigInteger GetValue(int _id, int64_t _lv);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
 private:
     static float GetLvupValue(int _id, int64_t _lv);

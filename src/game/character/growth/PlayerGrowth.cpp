@@ -87,4 +87,12 @@ BigInteger PlayerGrowth::GetStatValue(eStatType _statType)
     return GetState().m_StatValues.Get(_statType);
 }
 
+StatTally PlayerGrowth::SumRecords()
+{
+    StatTally sums;
+    for (int id = 1; id <= MAX_BOOK_CNT(); ++id)
+        sums.Add(GetBook(id).statType, GetValue(id, GetLv(id)));
+    return sums;
+}
+
 } // namespace Kel

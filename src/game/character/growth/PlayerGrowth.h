@@ -57,6 +57,8 @@ public:
     static void ResetStatValue(int _id);
     static void ResetStatValues();
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 };
 
 } // namespace Kel

@@ -99,10 +99,15 @@ BigInteger WeaponMastery::GetStatValue(eStatType _statType)
 
 void WeaponMastery::ResetStatValues()
 {
-    State& state = GetState();
-    state.m_StatValues = {};
-    for (const auto& [id, data] : state.m_Datas)
-        state.m_StatValues.Add(GetBook(id).statType, GetValue(id));
+    GetState().m_StatValues = SumRecords();
+}
+
+StatTally WeaponMastery::SumRecords()
+{
+    StatTally sums;
+    for (const auto& [id, data] : GetState().m_Datas)
+        sums.Add(GetBook(id).statType, GetValue(id));
+    return sums;
 }
 
 } // namespace Kel

@@ -68,6 +68,8 @@ public:
     static BigInteger GetValue(eEquipType _id, int _lv) { return GetLinearStat(_lv, GetBook(_id).stat_lvup_val); }
     static BigInteger GetValue(eEquipType _id) { return GetValue(_id, GetLv(_id)); }
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
 private:
     static void ResetStatValues();

@@ -101,12 +101,17 @@ BigInteger PlayerPromotionOpt::GetResetChip(int /*_slot*/, int _cnt)
 
 void PlayerPromotionOpt::ResetStatValue()
 {
-    StatSums& bonus = GetState().m_StatValues;
-    bonus = {};
+    GetState().m_StatValues = SumRecords();
+}
+
+StatTally PlayerPromotionOpt::SumRecords()
+{
+    StatTally sums;
     for (int id = 1; id <= PlayerPromotion::GetCurrOpenID(); ++id) {
         const Data data = Get(GetUsedSlot(), id);
-        bonus.Add(data.type, data.value);
+        sums.Add(data.type, data.value);
     }
+    return sums;
 }
 
 BigInteger PlayerPromotionOpt::GetStatValue(eStatType _statType)

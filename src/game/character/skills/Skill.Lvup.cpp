@@ -1,6 +1,5 @@
 #include "game/character/skills/Skill.h"
 
-#include "game/character/skills/SkillMastery.h"
 #include "game/core/Localize.h"
 #include "game/data/Item.h"
 #include "game/equipment/gear/Equip.h"
@@ -94,7 +93,6 @@ bool Skill::BuyStep(int _id)
     if (!step.isRankup && GetSkillType(_id) == eSkillType::active)
         Mission::AddProgress(eMissionType::active_skill_lvup, 1);
     Mission::Save(true);
-    SkillMastery::Check();
     return true;
 }
 

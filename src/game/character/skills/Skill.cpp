@@ -3,6 +3,7 @@
 #include "game/character/TableStats.h"
 #include "game/character/appearance/PhotoFrame.h"
 #include "game/character/skills/PopupSkillGet.h"
+#include "game/character/skills/SkillMastery.h"
 #include "game/character/skills/SkillPrices.h"
 #include "game/data/GameData.h"
 #include "game/data/Stat.h"
@@ -29,6 +30,13 @@ void Skill::FromRecord(const std::vector<Data>& _records)
         state.m_Datas.Edit(record.id) = record;
         SetMainValue(record.id);
     }
+    SkillMastery::Check();
+}
+
+void Skill::Clear()
+{
+    GetState() = {};
+    SkillMastery::Check();
 }
 
 Event<int>& Skill::Opened()
@@ -51,6 +59,7 @@ void Skill::Set(int _id, Data _data)
     _data.lv = std::min(_data.lv, GetMaxLv(_id));
     GetState().m_Datas.Edit(_id) = _data;
     SetMainValue(_id);
+    SkillMastery::Check();
 }
 
 void Skill::SetOpen(int _id, bool _isOpen)

@@ -93,6 +93,8 @@ public:
     };
     static std::vector<Data> ToRecord();
     static void FromRecord(const std::vector<Data>& _records);
+    /// The skill mastery follows.
+    static void Clear();
 
     // The table (Skill.Table.cpp)
 

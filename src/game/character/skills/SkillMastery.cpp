@@ -23,6 +23,19 @@ State& GetState()
     return state.Get();
 }
 
+int CountPoints()
+{
+    const SkillMastery::Book& book = SkillMastery::GetBook();
+    const int ranks = Skill::GetTotalRank();
+    return book.rankup_pt * ranks + book.lvup_pt * (Skill::GetTotalLv() - ranks);
+}
+
+int LvOf(int _points)
+{
+    const int need = SkillMastery::GetBook().lvup_need_pt;
+    return need != 0 ? _points / need : 0;
+}
+
 } // namespace
 
 const SkillMastery::Book& SkillMastery::GetBook()
@@ -38,14 +51,19 @@ Action& SkillMastery::ProgressListener()
 void SkillMastery::Check()
 {
     const Book& book = GetBook();
-    const int ranks = Skill::GetTotalRank();
-    const int points = book.rankup_pt * ranks + book.lvup_pt * (Skill::GetTotalLv() - ranks);
-
+    const int points = CountPoints();
     State& state = GetState();
-    state.m_lv = book.lvup_need_pt != 0 ? points / book.lvup_need_pt : 0;
+    state.m_lv = LvOf(points);
     state.m_pt = points - state.m_lv * book.lvup_need_pt;
-    state.m_StatValue.Set(eStatType::inc_skill_dmg, Stat::ConvertStatValue(state.m_lv * book.inc_skill_dmg));
+    state.m_StatValue = SumRecords();
     state.m_ProgressListener();
+}
+
+StatTally SkillMastery::SumRecords()
+{
+    StatTally sums;
+    sums.Set(eStatType::inc_skill_dmg, Stat::ConvertStatValue(LvOf(CountPoints()) * GetBook().inc_skill_dmg));
+    return sums;
 }
 
 int SkillMastery::GetLv()

@@ -3,12 +3,13 @@
 #include "engine/core/Callback.h"
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
+#include "game/data/StatSums.h"
 #include "game/data/Table.h"
 
 namespace Kel {
 
 /// The levels and ranks of all skills add up to points, and the points to levels of skill damage. Nothing is saved:
-/// all is 0 until the first Check.
+/// every change of a skill's record checks it again.
 class SkillMastery : public Table<SkillMastery> {
 public:
     static constexpr std::string_view FILE_NAME = "SkillMastery.csv";
@@ -35,6 +36,8 @@ public:
     /// The points towards the next level, and those that a level takes.
     static void GetPt(int& _pt, int& _needPt);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 };
 
 } // namespace Kel

@@ -200,4 +200,12 @@ BigInteger Crew::GetStatValue(eStatType _statType)
            CrewOpt::GetStatValue(_statType);
 }
 
+StatTally Crew::SumRecords()
+{
+    StatTally sums = CrewBonusStat::SumRecords();
+    sums.Add(CrewPassiveSkill::SumRecords());
+    sums.Add(CrewOpt::SumRecords());
+    return sums;
+}
+
 } // namespace Kel

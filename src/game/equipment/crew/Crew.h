@@ -5,6 +5,7 @@
 #include "game/data/Kinds.h"
 #include "game/data/RecordMap.h"
 #include "game/data/Saved.h"
+#include "game/data/StatSums.h"
 #include "game/data/Table.h"
 
 namespace Kel {
@@ -74,6 +75,8 @@ public:
 
     /// Level bonuses, passive skills and options.
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 };
 
 } // namespace Kel

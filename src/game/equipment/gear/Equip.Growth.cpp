@@ -16,7 +16,7 @@ Equip::StatGroup MakeGroup(const std::vector<eStatType>& _types, int _lv, float 
     return group;
 }
 
-void AddGroup(StatSums& _sums, const Equip::StatGroup& _group)
+void AddGroup(StatTally& _sums, const Equip::StatGroup& _group)
 {
     for (const eStatType type : _group.types)
         _sums.Add(type, _group.data.GetValue());
@@ -58,14 +58,19 @@ BigInteger Equip::GetStatValue(eStatType _statType)
 
 void Equip::ResetStatValue()
 {
-    StatSums sums;
+    GetState().m_StatValues = SumRecords();
+}
+
+StatTally Equip::SumRecords()
+{
+    StatTally sums;
     for (const auto& [id, data] : GetState().m_Datas)
         for (const StatGroup& group : GetOwnStatData(id))
             AddGroup(sums, group);
     for (eEquipType type = eEquipType::scythe; type < eEquipType::max; type = Offset(type, 1))
         if (IsOpenEquipType(type) && IsOpen(GetMountID(type)))
             AddGroup(sums, GetMountStatData(GetMountID(type)));
-    GetState().m_StatValues = sums;
+    return sums;
 }
 
 int Equip::GetLv(int _id)

@@ -122,6 +122,8 @@ public:
     /// These count for every owned item, mounted or not.
     static std::array<StatGroup, OWN_GROUP_CNT> GetOwnStatData(int _id);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
     static int GetLv(int _id);
     /// With what the treasures add.

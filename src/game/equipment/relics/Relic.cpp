@@ -153,10 +153,15 @@ std::vector<int> Relic::GetIdsBelowMax()
 
 void Relic::ResetStatValue()
 {
-    StatSums sums;
+    GetState().m_StatValues = SumRecords();
+}
+
+StatTally Relic::SumRecords()
+{
+    StatTally sums;
     for (const Book& book : GetBooks())
         sums.Add(book.statType, GetValue(book.id));
-    GetState().m_StatValues = sums;
+    return sums;
 }
 
 } // namespace Kel

@@ -68,6 +68,8 @@ public:
 
     static BigInteger GetValue(int _id);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
     /// Whether the formulas apply the relics' value of the stat as a factor of its own, outside the total.
     static bool IsMultiplier(eStatType _statType);
     /// With the current value, and with the value of one level.

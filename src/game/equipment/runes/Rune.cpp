@@ -81,11 +81,16 @@ std::string Rune::GetDesc(int _id)
 
 void Rune::ResetStatValue()
 {
-    StatSums sums;
+    GetState().m_StatValues = SumRecords();
+}
+
+StatTally Rune::SumRecords()
+{
+    StatTally sums;
     for (const Book& book : GetBooks())
         if (GetState().m_Datas.Contains(book.id))
             sums.Add(book.statType, GetStatValue(book.id));
-    GetState().m_StatValues = sums;
+    return sums;
 }
 
 } // namespace Kel

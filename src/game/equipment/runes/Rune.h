@@ -56,6 +56,8 @@ public:
     static BigInteger GetStatValue(int _id, int _lv);
     static BigInteger GetStatValue(int _id) { return GetStatValue(_id, GetLv(_id)); }
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
     static std::string GetDesc(int _id);
 
 private:

@@ -68,11 +68,16 @@ BigInteger EquipSet::GetStatValue(eStatType _statType)
 
 void EquipSet::ResetStatValue()
 {
-    StatSums sums;
+    GetState().m_StatValues = SumRecords();
+}
+
+StatTally EquipSet::SumRecords()
+{
+    StatTally sums;
     for (const Book& book : GetBooks())
         if (IsRewarded(book.id))
             sums.Add(book.statType, book.intStatVal);
-    GetState().m_StatValues = sums;
+    return sums;
 }
 
 } // namespace Kel

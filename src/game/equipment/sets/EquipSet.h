@@ -51,6 +51,8 @@ public:
     /// Opens the sets that are complete.
     static void CheckOpen();
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
 private:
     static void ResetStatValue();

@@ -42,6 +42,15 @@ int Treasure::GetOptValue(eTreasureType _type)
     return GetState().m_OptValues.at(ToInt(_type));
 }
 
+int Treasure::GetRecordedOptValue(eTreasureType _type)
+{
+    int value = 0;
+    for (const Book& book : GetBooks())
+        if (book.optType == _type && IsOpen(book.id))
+            value = book.opt_val;
+    return value;
+}
+
 bool Treasure::IsOpen(int _id)
 {
     return GetState().m_Datas.Get(_id).is_open;

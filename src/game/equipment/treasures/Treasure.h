@@ -58,6 +58,8 @@ public:
 
     /// 0 while no treasure grants the option. Of several that do, the last one counts.
     static int GetOptValue(eTreasureType _type);
+    /// The same, found afresh in the records.
+    static int GetRecordedOptValue(eTreasureType _type);
     static bool IsOpen(int _id);
     static void SetOpen(int _id);
     static std::string GetDesc(int _id);

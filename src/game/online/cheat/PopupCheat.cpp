@@ -1,6 +1,7 @@
 #include "game/online/cheat/PopupCheat.h"
 
 #include "game/battle/tables/Stage.h"
+#include "game/character/growth/PlayerGrowth.h"
 #include "game/character/skills/Skill.h"
 #include "game/core/Global.h"
 #include "game/core/Settings.h"
@@ -105,6 +106,7 @@ void PopupCheat::ApplyPlayer()
 {
     if (const int lv = ClampTo(m_ScrollItemCheatPlayers[0]->GetValue(), User::GetMaxLv()); lv > 0) {
         User::SetLv(lv);
+        PlayerGrowth::ResetStatValues();
         User::CheckContentsByLv(true);
     }
     if (const int stage = ClampTo(m_ScrollItemCheatPlayers[1]->GetValue(), Stage::MAX_BOOK_CNT()); stage > 0)

@@ -98,12 +98,17 @@ int CrewOpt::GetResetChip(int _cnt)
 
 void CrewOpt::ResetStatValue()
 {
-    StatSums sums;
+    GetState().m_StatValues = SumRecords();
+}
+
+StatTally CrewOpt::SumRecords()
+{
+    StatTally sums;
     for (const auto& [id, data] : GetState().m_Datas) {
         const int increase = CrewList::GetIncOptSlotStatValue(id / TYPE_OFFSET, id % TYPE_OFFSET);
         sums.Add(data.type, BigInteger(data.value) * (100 + increase) / 100);
     }
-    GetState().m_StatValues = sums;
+    return sums;
 }
 
 BigInteger CrewOpt::GetStatValue(eStatType _statType)

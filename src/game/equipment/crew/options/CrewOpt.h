@@ -62,6 +62,8 @@ public:
 
     static void ResetStatValue();
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 
 private:
     static Data& Edit(int _crewType, int _slot);

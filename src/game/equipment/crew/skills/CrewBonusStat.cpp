@@ -60,4 +60,12 @@ BigInteger CrewBonusStat::GetStatValue(eStatType _statType)
     return sum;
 }
 
+StatTally CrewBonusStat::SumRecords()
+{
+    StatTally sums;
+    for (const Book& book : GetBooks())
+        sums.Add(book.statType, GetValue(book.id));
+    return sums;
+}
+
 } // namespace Kel

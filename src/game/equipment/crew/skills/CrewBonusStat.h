@@ -2,6 +2,7 @@
 
 #include "game/core/BigInteger.h"
 #include "game/data/Kinds.h"
+#include "game/data/StatSums.h"
 #include "game/data/Table.h"
 
 namespace Kel {
@@ -30,6 +31,8 @@ public:
     static BigInteger GetValue(int _id);
     static std::string GetDesc(int _id);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 };
 
 } // namespace Kel

@@ -19,12 +19,17 @@ void CrewPassiveSkill::Derive(Book& _book)
 
 void CrewPassiveSkill::OnChanged()
 {
-    StatSums sums;
+    GetState().m_StatValues = SumRecords();
+    Crew::CheckLv();
+}
+
+StatTally CrewPassiveSkill::SumRecords()
+{
+    StatTally sums;
     for (const Book& book : GetBooks())
         if (IsOpen(book.id))
             sums.Add(book.statType, GetValue(book.id));
-    GetState().m_StatValues = sums;
-    Crew::CheckLv();
+    return sums;
 }
 
 BigInteger CrewPassiveSkill::GetValue(int _id)

@@ -47,6 +47,8 @@ public:
     /// Pays both costs of the next level, or neither. The caller saves.
     static bool PayLvup(int _id);
     static BigInteger GetStatValue(eStatType _statType);
+    /// Those shares added up afresh from the records, which the cached ones must always equal.
+    static StatTally SumRecords();
 };
 
 } // namespace Kel
