@@ -92,6 +92,61 @@ TEST_F(DrawTest, AFrameSplitBetweenPagesIsPackedAfreshOntoOneAndDrawsTheSame)
     EXPECT_LE(difference, 1);
 }
 
+TEST(Atlas, AFrameSplitBetweenSmallPagesIsPackedAfreshButTheLargePagesItDrewStayAsTheyAre)
+{
+    // A crowded atlas starts afresh, and leaves nothing to measure the next fresh start by.
+    for (const AtlasRegion first = Atlas::Add(Bitmap(1500, 1500)); Atlas::Holds(first);) {
+        Atlas::Add(Bitmap(1500, 1500));
+        Atlas::Trim();
+    }
+    Atlas::Trim();
+    ASSERT_TRUE(Atlas::Pages().empty());
+
+    const auto patterned = [](int _side, uint8_t _seed) {
+        Bitmap picture(_side, _side);
+        for (int y = 0; y < _side; ++y)
+            for (int x = 0; x < _side; ++x)
+                picture.At(x, y) = {uint8_t(x + _seed), uint8_t(y), uint8_t(x ^ y), 255};
+        return picture;
+    };
+    const auto same = [](const std::optional<Bitmap>& _read, const Bitmap& _picture) {
+        return _read && _read->Pixels().size() == _picture.Pixels().size() &&
+               std::memcmp(_read->Pixels().data(), _picture.Pixels().data(), _picture.Pixels().size() * 4) == 0;
+    };
+    const Bitmap backdrop = patterned(1000, 1);
+    const Bitmap icon = patterned(8, 2);
+    const AtlasRegion drawn = Atlas::Add(backdrop);
+    const AtlasRegion small = Atlas::Add(icon);
+    for (const size_t pages = Atlas::Pages().size(); Atlas::Pages().size() == pages;)
+        Atlas::Add(Bitmap(8, 8));
+    AtlasRegion undrawn;
+    while ((undrawn = Atlas::Add(backdrop)).page == drawn.page) {
+    }
+    ASSERT_EQ(Atlas::Pages().size(), 4u);
+    const Pixel* pixels = &Atlas::Pages()[drawn.page].pixels.At(0, 0);
+
+    const std::array lastPages{drawn.page, small.page, small.page + 1};
+    Atlas::Trim(30, lastPages);
+    ASSERT_FALSE(Atlas::Holds(drawn));
+    EXPECT_EQ(Atlas::Pages().size(), size_t(drawn.page + 1)) << "only the large page that the frame drew is kept";
+
+    // The rest is copied from the pages left behind, and stays the same.
+    for (const auto& [lapsed, picture] : {std::pair{small, &icon}, std::pair{undrawn, &backdrop}}) {
+        const std::optional<AtlasRegion> copied = Atlas::Recover(lapsed);
+        ASSERT_TRUE(copied && Atlas::Holds(*copied));
+        EXPECT_TRUE(same(Atlas::Read(*copied), *picture));
+    }
+    // What lies on the kept page needs no copy, even once those pages are gone.
+    for (int frame = 0; frame < 60; ++frame)
+        Atlas::Trim();
+    const std::optional<AtlasRegion> kept = Atlas::Recover(drawn);
+    ASSERT_TRUE(kept && Atlas::Holds(*kept));
+    EXPECT_EQ(kept->page, drawn.page);
+    EXPECT_EQ(kept->uv.min, drawn.uv.min);
+    EXPECT_EQ(&Atlas::Pages()[kept->page].pixels.At(0, 0), pixels);
+    EXPECT_TRUE(same(Atlas::Read(*kept), backdrop));
+}
+
 TEST_F(DrawTest, ARendererThatHoldsThePagesGetsEachPictureWithItsBorderAndThePagesKeepNoCopy)
 {
     std::vector<std::pair<int, Bitmap>> uploads;

@@ -1,5 +1,7 @@
 #include "engine/draw/Atlas.h"
 
+#include <ranges>
+
 namespace Kel {
 
 namespace {
@@ -130,8 +132,11 @@ AtlasRegion Atlas::White(int _page)
 
 std::optional<AtlasRegion> Atlas::Recover(const AtlasRegion& _lapsed)
 {
-    if (_lapsed.generation + 1 != m_generation || _lapsed.page < 0 || _lapsed.page >= std::ssize(m_retired) ||
-        m_retired[_lapsed.page].pixels.Width() == 0)
+    if (_lapsed.generation + 1 != m_generation || _lapsed.page < 0)
+        return std::nullopt;
+    if (_lapsed.page < std::ssize(m_kept) && m_kept[_lapsed.page])
+        return AtlasRegion{_lapsed.page, _lapsed.uv, m_generation};
+    if (_lapsed.page >= std::ssize(m_retired) || m_retired[_lapsed.page].pixels.Width() == 0)
         return std::nullopt;
     return Add(m_retired[_lapsed.page].pixels.Cropped(ToArea(_lapsed)));
 }
@@ -147,7 +152,7 @@ std::optional<Bitmap> Atlas::Read(const AtlasRegion& _region)
     return Pages()[_region.page].pixels.Cropped(area);
 }
 
-void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
+void Atlas::Trim(int _lastDrawCalls, std::span<const int> _lastPages)
 {
     // A single frame that needs all these pages would fill them again at once, every frame.
     static size_t pagesAfterRestart = 0;
@@ -162,13 +167,24 @@ void Atlas::Trim(int _lastDrawCalls, int _lastSmallPages)
     if (std::exchange(hasJustRestarted, false))
         pagesAfterRestart = Pages().size();
 
+    const auto isOfKind = [](bool _isForLarge) {
+        return [_isForLarge](int _page) {
+            return _page >= 0 && _page < std::ssize(Pages()) && Pages()[_page].isForLarge == _isForLarge;
+        };
+    };
+    const auto smallPages = std::ranges::count_if(_lastPages, isOfKind(false));
+
     const bool isCrowded = Pages().size() > std::max(MOST_PAGES, pagesAfterRestart + 1);
     // What is drawn together went to whichever page had room when it was first drawn. Packing the frame afresh puts it
     // together again, unless it was packed just so already.
-    const bool isSplit = _lastDrawCalls > SPLIT_DRAW_CALLS && _lastSmallPages > 1 && Pages().size() > pagesAfterRestart;
+    const bool isSplit = _lastDrawCalls > SPLIT_DRAW_CALLS && smallPages > 1 && Pages().size() > pagesAfterRestart;
     if (!isCrowded && !isSplit)
         return;
-    Restart();
+    // Crowded, the large pages go too: they may hold the backdrops of scenes long left.
+    std::vector<int> large;
+    if (!isCrowded)
+        std::ranges::copy_if(_lastPages, std::back_inserter(large), isOfKind(true));
+    Restart(large);
     hasJustRestarted = true;
 }
 
@@ -189,15 +205,36 @@ void Atlas::Flush()
     m_pendingBytes = 0;
 }
 
-void Atlas::Restart()
+void Atlas::Restart(std::span<const int> _kept)
 {
-    // What waits is of pages that are gone.
-    m_pending.clear();
-    m_pendingBytes = 0;
     m_retired = std::move(Pages());
     m_retiredFrames = 0;
     Pages().clear();
     ++m_generation;
+    m_kept.assign(m_retired.size(), false);
+    // Only among the first pages, as those before a kept one are made afresh and would crowd the atlas.
+    for (const int page : _kept)
+        if (page >= 0 && page < std::min(std::ssize(m_retired), static_cast<ptrdiff_t>(MOST_PAGES)) &&
+            m_retired[page].isForLarge)
+            m_kept[page] = true;
+
+    // What waits is of pages that are gone, but for those kept.
+    std::erase_if(m_pending, [](const Piece& _piece) { return !m_kept[_piece.page]; });
+    m_pendingBytes = 0;
+    for (const Piece& piece : m_pending)
+        m_pendingBytes += piece.pixels.Pixels().size() * sizeof(Pixel);
+
+    // A kept page stays at its place, where a renderer holds it; the places before it get fresh pages.
+    const auto last = std::ranges::find(m_kept | std::views::reverse, true);
+    const int count = static_cast<int>(std::distance(last, m_kept.rend()));
+    for (int page = 0; page < count; ++page) {
+        if (!m_kept[page]) {
+            AddPage(false);
+            continue;
+        }
+        Pages().push_back(std::exchange(m_retired[page], {}));
+        Pages().back().white.generation = m_generation;
+    }
 }
 
 } // namespace Kel

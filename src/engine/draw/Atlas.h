@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/core/Geometry.h"
 #include "engine/draw/Bitmap.h"
@@ -43,19 +44,23 @@ public:
     static AtlasRegion Add(const Bitmap& _picture);
     static bool Holds(const AtlasRegion& _region) { return _region.generation == m_generation; }
     /// A picture that lapsed with the last fresh start, copied from the pages it left behind, which are kept for a few
-    /// frames: that costs far less than drawing or decoding it again. Empty when they are gone.
+    /// frames: that costs far less than drawing or decoding it again. Empty when they are gone. Where its page was
+    /// kept, it stays where it is, until the next fresh start.
     static std::optional<AtlasRegion> Recover(const AtlasRegion& _lapsed);
     /// The pixels of a picture that the atlas holds as it was added; empty when it does not, or took it halved.
     static std::optional<Bitmap> Read(const AtlasRegion& _region);
     /// A white spot, on that page if it exists.
     static AtlasRegion White(int _page);
-    /// Between frames, with how many draw calls the last one took and over how many pages of small pictures: starts
-    /// afresh if the pages have grown too many, or if that frame was split between pages that it would fit in one of.
-    static void Trim(int _lastDrawCalls = 0, int _lastSmallPages = 0);
+    /// Between frames, with how many draw calls the last one took and the pages it drew from: starts afresh if the
+    /// pages have grown too many, or if that frame was split between pages of small pictures that it would fit in one
+    /// of. The pages of large pictures that the frame drew are kept as they are.
+    static void Trim(int _lastDrawCalls = 0, std::span<const int> _lastPages = {});
 
     static std::vector<Page>& Pages();
     /// Packs afresh from the next picture on, as for a new scene: what was drawn before goes in again when it is drawn.
-    static void Restart();
+    /// The pages of large pictures named are kept where they are: what they hold lapses too, and is recovered as it
+    /// stands, without a copy, since a backdrop costs more to copy than a frame has.
+    static void Restart(std::span<const int> _kept = {});
     /// Takes each picture, with its border, to the place on its page where it was put.
     using Uploader = std::function<void(int _page, const Bitmap::Area& _area, const Bitmap& _piece)>;
     /// A renderer whose textures hold the pages is given the pictures put in since the last flush, and the pages made
@@ -81,6 +86,8 @@ private:
     static inline std::vector<Piece> m_pending;
     static inline size_t m_pendingBytes = 0;
     static inline std::vector<Page> m_retired;
+    /// By page, whether the last fresh start kept it.
+    static inline std::vector<bool> m_kept;
     static inline int m_retiredFrames = 0;
     static inline std::vector<Bitmap> m_spares;
 };

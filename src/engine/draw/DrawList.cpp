@@ -53,12 +53,11 @@ Polygon Cut(const Polygon& _polygon, int _axis, float _limit, float _sign)
 
 void DrawList::Begin(Vec2 _screenSize, float _pixelScale)
 {
-    std::vector<int> smallPages;
+    std::vector<int> pages;
     for (const Batch& batch : m_batches)
-        if (batch.page < std::ssize(Atlas::Pages()) && !Atlas::Pages()[batch.page].isForLarge &&
-            std::ranges::count(smallPages, batch.page) == 0)
-            smallPages.push_back(batch.page);
-    Atlas::Trim(static_cast<int>(m_batches.size()), static_cast<int>(smallPages.size()));
+        if (std::ranges::count(pages, batch.page) == 0)
+            pages.push_back(batch.page);
+    Atlas::Trim(static_cast<int>(m_batches.size()), pages);
     m_vertexCount = 0;
     m_indexCount = 0;
     m_batches.clear();
