@@ -21,6 +21,8 @@ void BgMgr::Prepare(std::string_view _name)
     const std::string picture = FindShown(_name);
     for (const Sprite::Part& part : Sprite::GetParts(picture))
         Sprite::Find(picture + "#" + part.name).PrepareForFirstDrawing();
+    // The area's card too, which the first battle would otherwise start decoding beside its own first frame.
+    Sprite::Find(picture).Prepare();
 }
 
 void BgMgr::Change(std::string_view _name)
