@@ -134,17 +134,17 @@ bool Skill::IsEnableRankup(int _id)
     return book.rankup_add_lv >= 1 && GetRank(_id) < book.max_rank && GetLv(_id) >= GetMaxLvByRank(_id);
 }
 
-int Skill::GetTotalLv()
+int64_t Skill::GetTotalLv()
 {
-    int total = 0;
+    int64_t total = 0;
     for (const auto& [id, data] : GetState().m_Datas)
         total += data.lv;
     return total;
 }
 
-int Skill::GetTotalRank()
+int64_t Skill::GetTotalRank()
 {
-    int total = 0;
+    int64_t total = 0;
     for (const auto& [id, data] : GetState().m_Datas)
         total += data.rank;
     return total;

@@ -158,8 +158,8 @@ public:
     static bool IsComplete(int _id) { return IsMaxLv(_id) && !IsEnableRankup(_id); }
 
     /// Over all skills.
-    static int GetTotalLv();
-    static int GetTotalRank();
+    static int64_t GetTotalLv();
+    static int64_t GetTotalRank();
 
     /// The price of the next step.
     static void GetLvupNeedWeapon(int _id, int& _weaponId, int& _cnt);

@@ -4,6 +4,9 @@
 #include "game/data/Stat.h"
 #include "game/data/StatSums.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Kel {
 
 KEL_TABLE(SkillMastery)
@@ -23,17 +26,21 @@ State& GetState()
     return state.Get();
 }
 
-int CountPoints()
+/// In 64 bits, since a record from elsewhere may name levels that no play reaches.
+int64_t CountPoints()
 {
     const SkillMastery::Book& book = SkillMastery::GetBook();
-    const int ranks = Skill::GetTotalRank();
+    const int64_t ranks = Skill::GetTotalRank();
     return book.rankup_pt * ranks + book.lvup_pt * (Skill::GetTotalLv() - ranks);
 }
 
-int LvOf(int _points)
+int LvOf(int64_t _points)
 {
     const int need = SkillMastery::GetBook().lvup_need_pt;
-    return need != 0 ? _points / need : 0;
+    if (need == 0)
+        return 0;
+    return static_cast<int>(
+        std::clamp<int64_t>(_points / need, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -51,10 +58,10 @@ Action& SkillMastery::ProgressListener()
 void SkillMastery::Check()
 {
     const Book& book = GetBook();
-    const int points = CountPoints();
+    const int64_t points = CountPoints();
     State& state = GetState();
     state.m_lv = LvOf(points);
-    state.m_pt = points - state.m_lv * book.lvup_need_pt;
+    state.m_pt = static_cast<int>(points - int64_t{state.m_lv} * book.lvup_need_pt);
     state.m_StatValue = SumRecords();
     state.m_ProgressListener();
 }
@@ -62,7 +69,7 @@ void SkillMastery::Check()
 StatTally SkillMastery::SumRecords()
 {
     StatTally sums;
-    sums.Set(eStatType::inc_skill_dmg, Stat::ConvertStatValue(LvOf(CountPoints()) * GetBook().inc_skill_dmg));
+    sums.Set(eStatType::inc_skill_dmg, Stat::ConvertStatValue(double(LvOf(CountPoints())) * GetBook().inc_skill_dmg));
     return sums;
 }
 
