@@ -1,7 +1,5 @@
 #include "engine/draw/Atlas.h"
 
-#include <ranges>
-
 namespace Kel {
 
 namespace {
@@ -225,8 +223,9 @@ void Atlas::Restart(std::span<const int> _kept)
         m_pendingBytes += piece.pixels.Pixels().size() * sizeof(Pixel);
 
     // A kept page stays at its place, where a renderer holds it; the places before it get fresh pages.
-    const auto last = std::ranges::find(m_kept | std::views::reverse, true);
-    const int count = static_cast<int>(std::distance(last, m_kept.rend()));
+    int count = static_cast<int>(m_kept.size());
+    while (count > 0 && !m_kept[count - 1])
+        --count;
     for (int page = 0; page < count; ++page) {
         if (!m_kept[page]) {
             AddPage(false);
