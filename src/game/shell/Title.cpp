@@ -178,14 +178,7 @@ void Title::OnLoggedIn(eLoginType _storedType, bool _isSuccess)
         if (NetworkMgr::GetLoginType() == _storedType)
             Toast::Instance().Show(Localize::Get(TEXT_WITHDRAWAL_CANCELLED));
     }
-    Invoke({this, &Title::GetUserInfo}, STEP_DELAY);
-}
-
-void Title::BeginStep(Step _step, float _percent)
-{
-    m_statusGroup->SetActive(true);
-    SetStatusProgress(_percent);
-    Network().ErrorPopupCloseCallback = {this, _step};
+    SendAhead(0);
 }
 
 Action Title::Then(Step _step, float _delay)
@@ -198,46 +191,129 @@ Action Title::Then(Step _step, float _delay)
             }};
 }
 
+// A download step's request goes out as soon as the step before it is done, and its answer waits for the step's own
+// turn: the chain then takes its waits, and not its waits and its answers one after the other.
+
+const std::array<Title::Download, Title::DOWNLOADS> Title::CHAIN{{
+    {&Title::GetUserInfo, 0, [](Title&, Action _onDone) { Network().GetUserInfo(_onDone); }},
+    {&Title::GetChartList, AT_CHARTS, [](Title&, Action _onDone) { Network().GetChartList(_onDone); }},
+    {&Title::GetGameData, AT_GAME_DATA,
+     [](Title& _title, Action _onDone) {
+         const auto onProgress = [&_title](float _share) {
+             _title.ShowStepProgress(std::lerp(AT_GAME_DATA, AT_RANKINGS, _share));
+         };
+         Cloud::DownloadGameData({&_title, onProgress}, _onDone);
+     }},
+    {&Title::GetRankTableList, AT_RANKINGS,
+     [](Title&, Action _onDone) { Network().GetRankTableList(_onDone, nullptr); }},
+    {&Title::GetPostData, AT_MAIL, [](Title&, Action _onDone) { Network().GetPostList(_onDone, nullptr); }},
+    {&Title::GetMyCountryCode, AT_COUNTRY,
+     [](Title& _title, Action _onDone) {
+         // The country is not worth stopping for: a failure that the common policy leaves alone goes on.
+         Network().UpdateMyCountryCode(_onDone, {&_title, [_onDone](bool _isHandled) {
+                                                     if (!_isHandled)
+                                                         _onDone();
+                                                 }});
+     }},
+}};
+
+void Title::SendAhead(size_t _index)
+{
+    const Step step = CHAIN[_index].step;
+    CancelInvoke();
+    Invoke({this, step}, STEP_DELAY);
+    Send(_index, false);
+}
+
+void Title::Send(size_t _index, bool _hasBegun)
+{
+    const Step step = CHAIN[_index].step;
+    m_sent = {.step = step, .number = m_sent.number + 1, .hasBegun = _hasBegun};
+    // A failure, whether before or after the step's turn, runs the step again from its beginning.
+    Network().ErrorPopupCloseCallback = {this, [this, step] { Retry(step); }};
+    CHAIN[_index].request(*this, {this, [this, _index, number = m_sent.number] { OnAnswered(_index, number); }});
+}
+
+void Title::Retry(Step _step)
+{
+    m_sent.step = nullptr;
+    // Still waiting for its turn, the step sends its request afresh when it comes.
+    if (!IsInvoking({this, _step}))
+        (this->*_step)();
+}
+
+void Title::RunStep(size_t _index)
+{
+    const Download& download = CHAIN[_index];
+    m_statusGroup->SetActive(true);
+    const bool isSent = m_sent.step == download.step && !m_sent.hasBegun;
+    SetStatusProgress(isSent ? std::max(download.percent, m_sent.progress) : download.percent);
+    if (!isSent) {
+        Send(_index, true);
+        return;
+    }
+    m_sent.hasBegun = true;
+    if (m_sent.isAnswered)
+        Finish(_index);
+}
+
+void Title::OnAnswered(size_t _index, uint64_t _number)
+{
+    // An answer to a request that was sent again since, or to a step that was left, changes nothing.
+    if (_number != m_sent.number || m_sent.step != CHAIN[_index].step)
+        return;
+    m_sent.isAnswered = true;
+    if (m_sent.hasBegun)
+        Finish(_index);
+}
+
+void Title::Finish(size_t _index)
+{
+    m_sent.step = nullptr;
+    if (_index + 1 < CHAIN.size())
+        return SendAhead(_index + 1);
+    // The step is done: an error of some other request must not start a second chain from it.
+    Network().ErrorPopupCloseCallback = nullptr;
+    CancelInvoke();
+    Invoke({this, &Title::PutDeviceToken}, STEP_DELAY);
+}
+
+void Title::ShowStepProgress(float _percent)
+{
+    if (m_sent.hasBegun)
+        SetStatusProgress(_percent);
+    else
+        m_sent.progress = _percent;
+}
+
 void Title::GetUserInfo()
 {
-    BeginStep(&Title::GetUserInfo, 0);
-    Network().GetUserInfo(Then(&Title::GetChartList));
+    RunStep(0);
 }
 
 void Title::GetChartList()
 {
-    BeginStep(&Title::GetChartList, AT_CHARTS);
-    Network().GetChartList(Then(&Title::GetGameData));
+    RunStep(1);
 }
 
 void Title::GetGameData()
 {
-    BeginStep(&Title::GetGameData, AT_GAME_DATA);
-    const auto onProgress = [this](float _share) { SetStatusProgress(std::lerp(AT_GAME_DATA, AT_RANKINGS, _share)); };
-    Cloud::DownloadGameData({this, onProgress}, Then(&Title::GetRankTableList));
+    RunStep(2);
 }
 
 void Title::GetRankTableList()
 {
-    BeginStep(&Title::GetRankTableList, AT_RANKINGS);
-    Network().GetRankTableList(Then(&Title::GetPostData), nullptr);
+    RunStep(3);
 }
 
 void Title::GetPostData()
 {
-    BeginStep(&Title::GetPostData, AT_MAIL);
-    Network().GetPostList(Then(&Title::GetMyCountryCode), nullptr);
+    RunStep(4);
 }
 
 void Title::GetMyCountryCode()
 {
-    BeginStep(&Title::GetMyCountryCode, AT_COUNTRY);
-    // The country is not worth stopping for: a failure that the common policy leaves alone goes on to the next step.
-    const Action next = Then(&Title::PutDeviceToken);
-    Network().UpdateMyCountryCode(next, {this, [next](bool _isHandled) {
-                                             if (!_isHandled)
-                                                 next();
-                                         }});
+    RunStep(5);
 }
 
 void Title::PutDeviceToken()

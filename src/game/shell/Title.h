@@ -28,10 +28,28 @@ private:
     void Login(eLoginType _type, bool _isStored);
     void OnLoggedIn(eLoginType _storedType, bool _isSuccess);
 
-    /// Shows the step's progress, and makes it the one to run again after an error.
-    void BeginStep(Step _step, float _percent);
     /// Runs the step a little later.
     Action Then(Step _step, float _delay = STEP_DELAY);
+
+    /// A step of the download: its progress at its start, and its request, which runs the action on success.
+    struct Download {
+        Step step;
+        float percent;
+        void (*request)(Title&, Action _onDone);
+    };
+    static constexpr size_t DOWNLOADS = 6;
+    static const std::array<Download, DOWNLOADS> CHAIN;
+
+    /// Sends the step's request now, and begins the step a wait later.
+    void SendAhead(size_t _index);
+    void Send(size_t _index, bool _hasBegun);
+    void Retry(Step _step);
+    /// Shows the step's progress, and goes on at once if its request, sent ahead, has its answer.
+    void RunStep(size_t _index);
+    void OnAnswered(size_t _index, uint64_t _number);
+    void Finish(size_t _index);
+    /// Progress of a step's request that comes before the step's turn shows when the turn comes.
+    void ShowStepProgress(float _percent);
     void GetUserInfo();
     void GetChartList();
     void GetGameData();
@@ -55,6 +73,15 @@ private:
     Child<Text> m_TextVer{this, "Version"};
     Child<Node> m_statusGroup{this, "Status"};
     Child<UIGauge> m_Progress{this, "Progress"};
+
+    /// The last request of the download, and the step it belongs to; none once that step is done or to run again.
+    struct Sent {
+        Step step = nullptr;
+        uint64_t number = 0;
+        bool hasBegun = false;
+        bool isAnswered = false;
+        float progress = 0;
+    } m_sent;
 };
 
 } // namespace Kel

@@ -50,6 +50,25 @@ TEST_F(ConnectionTest, EachFailedStepOfTheTitleRunsAgainWhenItsPopupIsClosed)
     EXPECT_EQ(m_server.Count(Op::READ_CHART), downloads) << "the chart is on the device";
 }
 
+// Each step's request goes out during the wait before the step, so a server that takes most of a second to answer
+// costs the download nothing but the first answer.
+TEST_F(ConnectionTest, TheTitlesDownloadAsksDuringItsWaits)
+{
+    constexpr double ANSWERED_EVERY = 0.95;
+    Launch();
+    Do("run 1\ntap Accept\nuntil Title/Guest 9\nrun 0.1\ntap Title/Guest");
+    double waited = 0;
+    for (; ScreenReader().FindAll("Title/Start").empty() && waited < 15; waited += ANSWERED_EVERY) {
+        m_server.IsHolding = true;
+        Do("run 0.9");
+        m_server.IsHolding = false;
+        Do("run 0.05");
+    }
+    // Seven steps a second apart, and the sign-in's answer.
+    EXPECT_LT(waited, 7 + 2 * ANSWERED_EVERY);
+    EXPECT_FALSE(Popup::IsShowing()) << TopPopupText();
+}
+
 TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallation)
 {
     // The collector's record of a new account is an install record too, of another kind.
