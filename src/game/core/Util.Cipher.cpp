@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <unicode/unistr.h>
 
+#include <mutex>
+
 namespace Kel {
 
 namespace {
@@ -30,9 +32,11 @@ icu::UnicodeString ToUtf16(std::string_view _text)
     return icu::UnicodeString::fromUTF8({_text.data(), static_cast<int32_t>(_text.size())});
 }
 
-/// Deriving is slow on purpose, and the game has only a hundred pairs of salt and key, so each is kept.
+/// Deriving is slow on purpose, and the game has only a hundred pairs of salt and key, so each is kept. The shipped
+/// tables are decrypted on another thread at the start.
 const Secret& DeriveSecret(std::string_view _salt, std::string_view _key)
 {
+    static std::mutex guard;
     static std::map<std::pair<std::string, std::string>, Secret> secrets;
     const icu::UnicodeString units = ToUtf16(_salt);
     std::string salt;
@@ -41,6 +45,7 @@ const Secret& DeriveSecret(std::string_view _salt, std::string_view _key)
     if (salt.size() < LEAST_SALT_BYTES)
         throw std::invalid_argument("A salt needs at least 8 characters");
 
+    const std::lock_guard lock(guard);
     const auto [entry, isNew] = secrets.try_emplace({salt, std::string(_key)});
     if (isNew)
         PKCS5_PBKDF2_HMAC_SHA1(_key.data(), static_cast<int>(_key.size()), Bytes(salt), static_cast<int>(salt.size()),
@@ -101,9 +106,9 @@ std::string Util::AESEncrypt256(std::string_view _input, std::string_view _salt,
 std::string Util::AESDecrypt256(std::string_view _input, std::string_view _salt, std::string_view _key)
 {
     std::string littleEndian = AESDecryptByte(FromBase64(_input), _salt, _key);
-    std::u16string units;
-    for (size_t i = 0; i + 1 < littleEndian.size(); i += 2)
-        units += static_cast<char16_t>(Bytes(littleEndian)[i] | Bytes(littleEndian)[i + 1] << 8);
+    std::u16string units(littleEndian.size() / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(Bytes(littleEndian)[2 * i] | Bytes(littleEndian)[2 * i + 1] << 8);
     std::string text;
     return icu::UnicodeString(units.data(), static_cast<int32_t>(units.size())).toUTF8String(text);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Settings.h"
 #include "game/core/Util.h"
+#include "game/data/DataMgr.h"
 #include "game/developer/ErrorLogDisplayer.h"
 
 #include <malloc.h>
@@ -38,6 +39,11 @@ void Boot(const std::string& _home)
     if (Settings::Get().isDeveloper)
         ErrorLogDisplayer::Install();
     Scene::Load("Init");
+}
+
+void PrepareStart()
+{
+    DataMgr::DecryptAhead();
 }
 
 } // namespace Kel

@@ -31,6 +31,22 @@ TEST_F(SavedTest, TheEnvelopeOpensWithOpensslAndOneMadeWithItLoads)
     EXPECT_EQ(DataMgr::Decrypt("KEY", openssl("iconv -f UTF-8 -t UTF-16LE | $cipher", inside)), "abc");
 }
 
+// The start decrypts the shipped tables on another thread while the main thread opens the saves.
+TEST_F(SavedTest, AShippedTableReadsTheSameDecryptedAheadAndGivesWayToAReplacement)
+{
+    const std::string alone = DataMgr::LoadFile(Localize::FILE_NAME);
+    ASSERT_THAT(alone, testing::HasSubstr("\nkey,"));
+    FirstUse::ResetAll();
+    DataMgr::DecryptAhead();
+    for (const std::string key : {"A", "B", "C"})
+        EXPECT_EQ(DataMgr::Decrypt(key, DataMgr::Encrypt(key, "abc")), "abc");
+    EXPECT_EQ(DataMgr::LoadFile(Localize::FILE_NAME), alone);
+    EXPECT_EQ(DataMgr::LoadFile(Localize::FILE_NAME), alone);
+
+    DataMgr::ReplaceFile(std::string(Localize::FILE_NAME), "replaced");
+    EXPECT_EQ(DataMgr::LoadFile(Localize::FILE_NAME), "replaced");
+}
+
 TEST_F(SavedTest, EverySystemReadsBackWhatItWrites)
 {
     for (const SaveBook* book : SaveBook::All()) {
