@@ -20,8 +20,8 @@ namespace {
 constexpr int LEVELS = 4;
 /// Each holds a whole decoded picture.
 constexpr size_t MOST_PREPARED = 2;
-/// Of those decoded for their first drawing: the layers of a backdrop and a few more, should nothing draw them.
-constexpr size_t MOST_AWAITING_DRAWING = 10;
+/// Of those decoded for their first drawing, should nothing draw them: the layers of a backdrop and the art of a scene.
+constexpr size_t MOST_AWAITING_BYTES = 48 << 20;
 /// What no frame has drawn in this long, as nothing does under the driver, is let go.
 constexpr double MOST_AWAITING_SECONDS = 10;
 enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
@@ -132,6 +132,24 @@ void LetGoBeyond(std::deque<std::shared_ptr<Sprite::Source>>& _queue, size_t _mo
     }
 }
 
+size_t CountBytes(const Sprite::Source& _source)
+{
+    const Vec2 size = _source.bounds.Size() * _source.density;
+    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * sizeof(Pixel);
+}
+
+/// Lets the oldest of those awaiting their drawing go, until there is room for that many bytes more.
+void MakeRoomToAwait(size_t _bytes)
+{
+    size_t held = _bytes;
+    for (const std::shared_ptr<Sprite::Source>& awaiting : awaitingDrawing)
+        held += CountBytes(*awaiting);
+    while (!awaitingDrawing.empty() && held > MOST_AWAITING_BYTES) {
+        held -= CountBytes(*awaitingDrawing.front());
+        LetGoBeyond(awaitingDrawing, awaitingDrawing.size() - 1);
+    }
+}
+
 void LetGoOverdue()
 {
     while (!awaitingDrawing.empty() && awaitingDrawing.front()->awaitedUntil <= Clock::RealTime())
@@ -205,7 +223,7 @@ void Sprite::PrepareForFirstDrawing() const
     if (source.pixels || source.prepared.valid() || Atlas::Holds(source.regions[PLAIN][0]))
         return;
     LetGoOverdue();
-    LetGoBeyond(awaitingDrawing, MOST_AWAITING_DRAWING - 1);
+    MakeRoomToAwait(CountBytes(source));
     awaitingDrawing.push_back(m_source);
     source.isPreparedOnce = true;
     source.awaitedUntil = Clock::RealTime() + MOST_AWAITING_SECONDS;

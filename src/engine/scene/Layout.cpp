@@ -1,11 +1,13 @@
 #include "engine/scene/Layout.h"
 
 #include "engine/core/Content.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/LayoutExpansion.h"
 #include "engine/scene/NodeAttributes.h"
 #include "engine/scene/Scene.h"
 
 #include <list>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -88,6 +90,20 @@ Node& Layout::Instantiate(std::string_view _path, Node* _parent)
     Node& node = Build(GetLayout(_path), _parent ? *_parent : Scene::Root());
     node.RefreshActive();
     return node;
+}
+
+void Layout::PrepareArt(std::string_view _path)
+{
+    std::set<std::string> names;
+    const auto collect = [&](const auto& _self, const Element& _element) -> void {
+        if (const std::string name = _element.GetString("sprite"); Sprite::Exists(name))
+            names.insert(name);
+        for (const Element& child : _element.children)
+            _self(_self, child);
+    };
+    collect(collect, GetLayout(_path));
+    for (const std::string& name : names)
+        Sprite::Find(name).PrepareForFirstDrawing();
 }
 
 std::vector<std::string> Layout::List()

@@ -16,6 +16,9 @@ public:
         return Instantiate(_path, _parent).As<T>();
     }
 
+    /// Decodes ahead, on other threads, the pictures that the layout names, for one that a wait comes before: its first
+    /// frame then takes them ready. Those that no frame draws soon are let go.
+    static void PrepareArt(std::string_view _path);
     /// The paths of all layouts that can be instantiated, which leaves out the theme and the pieces.
     static std::vector<std::string> List();
     /// Gives a path its layout from a text instead of a file.

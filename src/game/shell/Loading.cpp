@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/records/Format.h"
+#include "engine/scene/Layout.h"
 #include "engine/text/Fonts.h"
 #include "game/battle/Game.h"
 #include "game/core/MobileUtil.h"
@@ -58,6 +59,7 @@ void Loading::OnStart()
     // The battle's backdrop is decoded while the bar fills, rather than in the battle's first frame.
     if (SCENE == GAME_SCENE)
         Game::PrepareFirstBattle();
+    Layout::PrepareArt("Scene/" + SCENE);
     StartSequence(ProcessLoad());
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/Logo.h"
 
+#include "engine/scene/Layout.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/shell/Loading.h"
 
@@ -26,8 +27,11 @@ Sequence Logo::ProcessShow()
     for (float shown = 0; shown < SHOW_SECONDS; shown = static_cast<float>(Clock::RealTime() - start)) {
         m_markObj->SetAlpha(std::min({shown, SHOW_SECONDS - shown, FADE_SECONDS}) / FADE_SECONDS);
         // The saves are read while the mark stands still, rather than in the middle of the title's download.
-        if (shown >= FADE_SECONDS && !std::exchange(hasRead, true))
+        if (shown >= FADE_SECONDS && !std::exchange(hasRead, true)) {
             Cloud::GetBooks();
+            // The title's scenery is the largest picture of its first frame, which starts its connection.
+            Layout::PrepareArt("Scene/Title");
+        }
         co_await Wait::Frame();
     }
     Loading::LoadScene("Title");
