@@ -60,7 +60,8 @@ void Application::Run(Window& _window, const std::function<void()>& _onDrawn)
     for (const int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { isSignalled = 1; });
 
-    double steppedUntil = ReadSeconds();
+    // The first step is taken at once, rather than after a step's wait.
+    double steppedUntil = ReadSeconds() - Clock::STEP;
     int64_t drawnFrame = 0;
     bool hasWarned = false;
     while (!ShouldQuit()) {
