@@ -1,5 +1,6 @@
 #include "engine/scene/Layout.h"
 
+#include "engine/animation/FigureLibrary.h"
 #include "engine/core/Content.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/LayoutExpansion.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/Scene.h"
 
 #include <list>
-#include <set>
 
 #include <fmt/core.h>
 
@@ -94,16 +94,21 @@ Node& Layout::Instantiate(std::string_view _path, Node* _parent)
 
 void Layout::PrepareArt(std::string_view _path)
 {
-    std::set<std::string> names;
-    const auto collect = [&](const auto& _self, const Element& _element) -> void {
-        if (const std::string name = _element.GetString("sprite"); Sprite::Exists(name))
-            names.insert(name);
+    // Looked at without being read, so that the check for attributes that nothing reads still sees them. A picture
+    // that is already on its way is left as it is.
+    const auto prepare = [](const auto& _self, const Element& _element) -> void {
+        for (const Element::Attribute& attribute : _element.attributes) {
+            if (attribute.name == "sprite" && Sprite::Exists(attribute.value))
+                Sprite::Find(attribute.value).PrepareForFirstDrawing();
+            if (attribute.name == "rig" && FigureLibrary::HasRig(attribute.value))
+                for (const Rig::Bone& bone : FigureLibrary::GetRig(attribute.value).bones)
+                    if (bone.sprite)
+                        bone.sprite.PrepareForFirstDrawing();
+        }
         for (const Element& child : _element.children)
             _self(_self, child);
     };
-    collect(collect, GetLayout(_path));
-    for (const std::string& name : names)
-        Sprite::Find(name).PrepareForFirstDrawing();
+    prepare(prepare, GetLayout(_path));
 }
 
 std::vector<std::string> Layout::List()
