@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <sstream>
+#include <thread>
 
 namespace Kel {
 
@@ -145,6 +146,32 @@ TEST(Atlas, AFrameSplitBetweenSmallPagesIsPackedAfreshButTheLargePagesItDrewStay
     EXPECT_EQ(kept->uv.min, drawn.uv.min);
     EXPECT_EQ(&Atlas::Pages()[kept->page].pixels.At(0, 0), pixels);
     EXPECT_TRUE(same(Atlas::Read(*kept), backdrop));
+}
+
+// The loading screen puts the first battle's backdrop in the atlas, and the battle's scene starts it afresh.
+TEST_F(DrawTest, ABackdropPutInAheadOfANewSceneStaysWhereItLiesThroughTheFreshStart)
+{
+    Atlas::Restart();
+    const Sprite layer = Sprite::Find("scenery/BG_battle_01_2#Sky");
+    layer.PrepareForFirstDrawing();
+    for (int wait = 0; wait < 500 && !layer.IsInAtlas(); ++wait) {
+        layer.PlaceAhead();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(layer.IsInAtlas());
+    const AtlasRegion placed = layer.GetRegion(1000, eMaterial::normal);
+    const Pixel* pixels = &Atlas::Pages().at(placed.page).pixels.At(0, 0);
+
+    Atlas::Restart();
+    ASSERT_GT(Atlas::Pages().size(), size_t(placed.page)) << "the page went with the fresh start";
+    const AtlasRegion& drawn = layer.GetRegion(1000, eMaterial::normal);
+    EXPECT_TRUE(Atlas::Holds(drawn));
+    EXPECT_EQ(drawn.page, placed.page);
+    EXPECT_EQ(drawn.uv.min, placed.uv.min);
+    EXPECT_EQ(&Atlas::Pages()[drawn.page].pixels.At(0, 0), pixels);
+    // Only the next one.
+    Atlas::Restart();
+    EXPECT_TRUE(Atlas::Pages().empty());
 }
 
 TEST_F(DrawTest, ARendererThatHoldsThePagesGetsEachPictureWithItsBorderAndThePagesKeepNoCopy)

@@ -203,6 +203,12 @@ void Atlas::Flush()
     m_pendingBytes = 0;
 }
 
+void Atlas::KeepThroughRestart(int _page)
+{
+    if (std::ranges::find(m_keptAhead, _page) == m_keptAhead.end())
+        m_keptAhead.push_back(_page);
+}
+
 void Atlas::Restart(std::span<const int> _kept)
 {
     m_retired = std::move(Pages());
@@ -210,8 +216,9 @@ void Atlas::Restart(std::span<const int> _kept)
     Pages().clear();
     ++m_generation;
     m_kept.assign(m_retired.size(), false);
+    m_keptAhead.insert(m_keptAhead.end(), _kept.begin(), _kept.end());
     // Only among the first pages, as those before a kept one are made afresh and would crowd the atlas.
-    for (const int page : _kept)
+    for (const int page : std::exchange(m_keptAhead, {}))
         if (page >= 0 && page < std::min(std::ssize(m_retired), static_cast<ptrdiff_t>(MOST_PAGES)) &&
             m_retired[page].isForLarge)
             m_kept[page] = true;

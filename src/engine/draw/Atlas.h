@@ -61,6 +61,9 @@ public:
     /// The pages of large pictures named are kept where they are: what they hold lapses too, and is recovered as it
     /// stands, without a copy, since a backdrop costs more to copy than a frame has.
     static void Restart(std::span<const int> _kept = {});
+    /// Keeps the page of large pictures through the next fresh start, as for those put in ahead of the scene that
+    /// draws them.
+    static void KeepThroughRestart(int _page);
     /// Takes each picture, with its border, to the place on its page where it was put.
     using Uploader = std::function<void(int _page, const Bitmap::Area& _area, const Bitmap& _piece)>;
     /// A renderer whose textures hold the pages is given the pictures put in since the last flush, and the pages made
@@ -86,6 +89,8 @@ private:
     static inline std::vector<Piece> m_pending;
     static inline size_t m_pendingBytes = 0;
     static inline std::vector<Page> m_retired;
+    /// Pages for the next fresh start to keep.
+    static inline std::vector<int> m_keptAhead;
     /// By page, whether the last fresh start kept it.
     static inline std::vector<bool> m_kept;
     static inline int m_retiredFrames = 0;

@@ -264,6 +264,20 @@ float Sprite::AlphaAt(Vec2 _share) const
            255.0f;
 }
 
+bool Sprite::IsInAtlas() const
+{
+    return Atlas::Holds(GetSource().regions[PLAIN][0]);
+}
+
+void Sprite::PlaceAhead() const
+{
+    Source& source = GetSource();
+    const bool isDecoded =
+        source.prepared.valid() && source.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (IsInAtlas() || isDecoded)
+        Atlas::KeepThroughRestart(GetRegion(source.density, eMaterial::normal).page);
+}
+
 const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) const
 {
     // The smallest level that is hardly enlarged, as linear filtering shimmers beyond a reduction by half.

@@ -56,6 +56,12 @@ public:
     /// pictures that appear together, or that a wait comes before. Only the last several are held, should nothing draw
     /// them, and nothing is done for a picture that the atlas holds already.
     void PrepareForFirstDrawing() const;
+    /// Whether the atlas holds the picture at its full size.
+    bool IsInAtlas() const;
+    /// Puts the picture in the atlas at its full size once it is decoded ahead, on a page that the next fresh start
+    /// keeps: for a scene that a wait comes before, whose first frame then neither copies it nor hands it to the
+    /// renderer. Does nothing while it decodes.
+    void PlaceAhead() const;
 
     struct Source;
 

@@ -144,6 +144,11 @@ void Game::PrepareFirstBattle()
     BgMgr::Prepare(GetBackgroundName(eBattleType::stage, FIRST_SUB_TYPE, User::Instance().stage));
 }
 
+bool Game::PlaceFirstBattleAhead()
+{
+    return BgMgr::PlaceAhead(GetBackgroundName(eBattleType::stage, FIRST_SUB_TYPE, User::Instance().stage));
+}
+
 void Game::StartBattle(eBattleType _battleType, int _subType, int _lv, bool _isMonsterClean)
 {
     StopAllSequences();

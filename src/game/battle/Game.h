@@ -52,6 +52,8 @@ public:
     void StartBattle(eBattleType _battleType, int _subType, int _lv, bool _isMonsterClean = true);
     /// Decodes the backdrop of the stage battle that the scene starts with, during a wait that comes before it.
     static void PrepareFirstBattle();
+    /// Puts the first battle's backdrop in the atlas, a layer a call; true once it is all there.
+    static bool PlaceFirstBattleAhead();
     static bool IsStageBattle(eBattleType _type)
     {
         return _type == eBattleType::stage || _type == eBattleType::stage_boss;

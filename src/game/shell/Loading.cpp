@@ -75,9 +75,13 @@ void Loading::OnDestroy()
 Sequence Loading::ProcessLoad()
 {
     const double start = Clock::RealTime();
+    bool isPlaced = SCENE != GAME_SCENE;
     for (float waited = 0; waited < MIN_SECONDS; waited = static_cast<float>(Clock::RealTime() - start)) {
         ShowProgress(SHARE_BEFORE_BUILDING * waited / MIN_SECONDS);
         Fonts::OpenNext();
+        // The backdrop goes to the atlas and on to the renderer now, rather than in the battle's first frame.
+        if (!isPlaced)
+            isPlaced = Game::PlaceFirstBattleAhead();
         co_await Wait::Frame();
     }
     ShowProgress(1);

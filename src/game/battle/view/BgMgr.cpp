@@ -25,6 +25,20 @@ void BgMgr::Prepare(std::string_view _name)
     Sprite::Find(picture).Prepare();
 }
 
+bool BgMgr::PlaceAhead(std::string_view _name)
+{
+    // One at a time, since each costs a frame of the loading screen a few milliseconds.
+    const std::string picture = FindShown(_name);
+    for (const Sprite::Part& part : Sprite::GetParts(picture)) {
+        const Sprite layer = Sprite::Find(picture + "#" + part.name);
+        const bool isPlaced = layer.IsInAtlas();
+        layer.PlaceAhead();
+        if (!isPlaced)
+            return false;
+    }
+    return true;
+}
+
 void BgMgr::Change(std::string_view _name)
 {
     const std::string picture = FindShown(_name);
