@@ -154,10 +154,8 @@ TEST_F(DrawTest, ABackdropPutInAheadOfANewSceneStaysWhereItLiesThroughTheFreshSt
     Atlas::Restart();
     const Sprite layer = Sprite::Find("scenery/BG_battle_01_2#Sky");
     layer.PrepareForFirstDrawing();
-    for (int wait = 0; wait < 500 && !layer.IsInAtlas(); ++wait) {
-        layer.PlaceAhead();
+    for (int wait = 0; wait < 500 && !layer.PlaceAhead(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
     ASSERT_TRUE(layer.IsInAtlas());
     const AtlasRegion placed = layer.GetRegion(1000, eMaterial::normal);
     const Pixel* pixels = &Atlas::Pages().at(placed.page).pixels.At(0, 0);

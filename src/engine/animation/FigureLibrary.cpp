@@ -105,6 +105,14 @@ bool FigureLibrary::HasRig(std::string_view _name)
     return GetSources("rig").contains(_name);
 }
 
+void FigureLibrary::PrepareArt(std::string_view _rig)
+{
+    if (HasRig(_rig))
+        for (const Rig::Bone& bone : GetRig(_rig).bones)
+            if (bone.sprite)
+                bone.sprite.PrepareForFirstDrawing();
+}
+
 bool FigureLibrary::HasEffect(std::string_view _name)
 {
     return GetSources("effect").contains(_name);

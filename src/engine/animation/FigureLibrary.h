@@ -14,6 +14,9 @@ public:
     static const Effect& GetEffect(std::string_view _name);
 
     static bool HasRig(std::string_view _name);
+    /// Decodes the pictures of the rig's parts ahead, on other threads, for a figure that a wait comes before. Nothing
+    /// for an unknown name.
+    static void PrepareArt(std::string_view _rig);
     static bool HasEffect(std::string_view _name);
     static std::vector<std::string> ListRigs();
     static std::vector<std::string> ListEffects();

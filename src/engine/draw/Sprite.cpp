@@ -21,7 +21,7 @@ constexpr int LEVELS = 4;
 /// Each holds a whole decoded picture.
 constexpr size_t MOST_PREPARED = 2;
 /// Of those decoded for their first drawing, should nothing draw them: the layers of a backdrop and the art of a scene.
-constexpr size_t MOST_AWAITING_BYTES = 48 << 20;
+constexpr size_t MOST_AWAITING_BYTES = 96 << 20;
 /// What no frame has drawn in this long, as nothing does under the driver, is let go.
 constexpr double MOST_AWAITING_SECONDS = 10;
 enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
@@ -269,13 +269,15 @@ bool Sprite::IsInAtlas() const
     return Atlas::Holds(GetSource().regions[PLAIN][0]);
 }
 
-void Sprite::PlaceAhead() const
+bool Sprite::PlaceAhead() const
 {
     Source& source = GetSource();
-    const bool isDecoded =
-        source.prepared.valid() && source.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (IsInAtlas() || isDecoded)
-        Atlas::KeepThroughRestart(GetRegion(source.density, eMaterial::normal).page);
+    if (!IsInAtlas() && !source.prepared.valid())
+        return true;
+    if (!IsInAtlas() && source.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    Atlas::KeepThroughRestart(GetRegion(source.density, eMaterial::normal).page);
+    return true;
 }
 
 const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) const

@@ -60,8 +60,8 @@ public:
     bool IsInAtlas() const;
     /// Puts the picture in the atlas at its full size once it is decoded ahead, on a page that the next fresh start
     /// keeps: for a scene that a wait comes before, whose first frame then neither copies it nor hands it to the
-    /// renderer. Does nothing while it decodes.
-    void PlaceAhead() const;
+    /// renderer. False while it decodes; a picture that is not decoded ahead is left to its first drawing.
+    bool PlaceAhead() const;
 
     struct Source;
 

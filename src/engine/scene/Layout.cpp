@@ -100,10 +100,8 @@ void Layout::PrepareArt(std::string_view _path)
         for (const Element::Attribute& attribute : _element.attributes) {
             if (attribute.name == "sprite" && Sprite::Exists(attribute.value))
                 Sprite::Find(attribute.value).PrepareForFirstDrawing();
-            if (attribute.name == "rig" && FigureLibrary::HasRig(attribute.value))
-                for (const Rig::Bone& bone : FigureLibrary::GetRig(attribute.value).bones)
-                    if (bone.sprite)
-                        bone.sprite.PrepareForFirstDrawing();
+            if (attribute.name == "rig")
+                FigureLibrary::PrepareArt(attribute.value);
         }
         for (const Element& child : _element.children)
             _self(_self, child);

@@ -1,5 +1,6 @@
 #include "game/battle/Game.h"
 
+#include "engine/animation/FigureLibrary.h"
 #include "engine/core/FirstUse.h"
 #include "engine/scene/Screen.h"
 #include "game/battle/drops/DropItemMgr.h"
@@ -10,6 +11,7 @@
 #include "game/battle/hud/UIBattleTop.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/battle/tables/Stage.h"
+#include "game/character/appearance/Costume.h"
 #include "game/character/growth/PlayerGrowth.h"
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/character/skills/SkillMastery.h"
@@ -142,6 +144,7 @@ void Game::OnStart()
 void Game::PrepareFirstBattle()
 {
     BgMgr::Prepare(GetBackgroundName(eBattleType::stage, FIRST_SUB_TYPE, User::Instance().stage));
+    FigureLibrary::PrepareArt(Format("player_{0}", Costume::GetSkinID(User::GetWeaponType(true))));
 }
 
 bool Game::PlaceFirstBattleAhead()

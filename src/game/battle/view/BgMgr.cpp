@@ -31,9 +31,8 @@ bool BgMgr::PlaceAhead(std::string_view _name)
     const std::string picture = FindShown(_name);
     for (const Sprite::Part& part : Sprite::GetParts(picture)) {
         const Sprite layer = Sprite::Find(picture + "#" + part.name);
-        const bool isPlaced = layer.IsInAtlas();
-        layer.PlaceAhead();
-        if (!isPlaced)
+        const bool wasPlaced = layer.IsInAtlas();
+        if (!layer.PlaceAhead() || (!wasPlaced && layer.IsInAtlas()))
             return false;
     }
     return true;

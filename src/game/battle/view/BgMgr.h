@@ -13,7 +13,7 @@ public:
 
     /// Decodes the layers of that backdrop on other threads, for the frame that first draws them.
     static void Prepare(std::string_view _name);
-    /// Puts the next layer that is ready in the atlas for the scene to come, and tells whether all are there.
+    /// Puts the next layer in the atlas for the scene to come, once it is decoded, and tells whether all are done.
     static bool PlaceAhead(std::string_view _name);
     /// No name shows the first area.
     void Change(std::string_view _name);
