@@ -56,6 +56,11 @@ public:
     /// pictures that appear together, or that a wait comes before. Only the last several are held, should nothing draw
     /// them, and nothing is done for a picture that the atlas holds already.
     void PrepareForFirstDrawing() const;
+    /// Until StopDeferring, a picture that must be decoded from its file is decoded on another thread and drawn as
+    /// nothing: a frame is drawn once so, to set decoding all that it newly shows side by side, and then again.
+    static void DeferDecoding();
+    /// Whether any picture was deferred, so that the frame must be drawn again, which waits for them.
+    static bool StopDeferring();
 
     struct Source;
 
