@@ -271,6 +271,28 @@ TEST_F(DrawTest, PicturesThatAFrameDecodesAsideAreDrawnInThatFrameAtTheirLevelAn
         }
 }
 
+TEST(Atlas, ALargePictureCopiedInPartsLiesInItsPageWholeWithItsEdgesRepeatedAroundIt)
+{
+    Atlas::Restart();
+    Bitmap picture(701, 613);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(x / 256 + y / 256 * 3), 255};
+    const AtlasRegion region = Atlas::Add(picture);
+    const Bitmap& page = Atlas::Pages().at(region.page).pixels;
+    const int left = static_cast<int>(std::lround(region.uv.min.x * Atlas::PAGE_SIZE));
+    const int top = static_cast<int>(std::lround(region.uv.max.y * Atlas::PAGE_SIZE));
+    const auto same = [](const Pixel& _a, const Pixel& _b) {
+        return _a.r == _b.r && _a.g == _b.g && _a.b == _b.b && _a.a == _b.a;
+    };
+    int wrong = 0;
+    for (int y = -1; y <= picture.Height(); ++y)
+        for (int x = -1; x <= picture.Width(); ++x)
+            wrong += !same(page.At(left + x, top + y),
+                           picture.At(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1)));
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Workers, EachResultArrivesOnceWhetherAWorkerOrTheThreadThatHelpsDidTheWork)
 {
     std::vector<std::shared_future<int>> results;
