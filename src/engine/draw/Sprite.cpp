@@ -25,6 +25,9 @@ constexpr size_t MOST_PREPARED = 2;
 constexpr size_t MOST_AWAITING_DRAWING = 10;
 /// What no frame has drawn in this long, as nothing does under the driver, is let go.
 constexpr double MOST_AWAITING_SECONDS = 10;
+/// The pixels that a frame may decode aside, all held at once: what a popup opens with. A first frame of a whole
+/// scene decodes the rest in turn, as it goes, so that memory holds no more than this at its peak.
+constexpr float MOST_DEFERRED_BYTES = 2 << 20;
 enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
 
 } // namespace
@@ -141,6 +144,7 @@ std::deque<std::shared_ptr<Sprite::Source>> awaitingDrawing;
 /// Whether a frame is being drawn for the first time, and the pictures that it left to be decoded.
 bool isDeferring = false;
 std::vector<std::shared_ptr<Sprite::Source>> deferred;
+float deferredBytes = 0;
 /// Stands for a deferred picture in a drawing that is thrown away.
 const AtlasRegion NOTHING;
 
@@ -224,6 +228,7 @@ void Sprite::Prepare(bool _isKept) const
 void Sprite::DeferDecoding()
 {
     // What the frame before did not draw the second time, as when drawing it failed, is let go.
+    deferredBytes = 0;
     for (const std::shared_ptr<Source>& source : std::exchange(deferred, {}))
         if (std::exchange(source->isDeferred, false)) {
             source->prepared = {};
@@ -335,7 +340,11 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     }
     // A frame drawn for the first time leaves its pictures to other threads, which decode them side by side while it
     // goes on; it is then drawn again with them.
-    if (!bitmap && isDeferring && !source.pixels && !source.prepared.valid()) {
+    const Vec2 size = source.bounds.Size() * (source.density / static_cast<float>(1 << level));
+    const float bytes = size.x * size.y * sizeof(Pixel);
+    if (!bitmap && isDeferring && !source.pixels && !source.prepared.valid() &&
+        deferredBytes + bytes <= MOST_DEFERRED_BYTES) {
+        deferredBytes += bytes;
         source.preparedLevel = level;
         source.prepared = Workers::Run([file = source.file, level] { return Source::Decode(file, level); });
         source.isPreparedOnce = true;
