@@ -1,6 +1,7 @@
 #include "engine/EngineTest.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/Workers.h"
 #include "engine/draw/Rasterizer.h"
 
 #include <SDL.h>
@@ -252,6 +253,84 @@ TEST_F(DrawTest, APictureDrawnSmallOrDecodedAheadHasThePixelsOfItsFileHalved)
         Atlas::Restart();
         Atlas::Restart();
         expectLevel(0);
+    }
+}
+
+TEST_F(DrawTest, PicturesThatAFrameDecodesAsideAreDrawnInThatFrameAtTheirLevelAndInTheirMaterial)
+{
+    // Twice, so that nothing is copied from the pages of the last fresh start.
+    const auto lapseAll = [] {
+        Atlas::Restart();
+        Atlas::Restart();
+    };
+    Build(R"(<canvas>
+        <image sprite="icons/gold" size="150" x="-200"/><image sprite="icons/chest" size="36"/>
+        <image sprite="icons/diamond" size="80" x="200" material="grey"/><image sprite="icons/gold" size="36" y="200"/>
+      </canvas>)");
+    lapseAll();
+    Draw();
+    const Bitmap aside = picture;
+    const size_t drawCalls = list.Batches().size();
+
+    // Drawn with the pictures in the atlas already, which decodes nothing aside.
+    Draw();
+    EXPECT_EQ(std::memcmp(&aside.At(0, 0), &picture.At(0, 0), picture.Pixels().size() * sizeof(Pixel)), 0);
+    EXPECT_EQ(list.Batches().size(), drawCalls);
+    EXPECT_FALSE(Sprite::StopDeferring());
+
+    // Each picture from its own thread is the one that decoding it in the frame gives, at every level.
+    const Sprite diamond = Sprite::Find("icons/diamond");
+    for (const eMaterial material : {eMaterial::normal, eMaterial::grey})
+        for (const float magnification : {2.0f, 1.0f, 0.5f, 0.2f}) {
+            lapseAll();
+            const std::optional<Bitmap> decoded = Atlas::Read(diamond.GetRegion(magnification, material));
+            lapseAll();
+            Sprite::DeferDecoding();
+            EXPECT_FALSE(Atlas::Holds(diamond.GetRegion(magnification, material)));
+            EXPECT_TRUE(Sprite::StopDeferring());
+            const std::optional<Bitmap> aside = Atlas::Read(diamond.GetRegion(magnification, material));
+            ASSERT_TRUE(decoded && aside) << magnification;
+            ASSERT_EQ(aside->Width(), decoded->Width()) << magnification;
+            EXPECT_EQ(std::memcmp(&aside->At(0, 0), &decoded->At(0, 0), aside->Pixels().size() * sizeof(Pixel)), 0)
+                << magnification;
+        }
+}
+
+TEST(Atlas, ALargePictureCopiedInPartsLiesInItsPageWholeWithItsEdgesRepeatedAroundIt)
+{
+    Atlas::Restart();
+    Bitmap picture(701, 613);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(x / 256 + y / 256 * 3), 255};
+    const AtlasRegion region = Atlas::Add(picture);
+    const Bitmap& page = Atlas::Pages().at(region.page).pixels;
+    const int left = static_cast<int>(std::lround(region.uv.min.x * Atlas::PAGE_SIZE));
+    const int top = static_cast<int>(std::lround(region.uv.max.y * Atlas::PAGE_SIZE));
+    const auto same = [](const Pixel& _a, const Pixel& _b) {
+        return _a.r == _b.r && _a.g == _b.g && _a.b == _b.b && _a.a == _b.a;
+    };
+    int wrong = 0;
+    for (int y = -1; y <= picture.Height(); ++y)
+        for (int x = -1; x <= picture.Width(); ++x)
+            wrong += !same(page.At(left + x, top + y),
+                           picture.At(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1)));
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Workers, EachResultArrivesOnceWhetherAWorkerOrTheThreadThatHelpsDidTheWork)
+{
+    std::vector<std::shared_future<int>> results;
+    std::vector<std::atomic<int>> runs(64);
+    for (int i = 0; i < 64; ++i)
+        results.push_back(Workers::Run([i, &runs] {
+            ++runs[i];
+            return i * i;
+        }));
+    Workers::Help();
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(results[i].get(), i * i);
+        EXPECT_EQ(runs[i], 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/draw/Atlas.h"
 
+#include "engine/core/Workers.h"
+
 namespace Kel {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr int SPLIT_DRAW_CALLS = 24;
 constexpr int KEPT_FRAMES = 30;
 constexpr size_t MOST_SPARES = 2;
 constexpr int LARGE_AREA = 400 * 400;
+/// A large picture is copied in this many pieces, some on other threads.
+constexpr int COPY_PARTS = 8;
 /// Each upload may wait for the drawing of the frame before, so pictures go up together, unless they pile up: as when
 /// a fresh start puts in all that a frame shows.
 constexpr size_t MOST_PENDING_BYTES = 4 << 20;
@@ -102,12 +106,29 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
     Bitmap& into = isKept ? page.pixels : piece;
     const int left = isKept ? area.x : 0;
     const int top = isKept ? area.y : 0;
-    for (int y = 0; y < area.height; ++y) {
-        const Pixel* source = &_picture.At(0, std::clamp(y - BORDER, 0, height - 1));
-        Pixel* target = &into.At(left, top + y);
-        std::fill_n(target, BORDER, source[0]);
-        std::copy_n(source, width, target + BORDER);
-        std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
+    const auto copyRows = [&](int _from, int _to) {
+        for (int y = _from; y < _to; ++y) {
+            const Pixel* source = &_picture.At(0, std::clamp(y - BORDER, 0, height - 1));
+            Pixel* target = &into.At(left, top + y);
+            std::fill_n(target, BORDER, source[0]);
+            std::copy_n(source, width, target + BORDER);
+            std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
+        }
+    };
+    if (area.width * area.height <= LARGE_AREA) {
+        copyRows(0, area.height);
+    } else {
+        // Memory that a backdrop is the first to write costs the system more than the copy itself, a small page at a
+        // time, so its rows are shared out between this thread and the workers.
+        const int rows = (area.height + COPY_PARTS - 1) / COPY_PARTS;
+        std::vector<std::shared_future<void>> parts;
+        for (int from = rows; from < area.height; from += rows)
+            parts.push_back(
+                Workers::Run([&copyRows, from, to = std::min(from + rows, area.height)] { copyRows(from, to); }));
+        copyRows(0, rows);
+        Workers::Help();
+        for (const std::shared_future<void>& part : parts)
+            part.wait();
     }
     if (isKept) {
         page.changes.push_back(area);

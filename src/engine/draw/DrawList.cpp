@@ -58,12 +58,17 @@ void DrawList::Begin(Vec2 _screenSize, float _pixelScale)
         if (std::ranges::count(pages, batch.page) == 0)
             pages.push_back(batch.page);
     Atlas::Trim(static_cast<int>(m_batches.size()), pages);
+    m_screenSize = _screenSize;
+    m_pixelScale = _pixelScale;
+    Clear();
+}
+
+void DrawList::Clear()
+{
     m_vertexCount = 0;
     m_indexCount = 0;
     m_batches.clear();
-    m_clips = {{{}, _screenSize}};
-    m_screenHeight = _screenSize.y;
-    m_pixelScale = _pixelScale;
+    m_clips = {{{}, m_screenSize}};
 }
 
 void DrawList::PushClip(const Rect& _screenRect)
@@ -213,7 +218,7 @@ void DrawList::AddPolygon(int _page, std::span<const Vertex> _corners)
 
     Vertex* vertex = m_vertices.data() + m_vertexCount;
     for (const Vertex& corner : _corners)
-        *vertex++ = {Vec2{corner.position.x, m_screenHeight - corner.position.y} * m_pixelScale, corner.color,
+        *vertex++ = {Vec2{corner.position.x, m_screenSize.y - corner.position.y} * m_pixelScale, corner.color,
                      corner.uv};
 
     int* index = m_indices.data() + m_indexCount;

@@ -29,6 +29,8 @@ public:
 
     /// Empties the list for a screen of that design size, shown at that many display pixels to one of its own.
     void Begin(Vec2 _screenSize, float _pixelScale);
+    /// Empties the list for the same screen, to draw the frame again.
+    void Clear();
 
     /// _part picks a piece of both the sprite and the rectangle, as shares of their size.
     void AddSprite(const Sprite& _sprite, const Matrix& _matrix, const Rect& _rect, const Paint& _paint,
@@ -71,7 +73,7 @@ private:
     size_t m_indexCount = 0;
     std::vector<Batch> m_batches;
     std::vector<Rect> m_clips;
-    float m_screenHeight = 0;
+    Vec2 m_screenSize;
     float m_pixelScale = 1;
 };
 

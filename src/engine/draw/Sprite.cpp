@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/draw/Atlas.h"
 #include "engine/time/Clock.h"
 
@@ -24,6 +25,9 @@ constexpr size_t MOST_PREPARED = 2;
 constexpr size_t MOST_AWAITING_BYTES = 96 << 20;
 /// What no frame has drawn in this long, as nothing does under the driver, is let go.
 constexpr double MOST_AWAITING_SECONDS = 10;
+/// The pixels that a frame may decode aside, all held at once: what a popup opens with. A first frame of a whole
+/// scene decodes the rest in turn, as it goes, so that memory holds no more than this at its peak.
+constexpr size_t MOST_DEFERRED_BYTES = 2 << 20;
 enum eVariant { PLAIN, GREY, WHITE, VARIANTS };
 
 } // namespace
@@ -39,8 +43,12 @@ struct Sprite::Source {
     std::optional<Bitmap> pixels;
     /// The file, decoded ahead of its first drawing and held for the drawings after the atlas lets it go.
     std::shared_future<std::optional<Bitmap>> prepared;
+    /// The level that was decoded ahead: the whole picture, but for one whose drawing was deferred.
+    int preparedLevel = 0;
     /// Whether the first drawing lets the prepared picture go, and when it goes without one, by the real clock.
     bool isPreparedOnce = false;
+    /// Whether it was prepared for the second drawing of a frame, which has not drawn it yet.
+    bool isDeferred = false;
     double awaitedUntil = 0;
     AtlasRegion regions[VARIANTS][LEVELS];
 
@@ -56,18 +64,30 @@ struct Sprite::Source {
 
     void StartDecoding()
     {
-        prepared = std::async(std::launch::async, [file = file] {
-                       return Bitmap::Decode(Content::Read("sprites/" + file).value_or(""));
-                   }).share();
+        preparedLevel = 0;
+        prepared = std::async(std::launch::async, [file = file] { return Decode(file, 0); }).share();
     }
 
-    /// The packer writes each level beside the file, as halving gives it: a picture shown small is decoded small.
-    /// Nothing where there is no such file, or the pixels are at hand anyway.
-    std::optional<Bitmap> ReadLevel(int _level) const
+    /// That level of the file, from its own file or else halved from the whole.
+    static std::optional<Bitmap> Decode(const std::string& _file, int _level)
     {
-        if (_level == 0 || pixels || !file.ends_with(".png"))
+        std::optional<Bitmap> decoded = ReadLevel(_file, _level);
+        if (decoded || !(decoded = Bitmap::Decode(Content::Read("sprites/" + _file).value_or(""))))
+            return decoded;
+        for (int i = 0; i < _level; ++i)
+            *decoded = decoded->Halved();
+        return decoded;
+    }
+
+    std::optional<Bitmap> ReadLevel(int _level) const { return pixels ? std::nullopt : ReadLevel(file, _level); }
+
+    /// The packer writes each level beside the file, as halving gives it: a picture shown small is decoded small.
+    /// Nothing where there is no such file.
+    static std::optional<Bitmap> ReadLevel(const std::string& _file, int _level)
+    {
+        if (_level == 0 || !_file.ends_with(".png"))
             return std::nullopt;
-        const std::string levelFile = fmt::format("sprites/{}-{}.png", file.substr(0, file.size() - 4), _level);
+        const std::string levelFile = fmt::format("sprites/{}-{}.png", _file.substr(0, _file.size() - 4), _level);
         const std::optional<std::string> bytes = Content::Read(levelFile);
         return bytes ? Bitmap::Decode(*bytes) : std::nullopt;
     }
@@ -121,6 +141,12 @@ void Recolor(Bitmap& _bitmap, eVariant _variant)
 
 /// Those prepared for their first drawing, oldest first.
 std::deque<std::shared_ptr<Sprite::Source>> awaitingDrawing;
+/// Whether a frame is being drawn for the first time, and the pictures that it left to be decoded.
+bool isDeferring = false;
+std::vector<std::shared_ptr<Sprite::Source>> deferred;
+size_t deferredBytes = 0;
+/// Stands for a deferred picture in a drawing that is thrown away.
+const AtlasRegion NOTHING;
 
 /// Lets the oldest go, beyond that many.
 void LetGoBeyond(std::deque<std::shared_ptr<Sprite::Source>>& _queue, size_t _most)
@@ -132,9 +158,10 @@ void LetGoBeyond(std::deque<std::shared_ptr<Sprite::Source>>& _queue, size_t _mo
     }
 }
 
-size_t CountBytes(const Sprite::Source& _source)
+/// Those of the picture at that level.
+size_t CountBytes(const Sprite::Source& _source, int _level = 0)
 {
-    const Vec2 size = _source.bounds.Size() * _source.density;
+    const Vec2 size = _source.bounds.Size() * (_source.density / static_cast<float>(1 << _level));
     return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * sizeof(Pixel);
 }
 
@@ -215,6 +242,27 @@ void Sprite::Prepare(bool _isKept) const
         held.push_back(m_source);
     }
     source.StartDecoding();
+}
+
+void Sprite::DeferDecoding()
+{
+    // What the frame before did not draw the second time, as when drawing it failed, is let go.
+    deferredBytes = 0;
+    for (const std::shared_ptr<Source>& source : std::exchange(deferred, {}))
+        if (std::exchange(source->isDeferred, false)) {
+            source->prepared = {};
+            source->isPreparedOnce = false;
+        }
+    isDeferring = true;
+}
+
+bool Sprite::StopDeferring()
+{
+    isDeferring = false;
+    // The frame's own thread takes its share rather than wait.
+    if (!deferred.empty())
+        Workers::Help();
+    return !deferred.empty();
 }
 
 void Sprite::PrepareForFirstDrawing() const
@@ -302,26 +350,41 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
         if ((bitmap = Atlas::Read(source.regions[PLAIN][larger])))
             halvings = level - larger;
     // A smaller level halves from the picture decoded ahead for less than decoding its own file, if it is ready.
+    const int preparedLevel = source.preparedLevel;
     const bool isPrepared =
-        source.prepared.valid() &&
-        (level == 0 || source.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        source.prepared.valid() && preparedLevel <= level &&
+        (level == preparedLevel || source.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     if (!bitmap && isPrepared) {
         // Held for the drawings after the atlas lets it go, so it is packed as it is: a copy of a picture this large
         // costs as much as a frame has.
         const std::shared_future<std::optional<Bitmap>> future = source.prepared;
+        source.isDeferred = false;
         if (std::exchange(source.isPreparedOnce, false)) {
             source.prepared = {};
             std::erase_if(awaitingDrawing, [&](const auto& _awaiting) { return _awaiting.get() == &source; });
         }
         const std::optional<Bitmap>& prepared = future.get();
-        if (prepared && level == 0 && variant == PLAIN)
+        if (prepared && level == preparedLevel && variant == PLAIN)
             return region = Atlas::Add(*prepared);
-        if (prepared && level > 0) {
+        if (prepared && level > preparedLevel) {
             bitmap = prepared->Halved();
-            halvings = level - 1;
-        } else {
-            bitmap = prepared;
+            halvings = level - preparedLevel - 1;
+        } else if ((bitmap = prepared)) {
+            halvings = 0;
         }
+    }
+    // A frame drawn for the first time leaves its pictures to other threads, which decode them side by side while it
+    // goes on; it is then drawn again with them.
+    const size_t bytes = CountBytes(source, level);
+    if (!bitmap && isDeferring && !source.pixels && !source.prepared.valid() &&
+        deferredBytes + bytes <= MOST_DEFERRED_BYTES) {
+        deferredBytes += bytes;
+        source.preparedLevel = level;
+        source.prepared = Workers::Run([file = source.file, level] { return Source::Decode(file, level); });
+        source.isPreparedOnce = true;
+        source.isDeferred = true;
+        deferred.push_back(m_source);
+        return NOTHING;
     }
     if (!bitmap && (bitmap = source.ReadLevel(level)))
         halvings = 0;

@@ -62,6 +62,11 @@ public:
     /// keeps: for a scene that a wait comes before, whose first frame then neither copies it nor hands it to the
     /// renderer. False while it decodes; a picture that is not decoded ahead is left to its first drawing.
     bool PlaceAhead() const;
+    /// Until StopDeferring, a picture that must be decoded from its file is decoded on another thread and drawn as
+    /// nothing: a frame is drawn once so, to set decoding all that it newly shows side by side, and then again.
+    static void DeferDecoding();
+    /// Whether any picture was deferred, so that the frame must be drawn again, which waits for them.
+    static bool StopDeferring();
 
     struct Source;
 

@@ -49,14 +49,27 @@ void DrawLayer(DrawList& _list, std::string_view _layer, const Matrix& _worldToS
     }
 }
 
-} // namespace
-
-void Scene::Draw(DrawList& _list)
+void DrawLayers(DrawList& _list)
 {
     for (const Camera* camera : Camera::Active())
         for (const std::string& layer : camera->GetLayers())
             DrawLayer(_list, layer, camera->WorldToScreen());
     DrawLayer(_list, Canvas::LAYER, Screen::WorldToScreen());
+}
+
+} // namespace
+
+void Scene::Draw(DrawList& _list)
+{
+    // A screen that opens shows a dozen pictures or more that the atlas lacks, and one after another their decoding
+    // takes most of the frame. The first drawing sets them all decoding side by side, on other threads and at last on
+    // this one, and the second draws them.
+    Sprite::DeferDecoding();
+    DrawLayers(_list);
+    if (!Sprite::StopDeferring())
+        return;
+    _list.Clear();
+    DrawLayers(_list);
 }
 
 } // namespace Kel

@@ -1,0 +1,110 @@
+#include "engine/core/Workers.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
+
+namespace Kel {
+
+namespace {
+
+/// More would only take turns with the frame's own thread on a large machine: the work that comes is a few dozen
+/// pictures at most.
+constexpr int MOST_THREADS = 3;
+
+int CountThreads()
+{
+    cpu_set_t usable;
+    const int processors = sched_getaffinity(0, sizeof(usable), &usable) == 0
+                               ? CPU_COUNT(&usable)
+                               : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(processors - 1, 1, MOST_THREADS);
+}
+
+class Pool {
+public:
+    Pool()
+    {
+        for (int i = CountThreads(); i > 0; --i)
+            m_threads.emplace_back([this](std::stop_token _stop) { Serve(_stop); });
+    }
+
+    ~Pool()
+    {
+        for (std::jthread& thread : m_threads)
+            thread.request_stop();
+        m_isWaiting.notify_all();
+    }
+
+    void Queue(std::function<void()> _work)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_waiting.push_back(std::move(_work));
+        }
+        m_isWaiting.notify_one();
+    }
+
+    /// The oldest work waiting, taken from the queue; empty when there is none.
+    std::function<void()> Take()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return TakeLocked();
+    }
+
+private:
+    std::function<void()> TakeLocked()
+    {
+        if (m_waiting.empty())
+            return {};
+        std::function<void()> work = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        return work;
+    }
+
+    void Serve(const std::stop_token& _stop)
+    {
+        while (true) {
+            std::function<void()> work;
+            {
+                std::unique_lock lock(m_mutex);
+                if (!m_isWaiting.wait(lock, _stop, [this] { return !m_waiting.empty(); }))
+                    return;
+                work = TakeLocked();
+            }
+            work();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_isWaiting;
+    std::deque<std::function<void()>> m_waiting;
+    /// Last, so that the threads stop before what they use goes.
+    std::vector<std::jthread> m_threads;
+};
+
+Pool& GetPool()
+{
+    static Pool pool;
+    return pool;
+}
+
+} // namespace
+
+void Workers::Queue(std::function<void()> _work)
+{
+    GetPool().Queue(std::move(_work));
+}
+
+void Workers::Help()
+{
+    while (const std::function<void()> work = GetPool().Take())
+        work();
+}
+
+} // namespace Kel
