@@ -25,13 +25,21 @@ std::string GetDefaultHome()
 /// Where large blocks start: a file read whole, a picture decoded, a texture.
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
-} // namespace
-
-void Boot(const std::string& _home)
+void BoundTheAllocator()
 {
     // Large blocks go back to the system as soon as they are freed. Left to itself, the allocator raises this bound
     // after the first large blocks are freed, and then keeps tens of megabytes of them for good.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    // Pictures are decoded on other threads and freed on this one. Each thread would otherwise take a heap of its own,
+    // which keeps what this one frees of it: that held a dozen megabytes more once the menus had been open.
+    mallopt(M_ARENA_MAX, 1);
+}
+
+} // namespace
+
+void Boot(const std::string& _home)
+{
+    BoundTheAllocator();
     // An account on one server means nothing to another, so each has a store of its own.
     const std::string home = _home.empty() ? GetDefaultHome() : _home;
     const std::string& server = Settings::Get().serverUrl;
@@ -43,6 +51,7 @@ void Boot(const std::string& _home)
 
 void PrepareStart()
 {
+    BoundTheAllocator();
     DataMgr::DecryptAhead();
 }
 
