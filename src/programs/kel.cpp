@@ -15,7 +15,6 @@ int main(int _count, char** _arguments)
     CLI11_PARSE(program, _count, _arguments);
 
     try {
-        PrepareStart();
         Window window({.title = "Kel", .size = options.GetSize()});
         Boot(options.home);
         Audio::Open();

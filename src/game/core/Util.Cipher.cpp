@@ -3,8 +3,6 @@
 #include <openssl/evp.h>
 #include <unicode/unistr.h>
 
-#include <mutex>
-
 namespace Kel {
 
 namespace {
@@ -32,11 +30,9 @@ icu::UnicodeString ToUtf16(std::string_view _text)
     return icu::UnicodeString::fromUTF8({_text.data(), static_cast<int32_t>(_text.size())});
 }
 
-/// Deriving is slow on purpose, and the game has only a hundred pairs of salt and key, so each is kept. The shipped
-/// tables are decrypted on another thread at the start.
+/// Deriving is slow on purpose, and the game has only a hundred pairs of salt and key, so each is kept.
 const Secret& DeriveSecret(std::string_view _salt, std::string_view _key)
 {
-    static std::mutex guard;
     static std::map<std::pair<std::string, std::string>, Secret> secrets;
     const icu::UnicodeString units = ToUtf16(_salt);
     std::string salt;
@@ -45,7 +41,6 @@ const Secret& DeriveSecret(std::string_view _salt, std::string_view _key)
     if (salt.size() < LEAST_SALT_BYTES)
         throw std::invalid_argument("A salt needs at least 8 characters");
 
-    const std::lock_guard lock(guard);
     const auto [entry, isNew] = secrets.try_emplace({salt, std::string(_key)});
     if (isNew)
         PKCS5_PBKDF2_HMAC_SHA1(_key.data(), static_cast<int>(_key.size()), Bytes(salt), static_cast<int>(salt.size()),

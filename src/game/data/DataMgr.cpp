@@ -7,8 +7,6 @@
 #include "game/core/Settings.h"
 #include "game/core/Util.h"
 
-#include <future>
-
 namespace Kel {
 
 namespace {
@@ -16,10 +14,9 @@ namespace {
 using Texts = std::map<std::string, std::string, std::less<>>;
 
 Lazy<Texts> replacedFiles;
-/// The shipped files, by the name they are shipped under. They do not change while the game runs, and the texts are
-/// read again at every visit of the title: decrypting them took longer than a frame.
+/// The shipped files, decrypted. They do not change while the game runs, and the texts are read again at every visit of
+/// the title: decrypting them took longer than a frame.
 Lazy<Texts> decryptedFiles;
-std::future<Texts> decryptingAhead;
 
 std::string SaltText(std::string_view _salt, std::string_view _key)
 {
@@ -70,28 +67,15 @@ std::string DataMgr::LoadFile(std::string_view _filename)
 {
     if (const auto replaced = replacedFiles.Get().find(_filename); replaced != replacedFiles.Get().end())
         return replaced->second;
-    if (decryptingAhead.valid())
-        decryptedFiles.Get().merge(decryptingAhead.get());
-    const std::string shipped = Util::Md5Sum(_filename);
-    auto decrypted = decryptedFiles.Get().find(shipped);
+    auto decrypted = decryptedFiles.Get().find(_filename);
     if (decrypted == decryptedFiles.Get().end())
-        decrypted = decryptedFiles.Get().emplace(shipped, LoadFileEncrypt(shipped)).first;
+        decrypted = decryptedFiles.Get().emplace(_filename, LoadFileEncrypt(Util::Md5Sum(_filename))).first;
     return decrypted->second;
 }
 
 std::string DataMgr::LoadFileEncrypt(std::string_view _filename)
 {
     return Decrypt(ENCRYPT_SALT, _filename, Content::Read(Format("Data/{0}", _filename)).value_or(""));
-}
-
-void DataMgr::DecryptAhead()
-{
-    decryptingAhead = std::async(std::launch::async, [] {
-        Texts texts;
-        for (std::string& shipped : Content::List("Data", ""))
-            texts.emplace(shipped, LoadFileEncrypt(shipped));
-        return texts;
-    });
 }
 
 void DataMgr::ReplaceFile(std::string _filename, std::string _text)

@@ -27,8 +27,6 @@ public:
 
     /// The text of a table such as "Stage.csv"; empty when it is missing or damaged.
     static std::string LoadFile(std::string_view _filename);
-    /// Decrypts every shipped table on another thread, for the start: its first scenes read a dozen of them.
-    static void DecryptAhead();
     /// Puts a plain text in the place of a shipped table, until the systems are reset.
     static void ReplaceFile(std::string _filename, std::string _text);
 

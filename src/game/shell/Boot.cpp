@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Settings.h"
 #include "game/core/Util.h"
-#include "game/data/DataMgr.h"
 #include "game/developer/ErrorLogDisplayer.h"
 
 #include <malloc.h>
@@ -47,12 +46,6 @@ void Boot(const std::string& _home)
     if (Settings::Get().isDeveloper)
         ErrorLogDisplayer::Install();
     Scene::Load("Init");
-}
-
-void PrepareStart()
-{
-    BoundTheAllocator();
-    DataMgr::DecryptAhead();
 }
 
 } // namespace Kel

@@ -7,8 +7,5 @@ namespace Kel {
 /// Opens the device store in the home folder (empty for the default) and asks for the first scene. Settings has to be
 /// filled in before. Throws, with a message for the player, when the home cannot be used.
 void Boot(const std::string& _home);
-/// Reads ahead, on other threads, what the first scenes need of the content. Called before the window opens, which
-/// takes a while of the main thread.
-void PrepareStart();
 
 } // namespace Kel

@@ -103,7 +103,6 @@ private:
 
 void PlayInWindow(const std::string& _home, bool _opensMenus)
 {
-    PrepareStart();
     Window window({.title = "Kel", .size = Vec2{720, 1280}});
     Boot(_home);
     Audio::Open();

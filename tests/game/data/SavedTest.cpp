@@ -31,17 +31,12 @@ TEST_F(SavedTest, TheEnvelopeOpensWithOpensslAndOneMadeWithItLoads)
     EXPECT_EQ(DataMgr::Decrypt("KEY", openssl("iconv -f UTF-8 -t UTF-16LE | $cipher", inside)), "abc");
 }
 
-// The start decrypts the shipped tables on another thread while the main thread opens the saves.
-TEST_F(SavedTest, AShippedTableReadsTheSameDecryptedAheadAndGivesWayToAReplacement)
+// A shipped table is decrypted once, and the text kept for the next read.
+TEST_F(SavedTest, AShippedTableReadsTheSameAgainAndGivesWayToAReplacement)
 {
-    const std::string alone = DataMgr::LoadFile(Localize::FILE_NAME);
-    ASSERT_THAT(alone, testing::HasSubstr("\nkey,"));
-    FirstUse::ResetAll();
-    DataMgr::DecryptAhead();
-    for (const std::string key : {"A", "B", "C"})
-        EXPECT_EQ(DataMgr::Decrypt(key, DataMgr::Encrypt(key, "abc")), "abc");
-    EXPECT_EQ(DataMgr::LoadFile(Localize::FILE_NAME), alone);
-    EXPECT_EQ(DataMgr::LoadFile(Localize::FILE_NAME), alone);
+    const std::string first = DataMgr::LoadFile(Localize::FILE_NAME);
+    ASSERT_THAT(first, testing::HasSubstr("\nkey,"));
+    EXPECT_EQ(DataMgr::LoadFile(Localize::FILE_NAME), first);
 
     DataMgr::ReplaceFile(std::string(Localize::FILE_NAME), "replaced");
     EXPECT_EQ(DataMgr::LoadFile(Localize::FILE_NAME), "replaced");
