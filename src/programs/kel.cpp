@@ -15,6 +15,7 @@ int main(int _count, char** _arguments)
     CLI11_PARSE(program, _count, _arguments);
 
     try {
+        BoundTheAllocator();
         Window window({.title = "Kel", .size = options.GetSize()});
         Boot(options.home);
         Audio::Open();

@@ -24,6 +24,8 @@ std::string GetDefaultHome()
 /// Where large blocks start: a file read whole, a picture decoded, a texture.
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
+} // namespace
+
 void BoundTheAllocator()
 {
     // Large blocks go back to the system as soon as they are freed. Left to itself, the allocator raises this bound
@@ -33,8 +35,6 @@ void BoundTheAllocator()
     // which keeps what this one frees of it: that held a dozen megabytes more once the menus had been open.
     mallopt(M_ARENA_MAX, 1);
 }
-
-} // namespace
 
 void Boot(const std::string& _home)
 {

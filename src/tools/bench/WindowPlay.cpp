@@ -103,6 +103,7 @@ private:
 
 void PlayInWindow(const std::string& _home, bool _opensMenus)
 {
+    BoundTheAllocator();
     Window window({.title = "Kel", .size = Vec2{720, 1280}});
     Boot(_home);
     Audio::Open();
