@@ -101,15 +101,19 @@ Sequence Title::ProcessConnect()
 {
     PopupIndicator::Instance().Show();
     const double deadline = Clock::RealTime() + MAX_CONNECT_SECONDS;
-    co_await Wait::Until([deadline] {
+    const auto isSettled = [deadline] {
         return NetworkMgr::IsInitialized() || Network().IsInitFailed() || Clock::RealTime() >= deadline;
-    });
+    };
+    // A wait costs a frame even when there is nothing to wait for, and a returning player's connection is up by now.
+    if (!isSettled())
+        co_await Wait::Until(isSettled);
     if (!NetworkMgr::IsInitialized()) {
         Network().ErrorPopupCloseCallback = {this, &Title::Reconnect};
         Network().ShowErrorPopup(Localize::Get(TEXT_NETWORK_ERROR));
         co_return;
     }
-    co_await Wait::Until([] { return Network().isServerTimeUpdate(); });
+    if (!Network().isServerTimeUpdate())
+        co_await Wait::Until([] { return Network().isServerTimeUpdate(); });
     CheckVersion();
 }
 

@@ -69,6 +69,18 @@ TEST_F(ConnectionTest, TheTitlesDownloadAsksDuringItsWaits)
     EXPECT_FALSE(Popup::IsShowing()) << TopPopupText();
 }
 
+// A returning player's connection is up by the time the title opens, so the title loses no frame before it asks.
+TEST_F(ConnectionTest, AReturningPlayersTitleAsksForTheVersionInTheFrameThatItOpens)
+{
+    Enter();
+    Launch();
+    const int asked = m_server.Count(Op::LATEST_VERSION);
+    for (int frame = 0; Scene::Name() != "Title" && frame < 10 * Clock::STEPS_PER_SECOND; ++frame)
+        Step();
+    ASSERT_EQ(Scene::Name(), "Title");
+    EXPECT_EQ(m_server.Count(Op::LATEST_VERSION), asked + 1);
+}
+
 TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallation)
 {
     // The collector's record of a new account is an install record too, of another kind.
