@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -332,6 +333,33 @@ TEST(Workers, EachResultArrivesOnceWhetherAWorkerOrTheThreadThatHelpsDidTheWork)
         EXPECT_EQ(results[i].get(), i * i);
         EXPECT_EQ(runs[i], 1);
     }
+}
+
+// A scene's pictures are decoded ahead by the dozen: a thread each would cost the frame that asks for them the making
+// of every thread, and no thread of the kind could be stopped before the program's end.
+TEST_F(DrawTest, PicturesDecodedAheadShareTheFewWorkersAndNoneIsLeftToAFrameThatHelps)
+{
+    const auto countThreads = [] {
+        int count = 0;
+        for ([[maybe_unused]] const std::filesystem::directory_entry& thread :
+             std::filesystem::directory_iterator("/proc/self/task"))
+            ++count;
+        return count;
+    };
+    Workers::Help();
+    const auto before = countThreads();
+    std::istringstream index(Content::Read("sprites/index.txt").value());
+    std::vector<Sprite> icons;
+    for (std::string line; std::getline(index, line) && icons.size() < 40;)
+        if (line.starts_with("icons/") && line.find('#') == std::string::npos)
+            icons.push_back(Sprite::Find(line.substr(0, line.find(' '))));
+    ASSERT_EQ(icons.size(), 40u);
+    for (const Sprite& icon : icons)
+        icon.PrepareForFirstDrawing();
+    Workers::Help();
+    EXPECT_EQ(countThreads(), before) << "threads were made for the pictures";
+    for (const Sprite& icon : icons)
+        EXPECT_TRUE(Atlas::Read(icon.GetRegion(1, eMaterial{}))) << icon.Name();
 }
 
 TEST(Bitmap, ANewPictureIsClearWhereverItsMemoryServedAnotherBefore)

@@ -41,29 +41,29 @@ public:
         m_isWaiting.notify_all();
     }
 
-    void Queue(std::function<void()> _work)
+    void Queue(std::function<void()> _work, bool _isAside)
     {
         {
             const std::scoped_lock lock(m_mutex);
-            m_waiting.push_back(std::move(_work));
+            (_isAside ? m_aside : m_waiting).push_back(std::move(_work));
         }
         m_isWaiting.notify_one();
     }
 
-    /// The oldest work waiting, taken from the queue; empty when there is none.
+    /// The oldest work waiting that a frame may take, taken from the queue; empty when there is none.
     std::function<void()> Take()
     {
         const std::scoped_lock lock(m_mutex);
-        return TakeLocked();
+        return TakeLocked(m_waiting);
     }
 
 private:
-    std::function<void()> TakeLocked()
+    static std::function<void()> TakeLocked(std::deque<std::function<void()>>& _queue)
     {
-        if (m_waiting.empty())
+        if (_queue.empty())
             return {};
-        std::function<void()> work = std::move(m_waiting.front());
-        m_waiting.pop_front();
+        std::function<void()> work = std::move(_queue.front());
+        _queue.pop_front();
         return work;
     }
 
@@ -73,9 +73,9 @@ private:
             std::function<void()> work;
             {
                 std::unique_lock lock(m_mutex);
-                if (!m_isWaiting.wait(lock, _stop, [this] { return !m_waiting.empty(); }))
+                if (!m_isWaiting.wait(lock, _stop, [this] { return !m_waiting.empty() || !m_aside.empty(); }))
                     return;
-                work = TakeLocked();
+                work = m_waiting.empty() ? TakeLocked(m_aside) : TakeLocked(m_waiting);
             }
             work();
         }
@@ -84,6 +84,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_isWaiting;
     std::deque<std::function<void()>> m_waiting;
+    std::deque<std::function<void()>> m_aside;
     /// Last, so that the threads stop before what they use goes.
     std::vector<std::jthread> m_threads;
 };
@@ -96,9 +97,9 @@ Pool& GetPool()
 
 } // namespace
 
-void Workers::Queue(std::function<void()> _work)
+void Workers::Queue(std::function<void()> _work, bool _isAside)
 {
-    GetPool().Queue(std::move(_work));
+    GetPool().Queue(std::move(_work), _isAside);
 }
 
 void Workers::Help()

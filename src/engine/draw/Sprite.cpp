@@ -65,7 +65,7 @@ struct Sprite::Source {
     void StartDecoding()
     {
         preparedLevel = 0;
-        prepared = std::async(std::launch::async, [file = file] { return Decode(file, 0); }).share();
+        prepared = Workers::RunAside([file = file] { return Decode(file, 0); });
     }
 
     /// That level of the file, from its own file or else halved from the whole.
