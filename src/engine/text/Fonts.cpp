@@ -367,12 +367,15 @@ float Fonts::GetCapHeight(eFont _font)
 
 bool Fonts::OpenNext()
 {
-    // Measuring and drawing keep fonts of their own, as each sets its own size.
+    // Measuring and drawing keep fonts of their own, as each sets its own size. Every character that the game's own
+    // faces lack is looked for in the measuring fonts of all the others, but only a script that is shown needs its
+    // drawing font: those of the scripts and of the spare faces are left until then, as each holds a few megabytes.
     static int next = 0;
-    if (next >= 2 * std::ssize(FACE_PATTERNS))
+    if (next >= std::ssize(FACE_PATTERNS) + FIRST_SCRIPT_FACE)
         return false;
-    const int face = next / 2;
-    const bool isDrawing = next++ % 2 == 1;
+    const int face = next < 2 * FIRST_SCRIPT_FACE ? next / 2 : next - FIRST_SCRIPT_FACE;
+    const bool isDrawing = next < 2 * FIRST_SCRIPT_FACE && next % 2 == 1;
+    ++next;
     try {
         if (isDrawing)
             DrawingFont(face, GetLibrary().faces[face].drawingSize);

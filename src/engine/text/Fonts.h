@@ -49,8 +49,8 @@ public:
     static float GetCapHeight(eFont _font);
 
     /// Opens the next of the fonts that are otherwise opened as text first needs them: a large one takes a couple of
-    /// milliseconds, and a screen that lists each language's name in its own script would open them all in the frame
-    /// that shows it. For a loading screen, a font a frame. False when all are open.
+    /// milliseconds, and the first character that the game's own faces lack would open every other face to look for it
+    /// in the frame that shows it. For a loading screen, a font a frame. False when those opened ahead are all open.
     static bool OpenNext();
 
     /// White letters, or with an outline width (in pixels) their outline and its shadow.
