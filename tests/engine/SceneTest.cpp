@@ -109,6 +109,16 @@ TEST_F(SceneTest, ALoadKeepsOnlyWhatIsPersistent)
     EXPECT_TRUE(kept && !lost && Scene::Root().Find("Next"));
 }
 
+// A load asked for between frames, as by a touch or at the start, runs the new scene's hooks in the next frame
+// rather than leaving them for the one after.
+TEST_F(SceneTest, ASceneAskedForBetweenFramesRunsWholeInTheNext)
+{
+    Layout::Define("Scene/Next", R"(<node name="N" class="Probe"/>)");
+    Scene::Load("Next");
+    Step();
+    EXPECT_EQ(TakeTrace(), "N.create N.enable N.start N.update ");
+}
+
 TEST_F(SceneTest, ACloneIsBoundToItsOwnChildren)
 {
     Node& original = Build(R"(<node class="Labelled"><text name="Label"/></node>)");

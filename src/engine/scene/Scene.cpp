@@ -70,6 +70,8 @@ int Scene::CountNodes()
 void Scene::Step()
 {
     Clock::Step();
+    // A scene asked for between frames, by a touch or at the start, is there for the whole of this one.
+    FinishLoad();
     RunStartHooks();
     RunHooks(state.toUpdate, &Component::OnUpdate, &Component::m_wantsUpdate, &Component::m_isListedForUpdate);
     Scheduler::Update();

@@ -45,8 +45,12 @@ Sequence AppStart::ProcessLaunch()
 {
     AdsManager::Instance().Init();
     const double deadline = Clock::RealTime() + MAX_ADS_WAIT_SECONDS;
-    co_await Wait::Until(
-        [deadline] { return AdsManager::Instance().IsInitialized() || Clock::RealTime() >= deadline; });
+    const auto isSettled = [deadline] {
+        return AdsManager::Instance().IsInitialized() || Clock::RealTime() >= deadline;
+    };
+    // A wait costs a frame even when there is nothing to wait for, and the ads are often ready at once.
+    if (!isSettled())
+        co_await Wait::Until(isSettled);
     GoLogo();
 }
 

@@ -153,8 +153,8 @@ Driver::Driver(const Options& _options)
 
     if (_options.home.empty())
         m_temporaryHome = MakeTemporaryFolder();
+    // The first frame is the script's: what it sets first, such as a missing network, holds from the start.
     Boot(_options.home.empty() ? m_temporaryHome : _options.home);
-    Step();
 }
 
 Driver::~Driver()

@@ -81,6 +81,15 @@ TEST_F(ConnectionTest, AReturningPlayersTitleAsksForTheVersionInTheFrameThatItOp
     EXPECT_EQ(m_server.Count(Op::LATEST_VERSION), asked + 1);
 }
 
+// The ads are ready at once, and a wait for what already holds would cost the launch a frame.
+TEST_F(ConnectionTest, AReturningPlayersLogoOpensInTheFirstFrame)
+{
+    Enter();
+    Launch();
+    Step();
+    EXPECT_EQ(Scene::Name(), "Logo");
+}
+
 TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallation)
 {
     // The collector's record of a new account is an install record too, of another kind.
