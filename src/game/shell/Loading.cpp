@@ -16,6 +16,8 @@ KEL_COMPONENT(Loading)
 namespace {
 
 constexpr float MIN_SECONDS = 1;
+/// What the sum of the steps may lack of a whole second.
+constexpr double ROUNDING = 1e-6;
 /// A scene is built within one frame, so the bar paces the wait and leaves the rest for that frame.
 constexpr float SHARE_BEFORE_BUILDING = 0.9f;
 /// Large art that many popups show, decoded while the bar fills and kept: the first popup to show it would otherwise
@@ -75,9 +77,11 @@ void Loading::OnDestroy()
 Sequence Loading::ProcessLoad()
 {
     const double start = Clock::RealTime();
+    const auto isWaitedFor = [start](double _seconds) { return Clock::RealTime() - start >= _seconds - ROUNDING; };
     bool isPlaced = SCENE != GAME_SCENE;
-    for (float waited = 0; waited < MIN_SECONDS; waited = static_cast<float>(Clock::RealTime() - start)) {
-        ShowProgress(SHARE_BEFORE_BUILDING * waited / MIN_SECONDS);
+    // The frame that shows the full bar is the last of the second, rather than one after it.
+    while (!isWaitedFor(MIN_SECONDS - Clock::STEP)) {
+        ShowProgress(SHARE_BEFORE_BUILDING * static_cast<float>(Clock::RealTime() - start) / MIN_SECONDS);
         Fonts::OpenNext();
         // The backdrop goes to the atlas and on to the renderer now, rather than in the battle's first frame.
         if (!isPlaced)
@@ -85,7 +89,9 @@ Sequence Loading::ProcessLoad()
         co_await Wait::Frame();
     }
     ShowProgress(1);
-    co_await Wait::Frame();
+    do
+        co_await Wait::Frame();
+    while (!isWaitedFor(MIN_SECONDS));
     WAITING = nullptr;
     m_loaded = SCENE;
     Scene::Load(m_loaded);

@@ -1,5 +1,6 @@
 #include "game/shell/Loading.h"
 #include "game/GameTest.h"
+#include "tools/drive/ScreenReader.h"
 
 namespace Kel {
 
@@ -19,6 +20,23 @@ TEST_F(LoadingTest, TheLastSceneAskedForIsTheOneLoaded)
         EXPECT_EQ(Scene::Name(), "Logo");
         Restart();
     }
+}
+
+// The screen stands its second and not a frame more: its last frame, the one that shows "100%", ends the second.
+TEST_F(LoadingTest, TheScreenStandsItsSecondAndShowsTheFullBarInItsLastFrame)
+{
+    Loading::LoadSceneAsync("Intro");
+    Step();
+    ASSERT_EQ(Scene::Name(), "Loading");
+    const double shownAt = Clock::RealTime();
+    std::string lastShown;
+    for (int frame = 0; Scene::Name() == "Loading" && frame < 3 * Clock::STEPS_PER_SECOND; ++frame) {
+        lastShown = ScreenReader().GetText(*ScreenReader().FindAll("Loading/Progress").at(0).node);
+        Step();
+    }
+    ASSERT_EQ(Scene::Name(), "Intro");
+    EXPECT_NEAR(Clock::RealTime() - shownAt, 1, 0.1 / Clock::STEPS_PER_SECOND);
+    EXPECT_EQ(lastShown, "100%");
 }
 
 } // namespace
