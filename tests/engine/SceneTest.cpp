@@ -1,6 +1,7 @@
 #include "engine/EngineTest.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/device/Application.h"
 #include "engine/scene/Child.h"
 #include "engine/ui/Text.h"
 
@@ -117,6 +118,19 @@ TEST_F(SceneTest, ASceneAskedForBetweenFramesRunsWholeInTheNext)
     Scene::Load("Next");
     Step();
     EXPECT_EQ(TakeTrace(), "N.create N.enable N.start N.update ");
+}
+
+// The steps that a stall leaves out pass in whole, so the real clock stays on its steps.
+TEST(ApplicationTest, AStallIsSkippedInWholeStepsBeyondThoseTakenAtOnce)
+{
+    constexpr double STEP = 1.0 / Clock::STEPS_PER_SECOND;
+    for (const double steps : {0.0, 5.0, 6.0, 6.7, 8.5, 65.2}) {
+        SCOPED_TRACE(steps);
+        const double skipped = Application::TimeToSkip(steps * STEP);
+        EXPECT_NEAR(skipped / STEP, std::round(skipped / STEP), 1e-9);
+        EXPECT_GE(steps * STEP - skipped, std::min(steps, 6.0) * STEP - 1e-12);
+        EXPECT_LT(steps * STEP - skipped, 7 * STEP);
+    }
 }
 
 TEST_F(SceneTest, ACloneIsBoundToItsOwnChildren)

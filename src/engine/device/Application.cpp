@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 
+#include <cmath>
 #include <csignal>
 #include <ctime>
 
@@ -55,6 +56,14 @@ void Application::Quit()
     Audio::Close();
 }
 
+double Application::TimeToSkip(double _behind)
+{
+    // Whole steps keep the real clock on them, so that a wait of it ends in the step in which it is due rather than in
+    // the one after.
+    constexpr double STEP = 1.0 / Clock::STEPS_PER_SECOND;
+    return std::floor(std::max(0.0, _behind - MOST_STEPS_AT_ONCE * STEP) / STEP) * STEP;
+}
+
 void Application::Run(Window& _window, const std::function<void()>& _onDrawn)
 {
     for (const int signal : {SIGTERM, SIGINT})
@@ -79,7 +88,7 @@ void Application::Run(Window& _window, const std::function<void()>& _onDrawn)
             SetPaused(false);
         }
 
-        const double skipped = std::max(0.0, ReadSeconds() - steppedUntil - MOST_STEPS_AT_ONCE * Clock::STEP);
+        const double skipped = TimeToSkip(ReadSeconds() - steppedUntil);
         Clock::PassRealTime(skipped);
         steppedUntil += skipped;
         for (const double now = ReadSeconds(); steppedUntil + Clock::STEP <= now && !ShouldQuit();

@@ -20,6 +20,10 @@ public:
     /// arrives. While the window is minimised the application is paused. The watcher, when given, runs after each
     /// frame that was drawn.
     static void Run(Window& _window, const std::function<void()>& _onDrawn = {});
+
+    /// Of the time that the steps are behind the clock, what passes without them: whatever exceeds the steps taken at
+    /// once after a stall, in whole steps.
+    static double TimeToSkip(double _behind);
 };
 
 } // namespace Kel
