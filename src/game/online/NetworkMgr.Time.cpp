@@ -26,6 +26,8 @@ constexpr int FULL_UPLOAD_PERIOD = 3600;
 constexpr int BACKUP_PERIOD = 3600;
 constexpr float WAITING_UPLOAD_PERIOD = 1;
 constexpr std::string_view OPTIONAL_UPDATE = "1";
+/// How long an answer asked for ahead stands for the latest version.
+constexpr double MOST_AHEAD_SECONDS = 10;
 
 /// Parts that are missing or no number count as 0.
 bool IsOlder(std::string_view _version, std::string_view _latest)
@@ -180,7 +182,32 @@ void NetworkMgr::CheckApplicationVersion(Action _callback)
             AskForUpdate(Popup::Make<PopupYesNo>());
         }
     };
+    if (m_versionAhead.isPending) {
+        m_versionAhead.waiting.push_back({this, [this, _callback] { CheckApplicationVersion(_callback); }});
+        return;
+    }
+    const std::optional<Json> ahead = std::exchange(m_versionAhead.answer, std::nullopt);
+    if (ahead && Clock::RealTime() - m_versionAhead.answeredAt <= MOST_AHEAD_SECONDS) {
+        compare(*ahead);
+        return;
+    }
     Request(Calls::LatestVersion(), {compare, [] { PopupIndicator::Instance().Hide(); }});
+}
+
+void NetworkMgr::AskLatestVersionAhead()
+{
+    if (!IsInitialized() || m_versionAhead.isPending)
+        return;
+    m_versionAhead = {.isPending = true};
+    Send(Calls::LatestVersion(), {this, [this](const BackendResult& _result) {
+                                      m_versionAhead.isPending = false;
+                                      if (_result.IsSuccess()) {
+                                          m_versionAhead.answer = Json::Parse(_result.json);
+                                          m_versionAhead.answeredAt = Clock::RealTime();
+                                      }
+                                      for (const Action& check : std::exchange(m_versionAhead.waiting, {}))
+                                          check();
+                                  }});
 }
 
 void NetworkMgr::StartAutoUploadGameData()

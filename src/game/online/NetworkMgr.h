@@ -93,6 +93,9 @@ public:
     void StartCheckVersion();
     /// The callback runs unless the game is too old to go on.
     void CheckApplicationVersion(Action _callback = nullptr);
+    /// Asks for the latest version once, for the next check to read rather than wait for, as the logo stands before
+    /// the title's. A failure is left to that check, which then asks again.
+    void AskLatestVersionAhead();
     /// Starts the uploads of marked tables each second, and of all tables each hour.
     void StartAutoUploadGameData();
     void StartAutoBackupData();
@@ -385,6 +388,14 @@ private:
     /// The game's own pause or stop, which the end of an application pause must not undo.
     bool m_isQueueHeld = false;
     bool m_isStoppedForGood = false;
+    /// The latest version asked for ahead, until a check takes it.
+    struct VersionAhead {
+        bool isPending = false;
+        std::optional<Json> answer;
+        double answeredAt = 0;
+        /// The checks that came while it was pending.
+        std::vector<Action> waiting;
+    } m_versionAhead;
     /// The notice of a missing network has been shown since the network was last there.
     bool m_isNoNetworkTold = false;
 

@@ -69,16 +69,41 @@ TEST_F(ConnectionTest, TheTitlesDownloadAsksDuringItsWaits)
     EXPECT_FALSE(Popup::IsShowing()) << TopPopupText();
 }
 
-// A returning player's connection is up by the time the title opens, so the title loses no frame before it asks.
-TEST_F(ConnectionTest, AReturningPlayersTitleAsksForTheVersionInTheFrameThatItOpens)
+// A returning player's version is asked for while the logo stands, so the title has its answer as it opens and signs
+// in a tenth of a second later, asking no second time.
+TEST_F(ConnectionTest, AReturningPlayersTitleSignsInATenthOfASecondAfterItOpens)
 {
     Enter();
     Launch();
-    const int asked = m_server.Count(Op::LATEST_VERSION);
+    const int versions = m_server.Count(Op::LATEST_VERSION);
+    const int signIns = m_server.Count(Op::GUEST_SIGN_IN);
     for (int frame = 0; Scene::Name() != "Title" && frame < 10 * Clock::STEPS_PER_SECOND; ++frame)
         Step();
     ASSERT_EQ(Scene::Name(), "Title");
-    EXPECT_EQ(m_server.Count(Op::LATEST_VERSION), asked + 1);
+    EXPECT_EQ(m_server.Count(Op::LATEST_VERSION), versions + 1);
+    int frames = 0;
+    for (; m_server.Count(Op::GUEST_SIGN_IN) == signIns && frames < Clock::STEPS_PER_SECOND; ++frames)
+        Step();
+    EXPECT_EQ(frames, Clock::STEPS_PER_SECOND / 10);
+    EXPECT_EQ(m_server.Count(Op::LATEST_VERSION), versions + 1);
+}
+
+// A version asked for ahead that fails is asked for again by the title, whose own failures show the error popup.
+TEST_F(ConnectionTest, AVersionAskedForAheadThatFailsIsAskedForAgainByTheTitle)
+{
+    for (const int failures : {1, 2}) {
+        SCOPED_TRACE(failures);
+        Enter();
+        Launch();
+        const int versions = m_server.Count(Op::LATEST_VERSION);
+        m_server.Fail(Op::LATEST_VERSION, 500, "", "", failures);
+        Do("until Title 3");
+        if (failures > 1)
+            Do("until PopupOK 1\nback");
+        Do("until Title/Start 12");
+        EXPECT_EQ(m_server.Count(Op::LATEST_VERSION), versions + failures + 1);
+        EXPECT_FALSE(Popup::IsShowing()) << TopPopupText();
+    }
 }
 
 // The ads are ready at once, and a wait for what already holds would cost the launch a frame.
