@@ -2,10 +2,12 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Workers.h"
+#include "engine/device/Application.h"
 #include "engine/draw/Rasterizer.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -335,6 +337,43 @@ TEST(Workers, EachResultArrivesOnceWhetherAWorkerOrTheThreadThatHelpsDidTheWork)
     }
 }
 
+// What is set aside reads statics, such as the content's folder, that the program's end frees: once the program quits,
+// no worker may still be at work.
+TEST(Workers, QuittingEndsTheWorkersAndLetsGoOfWhatTheyHaveNotBegun)
+{
+    std::atomic<int> begun = 0;
+    std::atomic<bool> isHeld = true;
+    std::vector<std::shared_future<int>> results;
+    for (int i = 0; i < 12; ++i)
+        results.push_back(Workers::RunAside([&begun, &isHeld, i] {
+            ++begun;
+            while (isHeld)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return i;
+        }));
+    while (begun == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread release([&isHeld] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        isHeld = false;
+    });
+    Application::Quit();
+    const int begunAtQuit = begun;
+    release.join();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(begun, begunAtQuit) << "work was begun after the program quit";
+    EXPECT_LT(begunAtQuit, 12);
+    const int broken = static_cast<int>(std::ranges::count_if(results, [](const std::shared_future<int>& _result) {
+        try {
+            _result.get();
+            return false;
+        } catch (const std::future_error&) {
+            return true;
+        }
+    }));
+    EXPECT_EQ(broken, 12 - begunAtQuit);
+}
+
 // A scene's pictures are decoded ahead by the dozen: a thread each would cost the frame that asks for them the making
 // of every thread, and no thread of the kind could be stopped before the program's end.
 TEST_F(DrawTest, PicturesDecodedAheadShareTheFewWorkersAndNoneIsLeftToAFrameThatHelps)
@@ -346,7 +385,8 @@ TEST_F(DrawTest, PicturesDecodedAheadShareTheFewWorkersAndNoneIsLeftToAFrameThat
             ++count;
         return count;
     };
-    Workers::Help();
+    // The workers are made with the first work.
+    Workers::Run([] { return 0; }).get();
     const auto before = countThreads();
     std::istringstream index(Content::Read("sprites/index.txt").value());
     std::vector<Sprite> icons;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 #include "engine/device/DeviceStore.h"
 #include "engine/device/Platform.h"
 #include "engine/scene/Layout.h"
@@ -34,6 +35,7 @@ protected:
     {
         Scene::Reset();
         DeviceStore::Close();
+        Workers::Stop();
         EXPECT_EQ(TakeErrors(), 0) << "errors were logged";
     }
 

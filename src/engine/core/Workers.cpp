@@ -28,26 +28,34 @@ int CountThreads()
 
 class Pool {
 public:
-    Pool()
-    {
-        for (int i = CountThreads(); i > 0; --i)
-            m_threads.emplace_back([this](std::stop_token _stop) { Serve(_stop); });
-    }
-
-    ~Pool()
-    {
-        for (std::jthread& thread : m_threads)
-            thread.request_stop();
-        m_isWaiting.notify_all();
-    }
+    ~Pool() { Stop(); }
 
     void Queue(std::function<void()> _work, bool _isAside)
     {
+        if (m_threads.empty())
+            for (int i = CountThreads(); i > 0; --i)
+                m_threads.emplace_back([this](std::stop_token _stop) { Serve(_stop); });
         {
             const std::scoped_lock lock(m_mutex);
             (_isAside ? m_aside : m_waiting).push_back(std::move(_work));
         }
         m_isWaiting.notify_one();
+    }
+
+    /// Only from the thread that queues work.
+    void Stop()
+    {
+        std::deque<std::function<void()>> dropped;
+        {
+            const std::scoped_lock lock(m_mutex);
+            dropped.swap(m_aside);
+        }
+        for (std::jthread& thread : m_threads)
+            thread.request_stop();
+        m_isWaiting.notify_all();
+        m_threads.clear();
+        while (const std::function<void()> work = Take())
+            work();
     }
 
     /// The oldest work waiting that a frame may take, taken from the queue; empty when there is none.
@@ -106,6 +114,11 @@ void Workers::Help()
 {
     while (const std::function<void()> work = GetPool().Take())
         work();
+}
+
+void Workers::Stop()
+{
+    GetPool().Stop();
 }
 
 } // namespace Kel

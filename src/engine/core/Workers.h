@@ -8,7 +8,7 @@ namespace Kel {
 
 /// A few threads, one fewer than the processors that the program may use, that take work off the frame's: a frame
 /// that sets much work going at once can then take a share of it back, with Help, instead of waiting. They are made
-/// once, and they stop before the program's own statics go, whatever they were doing at its end.
+/// with the first work, and the program stops them as it quits.
 class Workers {
 public:
     template <class Work>
@@ -27,6 +27,12 @@ public:
 
     /// Does what no worker has begun yet on this thread, until nothing is left waiting but the work set aside.
     static void Help();
+
+    /// Lets go of the work set aside that no worker has begun, whose results then hold a broken promise, does what
+    /// else is waiting on this thread, and ends the threads once they have finished what they were doing; the next
+    /// work makes them again. The program calls it as it quits: work set aside reads statics, such as the content's
+    /// folder, that go before a pool kept to the end would.
+    static void Stop();
 
 private:
     template <class Work>

@@ -1,6 +1,7 @@
 #include "engine/device/Application.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Workers.h"
 #include "engine/device/DeviceStore.h"
 #include "engine/device/Platform.h"
 #include "engine/device/Window.h"
@@ -54,6 +55,7 @@ void Application::Quit()
     Scene::Quit();
     DeviceStore::Close();
     Audio::Close();
+    Workers::Stop();
 }
 
 double Application::TimeToSkip(double _behind)

@@ -177,6 +177,16 @@ void MakeRoomToAwait(size_t _bytes)
     }
 }
 
+/// The picture decoded ahead, or none where the workers stopped before they came to it.
+std::optional<Bitmap> TakePrepared(const std::shared_future<std::optional<Bitmap>>& _future)
+{
+    try {
+        return _future.get();
+    } catch (const std::future_error&) {
+        return std::nullopt;
+    }
+}
+
 void LetGoOverdue()
 {
     while (!awaitingDrawing.empty() && awaitingDrawing.front()->awaitedUntil <= Clock::RealTime())
@@ -363,7 +373,7 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
             source.prepared = {};
             std::erase_if(awaitingDrawing, [&](const auto& _awaiting) { return _awaiting.get() == &source; });
         }
-        const std::optional<Bitmap>& prepared = future.get();
+        const std::optional<Bitmap> prepared = TakePrepared(future);
         if (prepared && level == preparedLevel && variant == PLAIN)
             return region = Atlas::Add(*prepared);
         if (prepared && level > preparedLevel) {
