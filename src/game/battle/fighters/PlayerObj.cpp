@@ -39,6 +39,7 @@ void PlayerObj::Init()
         node->SetPosition({});
     ResetTriggers();
     m_Figure->GetAnimator().Play("idle");
+    m_PlayerAnimEvent->ResetSpecialSlash();
     EffectMgr::Instance->Clear();
 
     m_GaugeHp->SetFill(1);
