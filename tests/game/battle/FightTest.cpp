@@ -5,6 +5,7 @@
 #include "game/battle/drops/UIRewardEffMgr.h"
 #include "game/battle/effects/AnimTextMgr.h"
 #include "game/battle/effects/EffectMgr.h"
+#include "game/battle/fighters/CCObj.h"
 #include "game/battle/fighters/CharacterAnimEvent.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
@@ -367,6 +368,31 @@ TEST_F(FightTest, TheFiguresClipsSwitchTheSpecialSlashesWhichEveryNewFigureAndBa
     EXPECT_FALSE(events.IsSpecialSlash) << "a new battle";
     Do("run 0.3");
     EXPECT_FALSE(Playing().contains(special.specialTemplate));
+}
+
+TEST_F(FightTest, CrowdControlStandsOnTheHeadAndTheHerosIsTwoAndAHalfTimesAsLarge)
+{
+    EnemyObj& monster = Duel();
+    const struct {
+        CharacterObj* fighter;
+        eCCType type;
+        float scale;
+    } effects[] = {{&monster, eCCType::shield, 1},
+                   {&monster, eCCType::stealth, 1},
+                   {&monster, eCCType::stun, 1},
+                   {&Hero(), eCCType::knockback, 2.5f},
+                   {&Hero(), eCCType::stun, 2.5f}};
+    for (const auto& [fighter, type, scale] : effects) {
+        SCOPED_TRACE(ToInt(type));
+        const Vec2 head = fighter->GetHead();
+        CCObj& effect = fighter->GetCCObj(type);
+        effect.Activate(1);
+        ASSERT_TRUE(fighter->IsActivateCC(type));
+        EXPECT_NEAR((effect.GetNode().GetWorldPosition() - head).Length(), 0, 0.001f);
+        EXPECT_EQ(effect.GetNode().GetScale().x, scale);
+        EXPECT_EQ(effect.GetNode().GetScale().y, scale);
+        fighter->DeactivateCC();
+    }
 }
 
 TEST_F(FightTest, ABattleOfOneWeaponCoversTheOtherTabsAndShadesEachOnce)
