@@ -14,6 +14,8 @@ class Particles : public Graphic {
 public:
     /// The empty name shows nothing.
     void SetEffect(std::string_view _name);
+    /// Null while it shows none.
+    const Effect* GetEffect() const { return m_effect; }
     void SetColor(Color _color) { m_effectColor = _color; }
 
     void Play();

@@ -89,6 +89,14 @@ private:
     std::vector<std::pair<int, std::string>> m_attachments;
 };
 
+std::vector<Element> ReadExtras(const Element& _rig)
+{
+    std::vector<Element> extras;
+    std::copy_if(_rig.children.begin(), _rig.children.end(), std::back_inserter(extras),
+                 [](const Element& _child) { return _child.tag != "bone" && _child.tag != "clip"; });
+    return extras;
+}
+
 } // namespace
 
 Rig Rig::Read(const std::vector<const Element*>& _lineage)
@@ -104,8 +112,11 @@ Rig Rig::Read(const std::vector<const Element*>& _lineage)
 
     if (element.Has("clips"))
         rig.clips = FigureLibrary::GetClips(element.Require("clips"));
-    for (const Element* ancestor : _lineage)
+    for (const Element* ancestor : _lineage) {
         ReadClips(*ancestor, rig.clips);
+        if (std::vector<Element> extras = ReadExtras(*ancestor); !extras.empty())
+            rig.extras = std::move(extras);
+    }
     for (const Clip& clip : rig.clips) {
         if (!clip.next.empty() && !FindClip(rig.clips, clip.next))
             element.Fail("expected a clip " + clip.next + " to follow " + clip.name);

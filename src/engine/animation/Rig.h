@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Clip.h"
+#include "engine/core/Element.h"
 #include "engine/draw/Sprite.h"
 
 namespace Kel {
@@ -28,6 +29,8 @@ struct Rig {
     Vec2 scale{1, 1};
     /// The hit box, standing on the origin, in the figure's pixels.
     Vec2 boxSize;
+    /// What the rig holds besides bones and clips, for the game to read: those of the last of the lineage that has any.
+    std::vector<Element> extras;
 
     /// The elements are the <rig> and, before it, those that it is based on.
     static Rig Read(const std::vector<const Element*>& _lineage);

@@ -1,9 +1,11 @@
+#include "engine/animation/Effect.h"
 #include "engine/ui/Text.h"
 #include "game/battle/Game.h"
 #include "game/battle/drops/AcquiredItemInfoMgr.h"
 #include "game/battle/drops/UIRewardEffMgr.h"
 #include "game/battle/effects/AnimTextMgr.h"
 #include "game/battle/effects/EffectMgr.h"
+#include "game/battle/fighters/CCObj.h"
 #include "game/battle/fighters/CharacterAnimEvent.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
@@ -258,6 +260,138 @@ TEST_F(FightTest, AnEffectInTheFightersSpaceGoesWithHimAndAnyOtherStaysWhereItSt
         const Vec2 moved = (*played)->GetNode().GetWorldPosition() - start;
         EXPECT_NEAR(moved.x, isLocal ? Hero().GetPosition().x - hero.x : 0, 0.001f);
         EXPECT_NEAR(moved.y, 0, 0.001f);
+    }
+}
+
+/// The names of the battlefield's effects that are playing, in no particular order.
+std::multiset<std::string> Playing()
+{
+    std::multiset<std::string> names;
+    for (const AnimParticle* particle : EffectMgr::Instance->GetNode().GetComponentsInChildren<AnimParticle>())
+        if (particle->IsPlaying() && particle->GetParticles().GetEffect())
+            names.insert(particle->GetParticles().GetEffect()->name);
+    return names;
+}
+
+TEST_F(FightTest, ASpecialSlashTakesThePlainOnesPlaceOrFollowsItAfterItsDelay)
+{
+    Game::Instance->StopAllSequences();
+    EnemyMgr::Instance->Clear();
+    using Names = std::multiset<std::string>;
+    using eType = PlayerAnimEvent::eSpecialSlashType;
+    PlayerAnimEvent& events = *Hero().GetNode().GetComponentInChildren<PlayerAnimEvent>();
+    events.SpecialSlashList = {{"swing_down", eType::single, 0, "smash"},
+                               {"swing_flat", eType::multi, 0.2f, "gust"},
+                               {"swing_up", eType::multi, 0, "shot"}};
+    const struct {
+        bool isSlashEvent;
+        const char* slash;
+        bool isSpecial;
+        Names atOnce;
+        Names afterDelay;
+    } plays[] = {
+        {false, "swing_down", false, {"swing_down"}, {}},
+        {false, "swing_down", true, {"smash"}, {}},
+        {false, "swing_flat", false, {"swing_flat"}, {}},
+        {false, "swing_flat", true, {"swing_flat"}, {"gust"}},
+        {false, "swing_up", true, {"swing_up", "shot"}, {}},
+        {false, "shot", true, {"shot"}, {}},
+        {true, "swing_flat", true, {"swing_flat"}, {"gust"}},
+        {true, "shot", true, {}, {}},
+        {true, "shot", false, {"shot"}, {}},
+    };
+    for (const auto& [isSlashEvent, slash, isSpecial, atOnce, afterDelay] : plays) {
+        SCOPED_TRACE(testing::Message() << slash << (isSpecial ? " special" : " plain")
+                                        << (isSlashEvent ? " slash" : ""));
+        EffectMgr::Instance->Clear();
+        events.IsSpecialSlash = isSpecial;
+        if (isSlashEvent)
+            events.PlaySlashEffectObj(slash);
+        else
+            events.PlayEffectObj(slash);
+        EXPECT_EQ(Playing(), atOnce);
+        Do("run 0.15");
+        for (const std::string& late : afterDelay)
+            EXPECT_EQ(Playing().count(late), 0) << late << " is early";
+        Do("run 0.1");
+        for (const std::string& late : afterDelay)
+            EXPECT_EQ(Playing().count(late), 1) << late;
+    }
+
+    // The first one's special form can also be played anywhere.
+    EffectMgr::Instance->Clear();
+    events.PlaySpecialSlashEffectObj(3, 1);
+    const std::vector<AnimParticle*> particles = EffectMgr::Instance->GetNode().GetComponentsInChildren<AnimParticle>();
+    const auto played = std::ranges::find_if(particles, &AnimParticle::IsPlaying);
+    ASSERT_NE(played, particles.end());
+    EXPECT_EQ((*played)->GetParticles().GetEffect()->name, "smash");
+    EXPECT_NEAR(((*played)->GetNode().GetWorldPosition() - Vec2{3, 1}).Length(), 0, 0.001f);
+    events.SpecialSlashList.clear();
+    EffectMgr::Instance->Clear();
+    events.PlaySpecialSlashEffectObj(3, 1);
+    EXPECT_EQ(Playing(), Names{});
+}
+
+TEST_F(FightTest, TheFiguresClipsSwitchTheSpecialSlashesWhichEveryNewFigureAndBattleSwitchOff)
+{
+    Game::Instance->StopAllSequences();
+    EnemyMgr::Instance->Clear();
+    PlayerAnimEvent& events = *Hero().GetNode().GetComponentInChildren<PlayerAnimEvent>();
+    Animator& animator = Hero().GetFigure().GetAnimator();
+    const PlayerAnimEvent::SpecialSlash& special = events.SpecialSlashList.at(1);
+    ASSERT_EQ(special.specialSlashType, PlayerAnimEvent::eSpecialSlashType::multi);
+    ASSERT_GT(special.specialObjDelay, 0);
+
+    // The third attack's slash is followed by its special form; the first's stays plain.
+    Hero().SetIdle();
+    Do("run 0.05");
+    EffectMgr::Instance->Clear();
+    animator.Play("attack_3");
+    Do("run 0.05");
+    EXPECT_TRUE(events.IsSpecialSlash);
+    ASSERT_TRUE(Within(1, [&] { return Playing().contains(special.baseTemplate); }));
+    EXPECT_FALSE(Playing().contains(special.specialTemplate));
+    EXPECT_TRUE(Within(special.specialObjDelay + 0.05f, [&] { return Playing().contains(special.specialTemplate); }));
+    animator.Play("attack_1");
+    Do("run 0.05");
+    EXPECT_FALSE(events.IsSpecialSlash);
+
+    events.IsSpecialSlash = true;
+    Hero().CostumeChange(User::GetWeaponType(true), false);
+    EXPECT_FALSE(events.IsSpecialSlash) << "a new figure";
+
+    // A new battle also drops a special slash that was still to come.
+    events.IsSpecialSlash = true;
+    EffectMgr::Instance->Clear();
+    events.PlayEffectObj(special.baseTemplate);
+    Hero().Init();
+    EXPECT_FALSE(events.IsSpecialSlash) << "a new battle";
+    Do("run 0.3");
+    EXPECT_FALSE(Playing().contains(special.specialTemplate));
+}
+
+TEST_F(FightTest, CrowdControlStandsOnTheHeadAndTheHerosIsTwoAndAHalfTimesAsLarge)
+{
+    EnemyObj& monster = Duel();
+    const struct {
+        CharacterObj* fighter;
+        eCCType type;
+        float scale;
+    } effects[] = {{&monster, eCCType::shield, 1},
+                   {&monster, eCCType::stealth, 1},
+                   {&monster, eCCType::stun, 1},
+                   {&Hero(), eCCType::knockback, 2.5f},
+                   {&Hero(), eCCType::stun, 2.5f}};
+    for (const auto& [fighter, type, scale] : effects) {
+        SCOPED_TRACE(ToInt(type));
+        const Vec2 head = fighter->GetHead();
+        CCObj& effect = fighter->GetCCObj(type);
+        effect.Activate(1);
+        ASSERT_TRUE(fighter->IsActivateCC(type));
+        EXPECT_NEAR((effect.GetNode().GetWorldPosition() - head).Length(), 0, 0.001f);
+        EXPECT_EQ(effect.GetNode().GetScale().x, scale);
+        EXPECT_EQ(effect.GetNode().GetScale().y, scale);
+        fighter->DeactivateCC();
     }
 }
 

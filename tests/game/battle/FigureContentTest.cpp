@@ -2,6 +2,7 @@
 #include "engine/records/Format.h"
 #include "game/GameTest.h"
 #include "game/battle/effects/EffectMgr.h"
+#include "game/battle/fighters/CharacterAnimEvent.h"
 #include "game/battle/tables/Stage.h"
 #include "game/character/appearance/Costume.h"
 #include "game/character/appearance/WeaponLook.h"
@@ -24,9 +25,9 @@ protected:
             ASSERT_TRUE(clip) << _rig << " lacks " << name;
             Names events;
             for (const Clip::Cue& cue : clip->cues) {
-                if (cue.name == "PlayEffectObj")
+                if (cue.name == "PlayEffectObj" || cue.name == "PlaySlashEffectObj")
                     EXPECT_NO_THROW(FigureLibrary::GetEffect(cue.argument)) << _rig << " " << name;
-                else if (cue.name != "ReadyToDash")
+                else if (cue.name != "ReadyToDash" && cue.name != "IsSpecialSlash")
                     events.push_back(cue.name);
             }
             EXPECT_EQ(events, _events) << _rig << " " << name;
@@ -42,6 +43,20 @@ TEST_F(FigureContent, EveryCostumeSendsTheEventsThatTheHeroWaitsFor)
         ExpectEvents(rig, {"attack_1", "attack_2", "attack_3"}, {"Attack", "AnimFinish"});
         ExpectEvents(rig, {"skill_1", "skill_2", "skill_3", "skill_5"}, {"ApplySkillDmg", "AnimFinish"});
         ExpectEvents(rig, {"skill_4", "skill_6", "die"}, {"AnimFinish"});
+    }
+}
+
+TEST_F(FigureContent, EveryCostumesSpecialSlashesAreEffects)
+{
+    PlayerAnimEvent& events = Build("<figure class=\"PlayerAnimEvent\"/>").As<PlayerAnimEvent>();
+    for (const auto& [id, book] : Costume::GetBooks()) {
+        const std::string rig = Format("player_{0}", id);
+        events.GetNode().GetComponent<Figure>()->SetRig(rig);
+        ASSERT_NO_THROW(events.Build()) << rig;
+        EXPECT_FALSE(events.SpecialSlashList.empty()) << rig << " has none to follow the fourth skill's hits";
+        for (const PlayerAnimEvent::SpecialSlash& slash : events.SpecialSlashList)
+            for (const std::string& effect : {slash.baseTemplate, slash.specialTemplate})
+                EXPECT_TRUE(FigureLibrary::HasEffect(effect)) << rig << " " << effect;
     }
 }
 

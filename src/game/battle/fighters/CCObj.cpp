@@ -23,8 +23,7 @@ void CCObj::Activate(float _duration)
 
 Sequence CCObj::ProcessUpdate(float _duration)
 {
-    GetNode().SetWorldPosition(m_CharacterObjTarget->GetBoundCenter());
-    GetNode().SetScale(m_CharacterObjTarget->GetHeight());
+    GetNode().SetWorldPosition(m_CharacterObjTarget->GetHead());
     co_await Wait::Seconds(_duration);
     SetActive(false);
 }
@@ -84,6 +83,7 @@ class CCKnockback : public CCObj {
 
     Sequence ProcessUpdate(float) override
     {
+        GetNode().SetWorldPosition(m_CharacterObjTarget->GetHead());
         Interrupt();
         const float from = m_CharacterObjTarget->GetPosition().x;
         co_await Tween(SECONDS, [&](float _share) {

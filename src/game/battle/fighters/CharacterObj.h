@@ -61,7 +61,7 @@ public:
     virtual EffectObj GetAnimParticleHit(int _dir) const { return EffectMgr::GetBase(_dir); }
 
     /// Made on first use, and ready to be activated.
-    CCObj& GetCCObj(eCCType _type);
+    virtual CCObj& GetCCObj(eCCType _type);
     bool IsActivateCC(eCCType _type) const;
     /// Knocked back, stunned or airborne.
     bool IsDisabledByCC() const;

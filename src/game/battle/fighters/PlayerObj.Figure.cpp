@@ -52,6 +52,7 @@ void PlayerObj::CostumeChange(eEquipType _weaponType, bool _copyAnim)
     const std::vector<std::string> triggers = animator.GetSetTriggers();
 
     m_Figure->SetRig(Format("player_{0}", Costume::GetSkinID(_weaponType)));
+    m_PlayerAnimEvent->Build();
     m_PlayerAnimEvent->EffectColor = Global::GetEquipSelectColor(_weaponType);
     m_SkillEffect->SetColor(m_PlayerAnimEvent->EffectColor);
     WeaponMounted(Equip::GetMountID(_weaponType));

@@ -137,8 +137,7 @@ void PlayerObj::ApplyActive4(EnemyObj& _enemy)
     if (!SkillMgr::Instance->IsActiveSkillActivating(SLASH_SLOT))
         return;
     const int skill = SkillInSlot(SLASH_SLOT);
-    EffectMgr::Instance->Play({"special_slash", m_PlayerAnimEvent->EffectColor},
-                              {_enemy.GetPosition().x, GetPosition().y});
+    m_PlayerAnimEvent->PlaySpecialSlashEffectObj(_enemy.GetBoundCenter().x, GetPosition().y);
     const auto [type, damage] = _enemy.RollSkillDmg(100, Skill::GetValue(skill), GetSlotBonus(SLASH_SLOT));
     _enemy.AddDmg(skill, true, type, eDmgColorType::orange, damage, GetActiveSkillAnimParticleHit(1, SLASH_SLOT), false,
                   false);

@@ -1,6 +1,7 @@
 #include "game/battle/fighters/PlayerObj.h"
 
 #include "engine/records/Format.h"
+#include "game/battle/fighters/CCObj.h"
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarMgr.h"
 #include "game/battle/skills/SkillMgr.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int ATTACK_VARIATIONS = 3;
 constexpr int ATTACK_VOICES = 4;
+constexpr float CC_SCALE = 2.5f;
 
 } // namespace
 
@@ -39,6 +41,7 @@ void PlayerObj::Init()
         node->SetPosition({});
     ResetTriggers();
     m_Figure->GetAnimator().Play("idle");
+    m_PlayerAnimEvent->ResetSpecialSlash();
     EffectMgr::Instance->Clear();
 
     m_GaugeHp->SetFill(1);
@@ -185,6 +188,13 @@ void PlayerObj::SetPosX(float _x)
 EffectObj PlayerObj::GetAnimParticleHit(int _dir) const
 {
     return GetActiveSkillAnimParticleHit(_dir, m_isSkillActivated ? m_activeSkillSlot : 0);
+}
+
+CCObj& PlayerObj::GetCCObj(eCCType _type)
+{
+    CCObj& effect = CharacterObj::GetCCObj(_type);
+    effect.GetNode().SetScale(CC_SCALE);
+    return effect;
 }
 
 EnemyObj* PlayerObj::GetTarget() const

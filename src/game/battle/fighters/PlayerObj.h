@@ -32,6 +32,8 @@ public:
     void Resume() override { Run(); }
     void SetPosX(float _x) override;
     EffectObj GetAnimParticleHit(int _dir) const override;
+    /// Drawn two and a half times as large as a monster's, which the knockback and the stun are made for.
+    CCObj& GetCCObj(eCCType _type) override;
 
     /// The nearest monster if it is in reach, or null.
     EnemyObj* GetTarget() const;
