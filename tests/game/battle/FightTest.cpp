@@ -360,6 +360,31 @@ TEST_F(FightTest, ABossThatIsTooStrongSendsTheHeroBackToTheStage)
     EXPECT_FALSE(User::Instance().is_auto_next_stage_boss);
 }
 
+TEST_F(FightTest, ACriticalHitSoundsOfTheBladeOnlyForTheEdgedWeapons)
+{
+    EnemyObj& monster = Duel();
+    std::map<std::string, int, std::less<>>& played = SndMgr::Instance().OneShotCounts;
+    const auto countOf = [&](std::string_view _kind) {
+        int count = 0;
+        for (const auto& [name, times] : played)
+            count += name.starts_with(_kind) ? times : 0;
+        return count;
+    };
+    // Before the first choice of a weapon the stored type is none, and it sounds as the blunt ones.
+    const std::pair<eEquipType, bool> cases[] = {{eEquipType::none, false}, {eEquipType::scythe, true},
+                                                 {eEquipType::claw, true},  {eEquipType::hammer, false},
+                                                 {eEquipType::wing, true},  {eEquipType::gun, false}};
+    for (const auto& [weapon, isEdged] : cases) {
+        User::Instance().weapon_type = ToInt(weapon);
+        played.clear();
+        monster.AddDmg(0, false, eDmgType::critical, eDmgColorType::none, 10, EffectMgr::GetBase(1), false, true);
+        EXPECT_EQ(countOf("SFX_HIT_SWORD_CRITICAL_"), isEdged ? 1 : 0) << ToInt(weapon);
+        EXPECT_EQ(countOf("SFX_HIT_BLUNT_CRITICAL_"), isEdged ? 0 : 1) << ToInt(weapon);
+        // Past the limit of one sound of a kind at a time.
+        Do("run 0.2");
+    }
+}
+
 TEST_F(FightTest, TheMapClosesWithOneClickByItsButtonOrByTheBackKey)
 {
     std::map<std::string, int, std::less<>>& played = SndMgr::Instance().OneShotCounts;
