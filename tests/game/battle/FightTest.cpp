@@ -8,6 +8,7 @@
 #include "game/battle/fighters/EnemyMgr.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
 #include "game/battle/fighters/PlayerObj.h"
+#include "game/battle/hud/UIBattleTop.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/battle/tables/MonsterSkill.h"
 #include "game/character/skills/Skill.h"
@@ -382,6 +383,18 @@ TEST_F(FightTest, ACriticalHitSoundsOfTheBladeOnlyForTheEdgedWeapons)
         EXPECT_EQ(countOf("SFX_HIT_BLUNT_CRITICAL_"), isEdged ? 0 : 1) << ToInt(weapon);
         // Past the limit of one sound of a kind at a time.
         Do("run 0.2");
+    }
+}
+
+TEST_F(FightTest, TheGoldIconSparklesOnlyOverTheStageBattle)
+{
+    AnimParticle& sparkle = *MenuTop::Instance->AnimParticleGoldGet;
+    for (const eBattleType type : {eBattleType::stage_boss, eBattleType::stage}) {
+        Game::Instance->StartBattle(type, 1, 1);
+        Do("run 1");
+        sparkle.Stop();
+        UIBattleTop::Instance->PlayAnimGetGold();
+        EXPECT_EQ(sparkle.IsPlaying(), type == eBattleType::stage) << ToInt(type);
     }
 }
 
