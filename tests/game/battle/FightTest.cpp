@@ -6,6 +6,7 @@
 #include "game/battle/effects/EffectMgr.h"
 #include "game/battle/fighters/CharacterAnimEvent.h"
 #include "game/battle/fighters/EnemyMgr.h"
+#include "game/battle/fighters/Gauge.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
 #include "game/battle/fighters/PlayerObj.h"
 #include "game/battle/hud/UIBattleTop.h"
@@ -395,6 +396,45 @@ TEST_F(FightTest, TheGoldIconSparklesOnlyOverTheStageBattle)
         sparkle.Stop();
         UIBattleTop::Instance->PlayAnimGetGold();
         EXPECT_EQ(sparkle.IsPlaying(), type == eBattleType::stage) << ToInt(type);
+    }
+}
+
+TEST_F(FightTest, ADyingMonsterFadesEvenlyFromRedToNothingInASecond)
+{
+    EnemyObj& monster = Duel();
+    monster.AddDmg(0, false, eDmgType::normal, eDmgColorType::none, monster.Hp, EffectMgr::GetBase(1), false, true);
+    const Color red = monster.GetFigure().GetNode().GetTint();
+    ASSERT_GT(red.r, red.g);
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+        Do("run 0.25");
+        const Color tint = monster.GetFigure().GetNode().GetTint();
+        const float left = 1 - share;
+        EXPECT_NEAR(tint.r, red.r * left, 0.02f) << share;
+        EXPECT_NEAR(tint.g, red.g * left, 0.02f) << share;
+        EXPECT_NEAR(tint.b, red.b * left, 0.02f) << share;
+        EXPECT_NEAR(tint.a * monster.GetNode().GetAlpha(), left, 0.02f) << share;
+    }
+    Do("run 0.3");
+    EXPECT_FALSE(monster.IsActive());
+}
+
+TEST_F(FightTest, AGaugesLostShareTrailsAtOnePaceOfWidthWhateverItsLength)
+{
+    EnemyObj& monster = Duel();
+    Hero().SetIdle();
+    Gauge& gauge = *monster.GaugeHp;
+    const Image& lost = gauge.GetNode().Get("Lost").As<Image>();
+    const Vec2 scale = gauge.GetNode().GetScale();
+    for (const float longer : {1.0f, 1.8f}) {
+        gauge.GetNode().SetScale(scale * longer);
+        const float width = gauge.GetNode().Get("Fill").GetWorldRect().Width();
+        gauge.SetFill(1);
+        gauge.StartAnimFill(0.1f);
+        Do("run 0.3");
+        const float before = lost.GetFillAmount();
+        Do("run 0.5");
+        // Half a unit of width a second.
+        EXPECT_NEAR((before - lost.GetFillAmount()) * width, 0.25f, 0.01f) << longer;
     }
 }
 

@@ -267,9 +267,11 @@ Sequence EnemyObj::ProcessDie()
 {
     m_Figure->GetNode().SetMaterial(eMaterial::normal);
     m_Figure->GetNode().SetTint(RED);
+    // The whole monster fades with the figure, its shadow too.
     co_await Tween(DEATH_SECONDS, [this](float _share) {
-        m_Figure->GetNode().SetTint(Lerp(RED, Color{0, 0, 0}, _share));
-        SetAlpha((1 - _share) * (1 - _share));
+        const Color fade = Lerp(RED, Color{0, 0, 0, 0}, _share);
+        m_Figure->GetNode().SetTint(fade.WithAlpha(1));
+        SetAlpha(fade.a);
     });
     SetActive(false);
 }
