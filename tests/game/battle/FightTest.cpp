@@ -498,6 +498,50 @@ TEST_F(FightTest, TextsThatStartTogetherOnAFighterStayReadable)
     }
 }
 
+TEST_F(FightTest, TextsStartWhereTheyAreAskedAndNeverWithinHalfAUnitOfTheCeiling)
+{
+    Duel();
+    EnemyMgr::Instance->Clear();
+    Do("run 1");
+    AnimTextMgr& texts = *AnimTextMgr::Instance;
+    const float ceiling = Game::Instance->GetDmgTextLimitY();
+    const auto shown = [&] {
+        std::vector<const AnimText*> all;
+        for (const AnimText* text : texts.GetNode().GetComponentsInChildren<AnimText>())
+            if (text->IsActive())
+                all.push_back(text);
+        return all;
+    };
+
+    // One at a time, each where it was asked: 0.25 above the point, or 0.5 under the ceiling.
+    for (const float below : {2.0f, 0.74f, 0.3f, 0.0f}) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 point{-1.5f + static_cast<float>(i), ceiling - below};
+            texts.Play(point, eDmgType::normal, eDmgColorType::white, 88);
+            ASSERT_EQ(shown().size(), 1U);
+            const Vec2 start = shown().front()->GetNode().GetWorldPosition();
+            EXPECT_FLOAT_EQ(start.x, point.x) << below;
+            EXPECT_FLOAT_EQ(start.y, std::min(point.y + 0.25f, ceiling - 0.5f)) << below;
+            Do("run 1");
+        }
+    }
+
+    // Many at once under the ceiling stay apart without climbing over it.
+    for (int i = 0; i < 6; ++i)
+        texts.Play({0, ceiling - 0.6f}, eDmgType::normal, eDmgColorType::white, 1'000 + i);
+    for (const AnimText* text : shown())
+        EXPECT_LE(text->GetNode().GetWorldPosition().y, ceiling - 0.5f);
+    Do("run 0.25");
+    std::vector<Rect> rects;
+    for (const Text* label : texts.GetNode().GetComponentsInChildren<Text>())
+        if (label->IsActiveAndEnabled())
+            rects.push_back(label->GetNode().GetWorldRect());
+    ASSERT_EQ(rects.size(), 6U);
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_TRUE(rects[i].Intersection(rects[j]).IsEmpty()) << i << " and " << j;
+}
+
 TEST_F(FightTest, FlightsInTheAirFollowThePanelsThatOpenAndClose)
 {
     using enum MenuBottom::eMenuType;
