@@ -542,6 +542,30 @@ TEST_F(FightTest, TextsStartWhereTheyAreAskedAndNeverWithinHalfAUnitOfTheCeiling
             EXPECT_TRUE(rects[i].Intersection(rects[j]).IsEmpty()) << i << " and " << j;
 }
 
+TEST_F(FightTest, TheFeedAndTheOfflineButtonRideOnTheSkillBarAndTheFightSitsLowerOverAnOpenPanel)
+{
+    const Node& bar = SkillMgr::Instance->GetNode();
+    Node& interface = Game::Instance->GetNode().Get("Interface");
+    // How far the hero's feet stand above the bar's top, on screen.
+    const auto footing = [&] {
+        return Game::Instance->MainCameraWorldPosToWorldPos(Hero().GetPosition()).y - bar.GetWorldRect().max.y;
+    };
+    const auto expectOnBar = [&](const char* _when) {
+        for (const char* root : {"AcquiredItemRoot", "OfflineGoldRoot"})
+            EXPECT_FLOAT_EQ(interface.Get(root).GetPosition().y, bar.GetPosition().y + 160) << _when << ": " << root;
+    };
+
+    Do("run 1");
+    expectOnBar("no panel");
+    const float wide = footing();
+    Do("tap MenuBottom/Menu/Touch\nrun 0.5");
+    expectOnBar("a panel open");
+    EXPECT_NEAR(wide - footing(), 1.2f * Game::CurrCameraZoom, 0.001f);
+    Do("tap MenuBottom/Menu/Touch\nrun 0.5");
+    expectOnBar("the panel closed");
+    EXPECT_NEAR(footing(), wide, 0.001f);
+}
+
 TEST_F(FightTest, FlightsInTheAirFollowThePanelsThatOpenAndClose)
 {
     using enum MenuBottom::eMenuType;
@@ -594,15 +618,14 @@ TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)
              AcquiredItemInfoMgr::Instance->GetNode().GetComponentsInChildren<AcquiredItemInfoObj>())
             slid |= line->IsActive() && line->IsEntering();
         for (const std::string& problem : ScreenReader().FindProblems())
-            EXPECT_EQ(problem.find("Beside"), std::string::npos) << frame << ": " << problem;
+            EXPECT_EQ(problem.find("AcquiredItemRoot"), std::string::npos) << frame << ": " << problem;
     }
     EXPECT_TRUE(slid);
 }
 
 TEST_F(FightTest, TheFeedKeepsClearOfTheLeftButtonsWhenAMenuRaisesIt)
 {
-    // The developer's button makes the column long enough for a raised feed to reach it.
-    MenuTop::Instance->GetNode().Get("LeftButtons/Cheat").SetActive(true);
+    // Over an open panel the feed stands close under the column, with room for a line or two.
     AcquiredItemInfoMgr& feed = *AcquiredItemInfoMgr::Instance;
     const auto showFive = [&] {
         for (int i = 0; i < 5; ++i)
