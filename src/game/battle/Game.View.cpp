@@ -15,8 +15,12 @@ namespace {
 constexpr float ZOOM = 1.2f;
 /// The camera looks this far ahead of the hero.
 constexpr float CAMERA_LEAD = 1;
-/// The fighters' feet stand this far above the skill bar, in the interface's units.
-constexpr float GROUND_ABOVE_BAR = 1.15f;
+/// With no panel open the fighters' feet stand this far above the skill bar, in the interface's units. Over an open
+/// panel they come down by the default offset, in the battlefield's units, where the bar leaves them less room.
+constexpr float GROUND_ABOVE_BAR = 2.59f;
+constexpr float DEFAULT_OFFSET_Y = -1.2f;
+/// The offline reward and the acquired-item feed stand this far above the skill bar's top, in the interface's units.
+constexpr float ROOTS_ABOVE_BAR = 160;
 /// The guide button makes itself small to fit beside the top menu when a panel takes the whole screen. It widens
 /// over to the player's card instead of shrinking further, so that its step stays readable.
 constexpr float SQUEEZED_GUIDE_SCALE = 0.78f;
@@ -37,19 +41,35 @@ void Game::ResetBound()
 
 void Game::SetWideBattlePos()
 {
+    m_isDefaultBattlePos = false;
     SkillMgr::Instance->SetBottomPos();
-    ReposCameraGroup();
+    ReposAcquiredItemRootOfflineGoldRoot();
+    ReposCameraGroup(0);
 }
 
 void Game::SetDefaultBattlePos()
 {
-    ReposCameraGroup();
+    // Every panel that opens collapses the bar to the same height; only the first of them moves anything.
+    if (m_isDefaultBattlePos)
+        return;
+    m_isDefaultBattlePos = true;
+    ReposAcquiredItemRootOfflineGoldRoot();
+    ReposCameraGroup(DEFAULT_OFFSET_Y);
 }
 
-void Game::ReposCameraGroup()
+void Game::ReposCameraGroup(float _offsetY)
 {
     const float barTop = SkillMgr::Instance->GetNode().GetWorldRect().max.y;
-    m_TransformCameraGroup->SetPositionY(-(barTop + GROUND_ABOVE_BAR) / CurrCameraZoom);
+    m_TransformCameraGroup->SetPositionY(-_offsetY - (barTop + GROUND_ABOVE_BAR) / CurrCameraZoom);
+}
+
+void Game::ReposAcquiredItemRootOfflineGoldRoot()
+{
+    const float y = SkillMgr::Instance->GetAnchoredPosY() + ROOTS_ABOVE_BAR;
+    m_RectTransformAcquiredItemRoot->SetPositionY(y);
+    m_RectTransformOfflineGoldRoot->SetPositionY(y);
+    if (AcquiredItemInfoMgr::Instance)
+        AcquiredItemInfoMgr::Instance->Fit();
 }
 
 void Game::SetSidePanelPosY(float _top)
@@ -60,9 +80,7 @@ void Game::SetSidePanelPosY(float _top)
     m_guideButton->SetWidth(isSqueezed ? SQUEEZED_GUIDE_WIDTH : GUIDE_WIDTH);
     // The pointing hand would cover the panel's tabs; the step is in the battle anyway.
     m_guideButton->Get("Guide/FirstStep").SetAlpha(isSqueezed ? 0 : 1);
-    m_GroupSidePanel->Get("Beside").SetAlpha(isSqueezed ? 0 : 1);
-    if (AcquiredItemInfoMgr::Instance)
-        AcquiredItemInfoMgr::Instance->Fit();
+    m_RectTransformAcquiredItemRoot->SetAlpha(isSqueezed ? 0 : 1);
 }
 
 bool Game::IsBattleVisible() const

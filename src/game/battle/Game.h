@@ -180,7 +180,9 @@ private:
 
     // Game.View.cpp
     void ResetBound();
-    void ReposCameraGroup();
+    /// The battlefield follows the bar, _offsetY lower in its own units.
+    void ReposCameraGroup(float _offsetY);
+    void ReposAcquiredItemRootOfflineGoldRoot();
     void OnPlayerPostionChanged(float _x);
 
     Child<Node> m_CanvasRoot{this, "Interface"};
@@ -189,6 +191,8 @@ private:
     Child<BgMgr> m_BgMgr{this, "Background"};
     Child<AnimState> m_UIFadeInOutBattle{this, "Fade"};
     Child<Node> m_buttonOfflineGold{this, "OfflineReward"};
+    Child<Node> m_RectTransformAcquiredItemRoot{this, "AcquiredItemRoot"};
+    Child<Node> m_RectTransformOfflineGoldRoot{this, "OfflineGoldRoot"};
     Child<Node> m_GroupSidePanel{this, "SidePanel"};
     Child<Node> m_guideButton{this, "GuideHolder"};
     /// Runs what a battle's start must not stop.
@@ -198,6 +202,8 @@ private:
     Action m_onResult;
     bool m_isTimeUp = false;
     bool m_isCrewChanged = false;
+    /// The bar stands at its default height under an open panel, and the view has been placed for it.
+    bool m_isDefaultBattlePos = false;
     int m_killCnt = 0;
     BossLines m_lines;
     BigInteger m_totalDmgTraining;

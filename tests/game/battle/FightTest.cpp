@@ -8,8 +8,10 @@
 #include "game/battle/fighters/CCObj.h"
 #include "game/battle/fighters/CharacterAnimEvent.h"
 #include "game/battle/fighters/EnemyMgr.h"
+#include "game/battle/fighters/Gauge.h"
 #include "game/battle/fighters/PlayerAvatarObj.h"
 #include "game/battle/fighters/PlayerObj.h"
+#include "game/battle/hud/UIBattleTop.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/battle/tables/MonsterSkill.h"
 #include "game/character/skills/Skill.h"
@@ -494,6 +496,82 @@ TEST_F(FightTest, ABossThatIsTooStrongSendsTheHeroBackToTheStage)
     EXPECT_FALSE(User::Instance().is_auto_next_stage_boss);
 }
 
+TEST_F(FightTest, ACriticalHitSoundsOfTheBladeOnlyForTheEdgedWeapons)
+{
+    EnemyObj& monster = Duel();
+    std::map<std::string, int, std::less<>>& played = SndMgr::Instance().OneShotCounts;
+    const auto countOf = [&](std::string_view _kind) {
+        int count = 0;
+        for (const auto& [name, times] : played)
+            count += name.starts_with(_kind) ? times : 0;
+        return count;
+    };
+    // Before the first choice of a weapon the stored type is none, and it sounds as the blunt ones.
+    const std::pair<eEquipType, bool> cases[] = {{eEquipType::none, false}, {eEquipType::scythe, true},
+                                                 {eEquipType::claw, true},  {eEquipType::hammer, false},
+                                                 {eEquipType::wing, true},  {eEquipType::gun, false}};
+    for (const auto& [weapon, isEdged] : cases) {
+        User::Instance().weapon_type = ToInt(weapon);
+        played.clear();
+        monster.AddDmg(0, false, eDmgType::critical, eDmgColorType::none, 10, EffectMgr::GetBase(1), false, true);
+        EXPECT_EQ(countOf("SFX_HIT_SWORD_CRITICAL_"), isEdged ? 1 : 0) << ToInt(weapon);
+        EXPECT_EQ(countOf("SFX_HIT_BLUNT_CRITICAL_"), isEdged ? 0 : 1) << ToInt(weapon);
+        // Past the limit of one sound of a kind at a time.
+        Do("run 0.2");
+    }
+}
+
+TEST_F(FightTest, TheGoldIconSparklesOnlyOverTheStageBattle)
+{
+    AnimParticle& sparkle = *MenuTop::Instance->AnimParticleGoldGet;
+    for (const eBattleType type : {eBattleType::stage_boss, eBattleType::stage}) {
+        Game::Instance->StartBattle(type, 1, 1);
+        Do("run 1");
+        sparkle.Stop();
+        UIBattleTop::Instance->PlayAnimGetGold();
+        EXPECT_EQ(sparkle.IsPlaying(), type == eBattleType::stage) << ToInt(type);
+    }
+}
+
+TEST_F(FightTest, ADyingMonsterFadesEvenlyFromRedToNothingInASecond)
+{
+    EnemyObj& monster = Duel();
+    monster.AddDmg(0, false, eDmgType::normal, eDmgColorType::none, monster.Hp, EffectMgr::GetBase(1), false, true);
+    const Color red = monster.GetFigure().GetNode().GetTint();
+    ASSERT_GT(red.r, red.g);
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+        Do("run 0.25");
+        const Color tint = monster.GetFigure().GetNode().GetTint();
+        const float left = 1 - share;
+        EXPECT_NEAR(tint.r, red.r * left, 0.02f) << share;
+        EXPECT_NEAR(tint.g, red.g * left, 0.02f) << share;
+        EXPECT_NEAR(tint.b, red.b * left, 0.02f) << share;
+        EXPECT_NEAR(tint.a * monster.GetNode().GetAlpha(), left, 0.02f) << share;
+    }
+    Do("run 0.3");
+    EXPECT_FALSE(monster.IsActive());
+}
+
+TEST_F(FightTest, AGaugesLostShareTrailsAtOnePaceOfWidthWhateverItsLength)
+{
+    EnemyObj& monster = Duel();
+    Hero().SetIdle();
+    Gauge& gauge = *monster.GaugeHp;
+    const Image& lost = gauge.GetNode().Get("Lost").As<Image>();
+    const Vec2 scale = gauge.GetNode().GetScale();
+    for (const float longer : {1.0f, 1.8f}) {
+        gauge.GetNode().SetScale(scale * longer);
+        const float width = gauge.GetNode().Get("Fill").GetWorldRect().Width();
+        gauge.SetFill(1);
+        gauge.StartAnimFill(0.1f);
+        Do("run 0.3");
+        const float before = lost.GetFillAmount();
+        Do("run 0.5");
+        // Half a unit of width a second.
+        EXPECT_NEAR((before - lost.GetFillAmount()) * width, 0.25f, 0.01f) << longer;
+    }
+}
+
 TEST_F(FightTest, TheMapClosesWithOneClickByItsButtonOrByTheBackKey)
 {
     std::map<std::string, int, std::less<>>& played = SndMgr::Instance().OneShotCounts;
@@ -554,6 +632,74 @@ TEST_F(FightTest, TextsThatStartTogetherOnAFighterStayReadable)
     }
 }
 
+TEST_F(FightTest, TextsStartWhereTheyAreAskedAndNeverWithinHalfAUnitOfTheCeiling)
+{
+    Duel();
+    EnemyMgr::Instance->Clear();
+    Do("run 1");
+    AnimTextMgr& texts = *AnimTextMgr::Instance;
+    const float ceiling = Game::Instance->GetDmgTextLimitY();
+    const auto shown = [&] {
+        std::vector<const AnimText*> all;
+        for (const AnimText* text : texts.GetNode().GetComponentsInChildren<AnimText>())
+            if (text->IsActive())
+                all.push_back(text);
+        return all;
+    };
+
+    // One at a time, each where it was asked: 0.25 above the point, or 0.5 under the ceiling.
+    for (const float below : {2.0f, 0.74f, 0.3f, 0.0f}) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 point{-1.5f + static_cast<float>(i), ceiling - below};
+            texts.Play(point, eDmgType::normal, eDmgColorType::white, 88);
+            ASSERT_EQ(shown().size(), 1U);
+            const Vec2 start = shown().front()->GetNode().GetWorldPosition();
+            EXPECT_FLOAT_EQ(start.x, point.x) << below;
+            EXPECT_FLOAT_EQ(start.y, std::min(point.y + 0.25f, ceiling - 0.5f)) << below;
+            Do("run 1");
+        }
+    }
+
+    // Many at once under the ceiling stay apart without climbing over it.
+    for (int i = 0; i < 6; ++i)
+        texts.Play({0, ceiling - 0.6f}, eDmgType::normal, eDmgColorType::white, 1'000 + i);
+    for (const AnimText* text : shown())
+        EXPECT_LE(text->GetNode().GetWorldPosition().y, ceiling - 0.5f);
+    Do("run 0.25");
+    std::vector<Rect> rects;
+    for (const Text* label : texts.GetNode().GetComponentsInChildren<Text>())
+        if (label->IsActiveAndEnabled())
+            rects.push_back(label->GetNode().GetWorldRect());
+    ASSERT_EQ(rects.size(), 6U);
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_TRUE(rects[i].Intersection(rects[j]).IsEmpty()) << i << " and " << j;
+}
+
+TEST_F(FightTest, TheFeedAndTheOfflineButtonRideOnTheSkillBarAndTheFightSitsLowerOverAnOpenPanel)
+{
+    const Node& bar = SkillMgr::Instance->GetNode();
+    Node& interface = Game::Instance->GetNode().Get("Interface");
+    // How far the hero's feet stand above the bar's top, on screen.
+    const auto footing = [&] {
+        return Game::Instance->MainCameraWorldPosToWorldPos(Hero().GetPosition()).y - bar.GetWorldRect().max.y;
+    };
+    const auto expectOnBar = [&](const char* _when) {
+        for (const char* root : {"AcquiredItemRoot", "OfflineGoldRoot"})
+            EXPECT_FLOAT_EQ(interface.Get(root).GetPosition().y, bar.GetPosition().y + 160) << _when << ": " << root;
+    };
+
+    Do("run 1");
+    expectOnBar("no panel");
+    const float wide = footing();
+    Do("tap MenuBottom/Menu/Touch\nrun 0.5");
+    expectOnBar("a panel open");
+    EXPECT_NEAR(wide - footing(), 1.2f * Game::CurrCameraZoom, 0.001f);
+    Do("tap MenuBottom/Menu/Touch\nrun 0.5");
+    expectOnBar("the panel closed");
+    EXPECT_NEAR(footing(), wide, 0.001f);
+}
+
 TEST_F(FightTest, FlightsInTheAirFollowThePanelsThatOpenAndClose)
 {
     using enum MenuBottom::eMenuType;
@@ -606,15 +752,14 @@ TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)
              AcquiredItemInfoMgr::Instance->GetNode().GetComponentsInChildren<AcquiredItemInfoObj>())
             slid |= line->IsActive() && line->IsEntering();
         for (const std::string& problem : ScreenReader().FindProblems())
-            EXPECT_EQ(problem.find("Beside"), std::string::npos) << frame << ": " << problem;
+            EXPECT_EQ(problem.find("AcquiredItemRoot"), std::string::npos) << frame << ": " << problem;
     }
     EXPECT_TRUE(slid);
 }
 
 TEST_F(FightTest, TheFeedKeepsClearOfTheLeftButtonsWhenAMenuRaisesIt)
 {
-    // The developer's button makes the column long enough for a raised feed to reach it.
-    MenuTop::Instance->GetNode().Get("LeftButtons/Cheat").SetActive(true);
+    // Over an open panel the feed stands close under the column, with room for a line or two.
     AcquiredItemInfoMgr& feed = *AcquiredItemInfoMgr::Instance;
     const auto showFive = [&] {
         for (int i = 0; i < 5; ++i)

@@ -15,8 +15,6 @@ namespace {
 constexpr int TEXT_MISS = 1000012;
 constexpr float RISE = 0.25f;
 constexpr float CEILING_GAP = 0.5f;
-/// Keeps the numbers of quick hits from lying exactly on each other.
-constexpr float SCATTER = 0.18f;
 /// Texts asked for this close to each other, this soon after the first, would cover each other while they pop.
 constexpr float SAME_SPOT = 0.3f;
 constexpr double TOGETHER_SECONDS = 0.1;
@@ -58,11 +56,12 @@ void AnimTextMgr::Show(eDmgColorType _colorType, std::string_view _text, Vec2 _p
 {
     AnimText& text = m_AnimTexts[ToInt(_colorType) - 1].Get();
     text.SetText(_text);
-    text.Play(CheckDisplayLimitPosY(Place(_position, text.GetSize())));
+    text.Play(Place(_position, text.GetSize()));
 }
 
 Vec2 AnimTextMgr::Place(Vec2 _spot, Vec2 _size)
 {
+    const Vec2 start = CheckDisplayLimitPosY(_spot);
     const double now = Clock::Time();
     std::erase_if(m_stacks, [&](const Stack& _stack) { return now - _stack.time > TOGETHER_SECONDS; });
     const auto isNear = [&](const Stack& _stack) {
@@ -70,23 +69,27 @@ Vec2 AnimTextMgr::Place(Vec2 _spot, Vec2 _size)
     };
     const auto stack = std::find_if(m_stacks.begin(), m_stacks.end(), isNear);
     if (stack == m_stacks.end()) {
-        const Vec2 base = _spot + Vec2{m_scatter.Range(-SCATTER, SCATTER), m_scatter.Range(-SCATTER, 2 * SCATTER)};
-        m_stacks.push_back({_spot, base, now, 1, 0, base.y + _size.y / 2, _size.x});
-        return base;
+        m_stacks.push_back({_spot, start, now, 1, 0, start.y + _size.y / 2, start.y - _size.y / 2, _size.x});
+        return start;
     }
 
-    // A text stands centred on its position, so the next one clears half of each.
+    // A text stands centred on its position, so the next one clears half of each. A column grows upward while it
+    // stays under the ceiling, then downward; a full one starts the next column at the first text's height.
+    const float ceiling = Game::Instance->GetDmgTextLimitY() - CEILING_GAP;
+    stack->width = std::max(stack->width, _size.x);
+    float y = stack->top + STACK_GAP + _size.y / 2;
     if (stack->row == MOST_ROWS) {
         stack->row = 0;
         ++stack->column;
-        stack->top = stack->base.y - _size.y / 2;
+        y = stack->base.y;
+        stack->top = stack->bottom = y;
+    } else if (y > ceiling) {
+        y = stack->bottom - STACK_GAP - _size.y / 2;
     }
-    stack->width = std::max(stack->width, _size.x);
-    const Vec2 position{stack->base.x + ColumnShift(stack->column) * (stack->width + STACK_GAP),
-                        stack->top + STACK_GAP + _size.y / 2};
-    stack->top += STACK_GAP + _size.y;
+    stack->top = std::max(stack->top, y + _size.y / 2);
+    stack->bottom = std::min(stack->bottom, y - _size.y / 2);
     ++stack->row;
-    return position;
+    return {stack->base.x + ColumnShift(stack->column) * (stack->width + STACK_GAP), y};
 }
 
 Vec2 AnimTextMgr::CheckDisplayLimitPosY(Vec2 _position)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Random.h"
 #include "game/battle/Pool.h"
 #include "game/battle/effects/AnimText.h"
 #include "game/core/BigInteger.h"
@@ -30,6 +29,7 @@ private:
         int row;
         int column;
         float top;
+        float bottom;
         float width;
     };
 
@@ -40,7 +40,6 @@ private:
 
     Pool<AnimText> m_AnimTexts[MAX_COLOR_CNT]{{this, "White"}, {this, "Red"},    {this, "Blue"},
                                               {this, "Pink"},  {this, "Orange"}, {this, "Yellow"}};
-    RandomStream m_scatter;
     std::vector<Stack> m_stacks;
 };
 

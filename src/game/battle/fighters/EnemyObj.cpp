@@ -175,11 +175,12 @@ BigInteger EnemyObj::AddDmg(int _skill, bool _missable, eDmgType _dmgType, eDmgC
 void EnemyObj::ShowHit(eDmgType _dmgType, const EffectObj& _effect, bool _randomHit) const
 {
     const eEquipType weapon = User::GetWeaponType(false);
-    const bool isBlunt = weapon == eEquipType::hammer || weapon == eEquipType::gun;
+    // Only the edged weapons ring; the rest, and no weapon chosen yet, thud.
+    const bool isEdged = weapon == eEquipType::scythe || weapon == eEquipType::claw || weapon == eEquipType::wing;
     if (_dmgType == eDmgType::deadly_strike)
         PlayOneOf("deadly_strike_hit", "SFX_HIT_ONE_CRITICAL_{0:D2}");
     else if (_dmgType == eDmgType::critical)
-        PlayOneOf("critical_hit", isBlunt ? "SFX_HIT_BLUNT_CRITICAL_{0:D2}" : "SFX_HIT_SWORD_CRITICAL_{0:D2}");
+        PlayOneOf("critical_hit", isEdged ? "SFX_HIT_SWORD_CRITICAL_{0:D2}" : "SFX_HIT_BLUNT_CRITICAL_{0:D2}");
 
     const auto pickPoint = [&] {
         return _randomHit
@@ -266,9 +267,11 @@ Sequence EnemyObj::ProcessDie()
 {
     m_Figure->GetNode().SetMaterial(eMaterial::normal);
     m_Figure->GetNode().SetTint(RED);
+    // The whole monster fades with the figure, its shadow too.
     co_await Tween(DEATH_SECONDS, [this](float _share) {
-        m_Figure->GetNode().SetTint(Lerp(RED, Color{0, 0, 0}, _share));
-        SetAlpha((1 - _share) * (1 - _share));
+        const Color fade = Lerp(RED, Color{0, 0, 0, 0}, _share);
+        m_Figure->GetNode().SetTint(fade.WithAlpha(1));
+        SetAlpha(fade.a);
     });
     SetActive(false);
 }

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float FILL_SECONDS = 0.1f;
 constexpr float TRAIL_DELAY = 0.15f;
-constexpr float TRAIL_SPEED = 0.7f;
+/// In world units of width a second, so that a long bar drains no faster to the eye than a short one.
+constexpr float TRAIL_SPEED = 0.5f;
 
 } // namespace
 
@@ -42,8 +43,10 @@ Sequence Gauge::ProcessFill(float _amount, Action _onFinish)
 Sequence Gauge::ProcessFillEmpty()
 {
     co_await Wait::Seconds(TRAIL_DELAY);
+    const float width = m_Empty->GetNode().GetWorldRect().Width();
+    const float share = width > 0 ? TRAIL_SPEED / width : 1;
     while (m_Fill->GetFillAmount() > 0 && m_Fill->GetFillAmount() < m_Empty->GetFillAmount()) {
-        m_Empty->SetFillAmount(m_Empty->GetFillAmount() - TRAIL_SPEED * FRAME_DELTA_TIME_FOR_SCALE());
+        m_Empty->SetFillAmount(m_Empty->GetFillAmount() - share * FRAME_DELTA_TIME_FOR_SCALE());
         co_await Wait::Frame();
     }
     m_Empty->SetFillAmount(m_Fill->GetFillAmount());

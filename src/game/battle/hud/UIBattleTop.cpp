@@ -202,7 +202,9 @@ void UIBattleTop::ShowStageWaveRewardParticle(eItemType _type)
 
 void UIBattleTop::PlayAnimGetGold()
 {
-    Util::PlayLimitAnimParticle(*MenuTop::Instance->AnimParticleGoldGet);
+    // The sparkle goes with the stage face of the display; over a boss or a mode the icon stays still.
+    if (m_Groups[STAGE]->IsActiveSelf())
+        Util::PlayLimitAnimParticle(*MenuTop::Instance->AnimParticleGoldGet);
 }
 
 void UIBattleTop::ShowWarning()

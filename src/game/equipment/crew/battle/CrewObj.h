@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "game/battle/fighters/CharacterObj.h"
 #include "game/battle/fighters/EnemyObj.h"
 
