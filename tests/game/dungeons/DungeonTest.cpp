@@ -2,6 +2,7 @@
 #include "game/battle/tables/Stage.h"
 #include "game/character/skills/Skill.h"
 #include "game/dungeons/DungeonTexts.h"
+#include "game/dungeons/ambush/PopupHeroAttack.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
 #include "game/dungeons/ghost/DungeonGhostTomb.h"
 #include "game/dungeons/labyrinth/DungeonAncient.h"
@@ -204,6 +205,22 @@ TEST_F(DungeonTest, TheRuinsSayWhichWeaponALadderNeedsAndWhyAFloorIsShut)
     Node& floors = Popup::GetShowing().back()->GetNode();
     EXPECT_FALSE(floors.Get("Row2/Lock").IsActiveSelf());
     EXPECT_EQ(floors.Get("Row3/Lock/Condition").As<Text>().Get(), Localize::Get(5098));
+}
+
+/// With every mode of the tables.
+using AmbushTest = SummonScreenTest;
+
+TEST_F(AmbushTest, AnAreaShowsItsOwnPictureAndOneBeyondThePicturesTheNearest)
+{
+    for (const auto& [area, picture] : {std::pair{1, "BG_dungeon_A_001"},
+                                        {4, "BG_dungeon_A_004"},
+                                        {0, "BG_dungeon_A_001"},
+                                        {99, "BG_dungeon_A_010"}}) {
+        Popup::Make<PopupHeroAttack>().Show(area);
+        RunFor(0.2f);
+        const Image& shown = Popup::GetShowing().back()->GetNode().Get("Area").As<Image>();
+        EXPECT_EQ(shown.GetSprite().Name(), "scenery/" + std::string(picture)) << area;
+    }
 }
 
 TEST_F(DungeonTest, LineBossesGrowAndTheDragonSealsThreeSkillsForTheDay)
