@@ -207,6 +207,30 @@ TEST_F(DungeonTest, TheRuinsSayWhichWeaponALadderNeedsAndWhyAFloorIsShut)
     EXPECT_EQ(floors.Get("Row3/Lock/Condition").As<Text>().Get(), Localize::Get(5098));
 }
 
+TEST_F(DungeonTest, EachLadderOfTheRuinsHasItsOwnPictures)
+{
+    Popup::Make<PopupUndergoundRuinsFloor>().Show(nullptr);
+    RunFor(0.5f);
+    Node& ladders = Popup::GetShowing().back()->GetNode();
+    for (const auto& [row, type] : {std::pair{"Row1", eEquipType::scythe}, {"Row6", eEquipType::acc}})
+        for (const char* icon : {"Emblem", "Mark"})
+            EXPECT_EQ(ladders.Get(Format("{0}/{1}", row, icon)).As<Image>().GetSprite().Name(),
+                      Format("icons/white-{0}", type))
+                << row << " " << icon;
+
+    for (const eEquipType type : {eEquipType::scythe, eEquipType::wing, eEquipType::acc}) {
+        Popup::Make<PopupUndergoundRuinsFloorDetail>().Show(type, nullptr);
+        RunFor(0.5f);
+        Node& floors = Popup::GetShowing().back()->GetNode();
+        const Image& background = floors.Get("Background").As<Image>();
+        EXPECT_EQ(background.GetSprite().Name(), Format("scenery/BG_dungeon_03_darkness_smelt_{0}", type));
+        EXPECT_EQ(background.GetNode().GetSize(), background.GetSprite().Size()) << "at its own size";
+        for (const char* row : {"Row1", "Row3"})
+            EXPECT_EQ(floors.Get(Format("{0}/Panel", row)).As<Image>().GetSprite().Name(),
+                      Format("dungeons/ruins-panel-{0}", type));
+    }
+}
+
 /// With every mode of the tables.
 using AmbushTest = SummonScreenTest;
 

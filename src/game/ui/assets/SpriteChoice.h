@@ -5,8 +5,8 @@
 
 namespace Kel {
 
-/// One of a list of sprites on the image of its node, chosen by a place in the list: a place before the first shows the
-/// first, one after the last the last.
+/// A list of sprites, one of which is chosen by its place in the list: a place before the first gives the first, one
+/// after the last the last. It shows the chosen one on the image of its node.
 ///
 ///     <image class="SpriteChoice" sprites="scenery/BG_dungeon_A_001 scenery/BG_dungeon_A_002"/>
 class SpriteChoice : public Component {
