@@ -223,7 +223,7 @@ TEST_F(DungeonTest, EachLadderOfTheRuinsHasItsOwnPictures)
         RunFor(0.5f);
         Node& floors = Popup::GetShowing().back()->GetNode();
         const Image& background = floors.Get("Background").As<Image>();
-        EXPECT_EQ(background.GetSprite().Name(), Format("scenery/BG_dungeon_03_darkness_smelt_{0}", type));
+        EXPECT_EQ(background.GetSprite().Name(), Format("dungeons/ruins-hall-{0}", type));
         EXPECT_EQ(background.GetNode().GetSize(), background.GetSprite().Size()) << "at its own size";
         for (const char* row : {"Row1", "Row3"})
             EXPECT_EQ(floors.Get(Format("{0}/Panel", row)).As<Image>().GetSprite().Name(),
@@ -236,14 +236,11 @@ using AmbushTest = SummonScreenTest;
 
 TEST_F(AmbushTest, AnAreaShowsItsOwnPictureAndOneBeyondThePicturesTheNearest)
 {
-    for (const auto& [area, picture] : {std::pair{1, "BG_dungeon_A_001"},
-                                        {4, "BG_dungeon_A_004"},
-                                        {0, "BG_dungeon_A_001"},
-                                        {99, "BG_dungeon_A_010"}}) {
+    for (const auto& [area, picture] : {std::pair{1, 1}, {4, 4}, {0, 1}, {99, 10}}) {
         Popup::Make<PopupHeroAttack>().Show(area);
         RunFor(0.2f);
         const Image& shown = Popup::GetShowing().back()->GetNode().Get("Area").As<Image>();
-        EXPECT_EQ(shown.GetSprite().Name(), "scenery/" + std::string(picture)) << area;
+        EXPECT_EQ(shown.GetSprite().Name(), Format("dungeons/ambush-area-{0}", picture)) << area;
     }
 }
 
