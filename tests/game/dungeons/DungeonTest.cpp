@@ -2,6 +2,7 @@
 #include "game/battle/tables/Stage.h"
 #include "game/character/skills/Skill.h"
 #include "game/dungeons/DungeonTexts.h"
+#include "game/dungeons/ambush/PopupHeroAttack.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
 #include "game/dungeons/ghost/DungeonGhostTomb.h"
 #include "game/dungeons/labyrinth/DungeonAncient.h"
@@ -204,6 +205,43 @@ TEST_F(DungeonTest, TheRuinsSayWhichWeaponALadderNeedsAndWhyAFloorIsShut)
     Node& floors = Popup::GetShowing().back()->GetNode();
     EXPECT_FALSE(floors.Get("Row2/Lock").IsActiveSelf());
     EXPECT_EQ(floors.Get("Row3/Lock/Condition").As<Text>().Get(), Localize::Get(5098));
+}
+
+TEST_F(DungeonTest, EachLadderOfTheRuinsHasItsOwnPictures)
+{
+    Popup::Make<PopupUndergoundRuinsFloor>().Show(nullptr);
+    RunFor(0.5f);
+    Node& ladders = Popup::GetShowing().back()->GetNode();
+    for (const auto& [row, type] : {std::pair{"Row1", eEquipType::scythe}, {"Row6", eEquipType::acc}})
+        for (const char* icon : {"Emblem", "Mark"})
+            EXPECT_EQ(ladders.Get(Format("{0}/{1}", row, icon)).As<Image>().GetSprite().Name(),
+                      Format("icons/white-{0}", type))
+                << row << " " << icon;
+
+    for (const eEquipType type : {eEquipType::scythe, eEquipType::wing, eEquipType::acc}) {
+        Popup::Make<PopupUndergoundRuinsFloorDetail>().Show(type, nullptr);
+        RunFor(0.5f);
+        Node& floors = Popup::GetShowing().back()->GetNode();
+        const Image& background = floors.Get("Background").As<Image>();
+        EXPECT_EQ(background.GetSprite().Name(), Format("dungeons/ruins-hall-{0}", type));
+        EXPECT_EQ(background.GetNode().GetSize(), background.GetSprite().Size()) << "at its own size";
+        for (const char* row : {"Row1", "Row3"})
+            EXPECT_EQ(floors.Get(Format("{0}/Panel", row)).As<Image>().GetSprite().Name(),
+                      Format("dungeons/ruins-panel-{0}", type));
+    }
+}
+
+/// With every mode of the tables.
+using AmbushTest = SummonScreenTest;
+
+TEST_F(AmbushTest, AnAreaShowsItsOwnPictureAndOneBeyondThePicturesTheNearest)
+{
+    for (const auto& [area, picture] : {std::pair{1, 1}, {4, 4}, {0, 1}, {99, 10}}) {
+        Popup::Make<PopupHeroAttack>().Show(area);
+        RunFor(0.2f);
+        const Image& shown = Popup::GetShowing().back()->GetNode().Get("Area").As<Image>();
+        EXPECT_EQ(shown.GetSprite().Name(), Format("dungeons/ambush-area-{0}", picture)) << area;
+    }
 }
 
 TEST_F(DungeonTest, LineBossesGrowAndTheDragonSealsThreeSkillsForTheDay)

@@ -112,6 +112,33 @@ TEST_F(MineTest, AHeroIsPutToWorkAndCollectedFromByTaps)
     EXPECT_EQ(Held(eItemType::dia), 30);
 }
 
+TEST_F(MineTest, ANewLanguageRenewsTheCardsWordsAndLeavesTheWorkersWhereTheyWalk)
+{
+    User::SetLv(100);
+    HeroSlave::SetOpen("hero_01");
+    HeroSlave::SetOpen("hero_03");
+    Employ(1, {1, 3});
+    Node& panel = OpenPanel("Panel/AdventurePanel");
+    panel.As<AdventurePanel>().ClickTab(1);
+    RunFor(1);
+    const auto positions = [&panel] {
+        std::vector<Vec2> walkers;
+        for (const Node* worker : panel.Get("Mine1/Yard").GetChildren())
+            if (worker->IsActiveSelf() && worker->GetComponent<SlaveObj>())
+                walkers.push_back(worker->GetPosition());
+        return walkers;
+    };
+    const std::vector<Vec2> before = positions();
+    ASSERT_EQ(before.size(), 2u);
+
+    Localize::Refresh(eLanguage::Korean);
+    User::DayChanged().Raise();
+    EXPECT_EQ(positions(), before);
+    EXPECT_EQ(panel.Get("Mine3/Lock/Condition").As<Text>().Get(), "Lv.180 해금");
+    Localize::Refresh(eLanguage::English);
+    EXPECT_EQ(panel.Get("Mine3/Lock/Condition").As<Text>().Get(), "Opens at Lv.180");
+}
+
 } // namespace
 
 } // namespace Kel

@@ -63,6 +63,7 @@ void PopupHeroAttack::Show(int _area)
     const int start = DungeonHeroAttack::GetStartStageInArea(_area);
     const int cleared = std::clamp(GetClearId() - start + 1, 0, STAGES);
     m_TextTitle->Set(DungeonHeroAttack::GetAreaName(_area));
+    m_SpriteAreas->Show(_area - 1);
     m_TextListTitle->Set(Localize::Get(TEXT_CLEARED_CNT, cleared));
     m_Cost->Set(eDungeonType::hero_attack);
 

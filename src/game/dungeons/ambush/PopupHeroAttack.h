@@ -2,6 +2,7 @@
 
 #include "engine/animation/Figure.h"
 #include "game/dungeons/hub/EntryCost.h"
+#include "game/ui/assets/SpriteChoice.h"
 #include "game/ui/lists/UIVScroll.h"
 #include "game/ui/popups/Popup.h"
 
@@ -19,6 +20,7 @@ private:
     void RefreshHero(const std::string& _figure, bool _isKnown);
 
     Child<Text> m_TextTitle{this, "Title"};
+    Child<SpriteChoice> m_SpriteAreas{this, "Area"};
     Child<Text> m_TextListTitle{this, "Progress"};
     Child<UIVScrollFixed> m_UIVScrollFixed{this, "Stages"};
     Child<Text> m_TextStageName{this, "StageName"};

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "game/dungeons/mines/ScrollItemAdventureMine.h"
-#include "game/ui/panels/LivePanel.h"
 
 namespace Kel {
 
-/// The mines' tab.
-class AdventureMinePanel : public LivePanel {
+/// The mines' tab. Its cards are set each time it is shown; a change of language only renews their words, so that the
+/// workers keep walking where they were.
+class AdventureMinePanel : public OBJ {
 public:
-    void Refresh() override;
+    void RefreshLocalize();
     /// For the guide; null while the gold mine is closed.
     Node* GetRectTransformGoldSetButton() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     Children<ScrollItemAdventureMine> m_ScrollItemAdventureMines{this, "Mine"};
 };
 

@@ -37,14 +37,18 @@ void ScrollItemAdventureMine::Set(int _id)
     m_ID = _id;
     m_TextName->SetTextId(Mine::GetBook(_id).name_id);
     RefreshMember();
-    RefreshLv();
     RefreshStock();
-
-    const bool isLocked = User::GetLv() < Mine::GetOpenLv(_id);
-    m_UnlockCondition->ShowIfAny(isLocked ? Localize::Get(TEXT_OPENS_AT_LEVEL, Mine::GetOpenLv(_id)) : "");
+    RefreshLocalize();
     StopAllSequences();
-    if (!isLocked)
+    if (User::GetLv() >= Mine::GetOpenLv(_id))
         StartSequence(ProcessUpdate());
+}
+
+void ScrollItemAdventureMine::RefreshLocalize()
+{
+    const int openLv = Mine::GetOpenLv(m_ID);
+    m_UnlockCondition->ShowIfAny(User::GetLv() < openLv ? Localize::Get(TEXT_OPENS_AT_LEVEL, openLv) : "");
+    RefreshLv();
 }
 
 Sequence ScrollItemAdventureMine::ProcessUpdate()

@@ -12,6 +12,8 @@ namespace Kel {
 class ScrollItemAdventureMine : public OBJ {
 public:
     void Set(int _id);
+    /// The words of the card in the current language; the workers stay where they are.
+    void RefreshLocalize();
     void ClickSet();
     void ClickCollect();
 

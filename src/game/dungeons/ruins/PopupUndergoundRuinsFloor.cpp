@@ -29,7 +29,8 @@ public:
         m_TextName->Set(DungeonRuins::GetName(_equipType));
         m_TextDrops->Set(Localize::Get(TEXT_DROPS, Equip::GetTypeName(_equipType)));
         m_TextDrops->SetTextColor(Global::GetEquipSelectColor(_equipType));
-        m_ImageIcon->SetSprite(SpriteTable::GetGachaEquipType(_equipType));
+        for (Image* icon : {m_ImageIcon.Get(), m_ImageMark.Get()})
+            icon->SetSprite(SpriteTable::GetWhiteEquipType(_equipType));
         m_Button->SetStyle(!IsWeapon(_equipType) || _equipType == User::GetWeaponType(true) ? "danger" : "disabled");
     }
 
@@ -42,6 +43,8 @@ private:
     Child<Text> m_TextName{this, "Name"};
     Child<Text> m_TextDrops{this, "Detail"};
     Child<Image> m_ImageIcon{this, "Emblem"};
+    /// A faint one behind the words.
+    Child<Image> m_ImageMark{this, "Mark"};
     Child<Button> m_Button{this, "Enter"};
     Callback<void(int)> m_onClick;
 };

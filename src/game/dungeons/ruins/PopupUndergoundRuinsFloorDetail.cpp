@@ -19,8 +19,9 @@ constexpr int TEXT_CLEAR_FLOOR_BEFORE = 5098;
 
 class ScrollItemUndergoundRuinsFloorDetail : public ScrollItemDungeonFloor {
 public:
-    void Set(eEquipType _equipType, int _id, Callback<void(int)> _onClick)
+    void Set(eEquipType _equipType, int _id, Sprite _sprite, Callback<void(int)> _onClick)
     {
+        m_ImagePanel->SetSprite(_sprite);
         const int clearId = Dungeon::GetClearId(TYPE, ToInt(_equipType));
         ScrollItemDungeonFloor::Set(_id, clearId, std::move(_onClick));
         if (_id > clearId + 1)
@@ -35,6 +36,7 @@ public:
     }
 
 private:
+    Child<Image> m_ImagePanel{this, "Panel"};
     Child<Text> m_TextDrop{this, "Drop"};
     Child<Image> m_ImageDrop{this, "Emblem"};
 };
@@ -49,12 +51,14 @@ void PopupUndergoundRuinsFloorDetail::Show(eEquipType _equipType, Action _onStar
     Popup::Show(true, nullptr);
     m_EquipType = _equipType;
     m_onStart = std::move(_onStart);
+    const int ladder = ToInt(_equipType) - 1;
+    m_SpriteBgs->Show(ladder, true);
     m_TextTitle->Set(DungeonRuins::GetName(_equipType));
     m_TextDrops->Set(Localize::Get(TEXT_CAN_DROP, Equip::GetTypeName(_equipType)));
     m_Cost->Set(TYPE);
 
-    const auto fill = [this](ScrollItemUndergoundRuinsFloorDetail& _row) {
-        _row.Set(m_EquipType, _row.IDX + 1, {this, &PopupUndergoundRuinsFloorDetail::ClickFloor});
+    const auto fill = [this, panel = m_SpritePanels->Get(ladder)](ScrollItemUndergoundRuinsFloorDetail& _row) {
+        _row.Set(m_EquipType, _row.IDX + 1, panel, {this, &PopupUndergoundRuinsFloorDetail::ClickFloor});
     };
     m_UIVScroll->Set<ScrollItemUndergoundRuinsFloorDetail>(DungeonRuins::MAX_BOOK_CNT(), {this, fill});
     ScrollItemDungeonFloor::ScrollTo(*m_UIVScroll, Dungeon::GetClearId(TYPE, ToInt(_equipType)) + 1,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/dungeons/hub/EntryCost.h"
+#include "game/ui/assets/SpriteChoice.h"
 #include "game/ui/lists/UIVScroll.h"
 #include "game/ui/popups/Popup.h"
 
@@ -13,6 +14,9 @@ public:
     void ClickFloor(int _id);
 
 private:
+    /// A picture and a row panel for each ladder, from the scythe's to the accessories'.
+    Child<SpriteChoice> m_SpriteBgs{this, "Background"};
+    Child<SpriteChoice> m_SpritePanels{this, "Panels"};
     Child<Text> m_TextTitle{this, "Title"};
     Child<Text> m_TextDrops{this, "Drops"};
     Child<EntryCost> m_Cost{this, "Cost"};
