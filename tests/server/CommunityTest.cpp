@@ -180,7 +180,9 @@ TEST_P(Community, TheOperatorCannotEnterWhatTheGameWouldSkip)
         EXPECT_THROW(Admin().SendMail({.items = {item}}), std::invalid_argument) << item;
     EXPECT_THROW(Admin().PublishChart("ShopEvent", R"([{"shop_id":1,"start_date":"2027-01-01","expiration_date":""}])"),
                  std::invalid_argument);
-    EXPECT_THROW(Admin().PublishNotice({.linkUrl = "file:///etc/passwd"}), std::invalid_argument);
+    for (const char* link : {"file:///etc/passwd", "https://kel.example/a b", "mailto:\tguild@kel.example"})
+        EXPECT_THROW(Admin().PublishNotice({.linkUrl = link}), std::invalid_argument) << link;
+    EXPECT_NO_THROW(Admin().PublishNotice({.linkUrl = "mailto:guild@kel.example"}));
     EXPECT_THROW(Admin().SetTiers({"1-5:10", "3-9:5"}), std::invalid_argument);
     EXPECT_EQ(Get(Join("Nightjar"), Op::RANK_REWARDS, GHOST_TOMB)["rows"].size(), 6u);
 }

@@ -21,11 +21,16 @@ std::string chosenLocale;
 
 } // namespace
 
-bool Platform::OpenUrl(const std::string& _url)
+bool Platform::CanOpenUrl(std::string_view _url)
 {
     const bool hasKnownScheme =
         _url.starts_with("https://") || _url.starts_with("http://") || _url.starts_with("mailto:");
-    if (!hasKnownScheme || std::any_of(_url.begin(), _url.end(), [](unsigned char _byte) { return _byte <= ' '; }))
+    return hasKnownScheme && std::none_of(_url.begin(), _url.end(), [](unsigned char _byte) { return _byte <= ' '; });
+}
+
+bool Platform::OpenUrl(const std::string& _url)
+{
+    if (!CanOpenUrl(_url))
         return false;
     openUrl(_url);
     return true;

@@ -8,7 +8,9 @@ namespace Kel {
 /// What the game asks of the machine it runs on.
 class Platform {
 public:
-    /// Hands an http, https or mailto address to the desktop, never through a shell. False for any other address.
+    /// Whether OpenUrl takes the address: http, https or mailto, with no space or control character in it.
+    static bool CanOpenUrl(std::string_view _url);
+    /// Hands such an address to the desktop, never through a shell. False for any other address.
     static bool OpenUrl(const std::string& _url);
     /// Replaces the desktop as the receiver of addresses.
     static void SetUrlOpener(void (*_open)(const std::string&));

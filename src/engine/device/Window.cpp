@@ -53,6 +53,10 @@ Window::Window(const Options& _options)
     m_renderer = std::make_unique<Renderer>(m_window, _options.waitsForDisplay);
     FitScreen();
     ReadDpi();
+    // A window that opens behind others never hears that it lacks the keyboard, only when it gains it. The events
+    // read here stay queued for the loop.
+    SDL_PumpEvents();
+    Scene::SetFocus((SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0);
 }
 
 Window::~Window()

@@ -84,6 +84,11 @@ void Text::SetPlain(std::string_view _text)
 
 void Text::SetTextId(int _id)
 {
+    // No text has such an id: the label keeps what it shows, and keeps it in every language.
+    if (_id <= 0) {
+        m_state->id.reset();
+        return;
+    }
     m_state->id = _id;
     Assign(translate ? translate(_id) : std::to_string(_id), true);
 }

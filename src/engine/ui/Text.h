@@ -23,7 +23,8 @@ public:
     void Set(std::string_view _text);
     /// Shows the text as it stands; for anything that a player typed.
     void SetPlain(std::string_view _text);
-    /// Shows the localised text of an id, and follows the language until another text is set.
+    /// Shows the localised text of an id, and follows the language until another text is set. An id of 0 or below
+    /// leaves the text as it is.
     void SetTextId(int _id);
 
     /// The colour of the letters, where Graphic's colour would tint the outline too.

@@ -48,7 +48,12 @@ class Saved {
 public:
     static std::string SAVE_KEY() { return GetSaveBook().SaveKey(); }
 
-    static void Clear() { GetState() = {}; }
+    /// A cleared state is a change like any other, and marks the system dirty.
+    static void Clear()
+    {
+        GetState() = {};
+        IsDirty = true;
+    }
     static void Load() { GetSaveBook().Load(); }
     /// Writes the device copy; with _upload the table is also queued for the server.
     static void Save(bool _upload) { GetSaveBook().Save(_upload); }
@@ -58,7 +63,7 @@ public:
         return GetSaveBook().StringToSaveData(_src, _dec);
     }
 
-    /// For systems that are saved by a timer: set by their changes, cleared by Load and Save.
+    /// For systems that are saved by a timer: set by their changes and by Clear, cleared by Load and Save.
     static inline bool IsDirty = false;
 
     /// Defined by KEL_SAVED.

@@ -1,6 +1,7 @@
 #include "game/shell/AppStart.h"
 
 #include "engine/device/DeviceStore.h"
+#include "engine/scene/Scene.h"
 #include "game/core/Global.h"
 #include "game/core/MobileUtil.h"
 #include "game/online/NetworkMgr.h"
@@ -48,7 +49,10 @@ Sequence AppStart::ProcessLaunch()
     const auto isSettled = [deadline] {
         return AdsManager::Instance().IsInitialized() || Clock::RealTime() >= deadline;
     };
-    // A wait costs a frame even when there is nothing to wait for, and the ads are often ready at once.
+    // A wait costs a frame even when there is nothing to wait for, and the window mostly has the keyboard and the ads
+    // are often ready at once. One that opened behind others waits until the player comes to it.
+    if (!Scene::HasFocus())
+        co_await Wait::Until([] { return Scene::HasFocus(); });
     if (!isSettled())
         co_await Wait::Until(isSettled);
     GoLogo();

@@ -82,9 +82,12 @@ int64_t Operator::PublishNotice(const Notice& _notice)
 {
     const Time startsAt = _notice.startsAt ? _notice.startsAt : m_now;
     Require(_notice.endsAt > startsAt, "the end must come after the start");
-    Require(_notice.linkUrl.empty() || _notice.linkUrl.starts_with("https://") ||
-                _notice.linkUrl.starts_with("http://"),
-            "a link must be http or https");
+    // The game shows no button for a link that it would not open.
+    const std::string& link = _notice.linkUrl;
+    const bool hasKnownScheme =
+        link.starts_with("https://") || link.starts_with("http://") || link.starts_with("mailto:");
+    Require(link.empty() || (hasKnownScheme && std::ranges::none_of(link, [](unsigned char _c) { return _c <= ' '; })),
+            "a link must be http, https or mailto, without spaces");
 
     Json fields{{"title", _notice.title}, {"content", _notice.content}, {"author", _notice.author}};
     for (const auto& [name, text] : {std::pair{"linkUrl", _notice.linkUrl},

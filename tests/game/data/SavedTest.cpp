@@ -5,6 +5,10 @@
 #include "game/character/growth/WeaponMastery.h"
 #include "game/core/Util.h"
 #include "game/data/Item.h"
+#include "game/equipment/buffs/ScrollBuff.h"
+#include "game/missions/day7/Day7Mission.h"
+#include "game/missions/guide/Guide.h"
+#include "game/missions/quests/Quest.h"
 
 namespace Kel {
 
@@ -48,6 +52,25 @@ TEST_F(SavedTest, EverySystemReadsBackWhatItWrites)
         const std::string json = book->SaveDataToString(false);
         EXPECT_TRUE(book->StringToSaveData(book->SaveDataToString(true), true)) << book->tableName;
         EXPECT_EQ(book->SaveDataToString(false), json) << book->tableName;
+    }
+}
+
+// The battle's timer and the missions save these only while they are dirty, and a cleared state is a change too.
+TEST_F(SavedTest, ASystemSavedByATimerIsDirtyFromItsClearingToItsSave)
+{
+    const std::pair<const SaveBook*, bool*> systems[] = {{&Quest::GetSaveBook(), &Quest::IsDirty},
+                                                         {&Guide::GetSaveBook(), &Guide::IsDirty},
+                                                         {&Day7Mission::GetSaveBook(), &Day7Mission::IsDirty},
+                                                         {&ScrollBuff::GetSaveBook(), &ScrollBuff::IsDirty},
+                                                         {&WeaponMastery::GetSaveBook(), &WeaponMastery::IsDirty}};
+    for (const auto& [book, isDirty] : systems) {
+        SCOPED_TRACE(book->tableName);
+        book->Load();
+        EXPECT_FALSE(*isDirty);
+        book->clear();
+        EXPECT_TRUE(*isDirty);
+        book->Save(false);
+        EXPECT_FALSE(*isDirty);
     }
 }
 

@@ -115,6 +115,25 @@ TEST_F(ConnectionTest, AReturningPlayersLogoOpensInTheFirstFrame)
     EXPECT_EQ(Scene::Name(), "Logo");
 }
 
+// A window that opens behind others waits there until the player comes to it, by the desktop or by a touch.
+TEST_F(ConnectionTest, ALaunchWithoutTheKeyboardWaitsForItBeforeTheLogo)
+{
+    Enter();
+    for (const bool isTouched : {false, true}) {
+        SCOPED_TRACE(isTouched);
+        Launch();
+        Scene::SetFocus(false);
+        RunFor(3);
+        EXPECT_EQ(Scene::Name(), "Init");
+        if (isTouched)
+            Do("tap 360 640");
+        else
+            Scene::SetFocus(true);
+        Step();
+        EXPECT_EQ(Scene::Name(), "Logo");
+    }
+}
+
 TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallation)
 {
     // The collector's record of a new account is an install record too, of another kind.

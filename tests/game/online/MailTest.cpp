@@ -1,3 +1,4 @@
+#include "engine/device/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Localize.h"
 #include "game/online/SocialTest.h"
@@ -85,7 +86,7 @@ TEST_F(MailTest, TheRankingMailReadsInThePlayersLanguage)
     Localize::Refresh(eLanguage::English);
 }
 
-TEST_F(MailTest, NoticesComeInPagesBeforeEventsAndLinkOnlyToTheWeb)
+TEST_F(MailTest, NoticesComeInPagesBeforeEventsAndLinkOnlyToWhatTheDesktopOpens)
 {
     Operate().PublishNotice({.isEvent = true, .title = "Event", .content = "Soon", .linkUrl = "https://example.org/"});
     for (int notice = 0; notice < 25; ++notice)
@@ -95,10 +96,20 @@ TEST_F(MailTest, NoticesComeInPagesBeforeEventsAndLinkOnlyToTheWeb)
     EXPECT_EQ(Top().GetNode().Get("Notice26/Name").As<Text>().Get(), "Event");
     EXPECT_FALSE(User::Instance().is_show_notice_popup);
 
-    for (const std::string link : {"https://example.org/", "file:///etc/passwd", "mailto:a@example.org", ""}) {
+    const std::pair<std::string, bool> links[] = {{"https://example.org/", true},
+                                                  {"mailto:events@example.org", true},
+                                                  {"file:///etc/passwd", false},
+                                                  {"https://example.org/a b", false},
+                                                  {"", false}};
+    static std::string opened;
+    Platform::SetUrlOpener([](const std::string& _url) { opened = _url; });
+    for (const auto& [link, hasButton] : links) {
         PopupNoticeDetail& detail = Popup::Make<PopupNoticeDetail>();
         detail.Show(NetAnnouncement(Json::Object().Set("linkUrl", link)));
-        EXPECT_EQ(detail.GetNode().Get("Link").IsActiveSelf(), link.starts_with("https")) << link;
+        EXPECT_EQ(detail.GetNode().Get("Link").IsActiveSelf(), hasButton) << link;
+        opened.clear();
+        detail.ClickNext();
+        EXPECT_EQ(opened, hasButton ? link : "");
     }
 }
 

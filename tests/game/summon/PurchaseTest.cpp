@@ -51,6 +51,25 @@ TEST_F(PurchaseTest, TheFirstIsDoubledAndEachIsGrantedOnceEvenIfTheGameDies)
     EXPECT_DOUBLE_EQ(User::TotalPaymentAmount(), 2 * ParseDouble(product.price));
 }
 
+// The indicator lies under the store's sheet, and stays a tenth of a second after a confirmed purchase.
+TEST_F(PurchaseTest, TheIndicatorOutlastsAConfirmedPurchaseByATenthOfASecond)
+{
+    OpenSheet();
+    Do("tap PopupTestPayment/Pay\nrun 0.08");
+    EXPECT_TRUE(PopupIndicator::IsShowing());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    Do("run 0.05");
+    EXPECT_FALSE(PopupIndicator::IsShowing());
+
+    // A request that starts meanwhile keeps it.
+    Do("tap PopupReward/OK\nrun 0.3");
+    OpenSheet();
+    Do("tap PopupTestPayment/Pay\nrun 0.05");
+    PopupIndicator::Instance().Show();
+    Do("run 0.2");
+    EXPECT_TRUE(PopupIndicator::IsShowing());
+}
+
 TEST_F(PurchaseTest, OneThatDoesNotGoThroughGrantsNothingAndLeavesTheGameRunning)
 {
     const std::pair<const char*, int> ways[] = {

@@ -3,6 +3,7 @@
 #include "engine/scene/SortingGroup.h"
 #include "game/ui/assets/AssetLists.h"
 #include "game/ui/assets/LocalizeImage.h"
+#include "game/ui/assets/LocalizeText.h"
 #include "game/ui/layered/SpriteMaterialLookup.h"
 
 namespace Kel {
@@ -37,6 +38,27 @@ TEST_F(AssetsTest, APictureFallsBackToEnglishOrStaysAsItIs)
     EXPECT_EQ(root.Get("Both").As<LocalizeImage>().GetSprite(eLanguage::Thai, eLanguage::English).Name(), "icons/gold");
     EXPECT_EQ(root.Get("Both").As<Image>().GetSprite().Name(), "icons/gold");
     EXPECT_EQ(root.Get("Korean").As<Image>().GetSprite().Name(), "icons/star");
+}
+
+// Id 0 or below names no text: the label goes on showing what it shows, in every language.
+TEST_F(AssetsTest, ALabelWithoutATextIdKeepsWhatItShows)
+{
+    constexpr int TEXT_DAYS_HOURS = 44;
+    Node& root = Build(R"(<canvas><text name="Layout" literal="Lv." text="0"/>
+        <text name="Bound" class="LocalizeText" literal="x3"/><text name="Named" text="44"/></canvas>)");
+    const auto shown = [&](std::string_view _path) { return root.Get(_path).As<Text>().Get(); };
+    root.Get("Bound").As<LocalizeText>().SetID(-5);
+    root.Get("Named").As<Text>().SetTextId(0);
+    const std::string english = Localize::Get(TEXT_DAYS_HOURS);
+
+    Localize::Refresh(eLanguage::Korean);
+    EXPECT_EQ(shown("Layout"), "Lv.");
+    EXPECT_EQ(shown("Bound"), "x3");
+    EXPECT_EQ(shown("Named"), english);
+    root.Get("Bound").As<LocalizeText>().SetID(TEXT_DAYS_HOURS);
+    EXPECT_EQ(shown("Bound"), Localize::Get(TEXT_DAYS_HOURS));
+    EXPECT_NE(shown("Bound"), english);
+    Localize::Refresh(eLanguage::English);
 }
 
 TEST_F(AssetsTest, ALayeredSpriteDressesTintsAndSortsItsParts)

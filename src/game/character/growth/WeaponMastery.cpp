@@ -28,12 +28,6 @@ void WeaponMastery::FromRecord(const std::vector<Data>& _records)
     ResetStatValues();
 }
 
-void WeaponMastery::Clear()
-{
-    Saved::Clear();
-    IsDirty = true;
-}
-
 Event<eEquipType>& WeaponMastery::ExpChanged()
 {
     return GetState().m_ExpChanged;

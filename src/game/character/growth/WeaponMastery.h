@@ -42,7 +42,6 @@ public:
     };
     static std::vector<Data> ToRecord();
     static void FromRecord(const std::vector<Data>& _records);
-    static void Clear();
 
     static Event<eEquipType>& ExpChanged();
 

@@ -50,12 +50,6 @@ void Day7Mission::FromRecord(const SaveData& _record)
     Check();
 }
 
-void Day7Mission::Clear()
-{
-    Saved::Clear();
-    IsDirty = true;
-}
-
 Event<>& Day7Mission::RewardStatusChanged()
 {
     return GetState().m_RewardStatusChanged;

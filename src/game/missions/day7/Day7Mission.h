@@ -43,7 +43,6 @@ public:
     };
     static SaveData ToRecord();
     static void FromRecord(const SaveData& _record);
-    static void Clear();
 
     /// A row has reached its goal or was claimed.
     static Event<>& RewardStatusChanged();

@@ -46,12 +46,6 @@ void Guide::FromRecord(const SaveData& _record)
         CheckNextID();
 }
 
-void Guide::Clear()
-{
-    Saved::Clear();
-    IsDirty = true;
-}
-
 Event<>& Guide::ProgressChanged()
 {
     return GetState().m_ProgressChanged;

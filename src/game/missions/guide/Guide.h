@@ -54,7 +54,6 @@ public:
     };
     static SaveData ToRecord();
     static void FromRecord(const SaveData& _record);
-    static void Clear();
 
     /// The current step's progress was set, changed or not.
     static Event<>& ProgressChanged();

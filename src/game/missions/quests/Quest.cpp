@@ -37,12 +37,6 @@ void Quest::FromRecord(const std::vector<Data>& _records)
     GetState().m_Datas = KnownRecords<Quest>(_records);
 }
 
-void Quest::Clear()
-{
-    Saved::Clear();
-    IsDirty = true;
-}
-
 Event<>& Quest::RewardStatusChanged()
 {
     return GetState().m_RewardStatusChanged;

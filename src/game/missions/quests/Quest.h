@@ -48,7 +48,6 @@ public:
     };
     static std::vector<Data> ToRecord();
     static void FromRecord(const std::vector<Data>& _records);
-    static void Clear();
 
     /// A quest has reached its goal or was claimed.
     static Event<>& RewardStatusChanged();

@@ -8,9 +8,10 @@ KEL_COMPONENT(PopupNoticeDetail)
 
 void PopupNoticeDetail::Show(const NetAnnouncement& _data)
 {
-    const bool isWebAddress = _data.linkUrl.starts_with("http://") || _data.linkUrl.starts_with("https://");
-    m_linkUrl = isWebAddress ? _data.linkUrl : "";
-    m_ButtonLinkUrl->SetActive(isWebAddress);
+    // A button that would do nothing is not shown.
+    const bool canOpen = Platform::CanOpenUrl(_data.linkUrl);
+    m_linkUrl = canOpen ? _data.linkUrl : "";
+    m_ButtonLinkUrl->SetActive(canOpen);
     PopupInfo::Show(_data.title, _data.content);
 }
 

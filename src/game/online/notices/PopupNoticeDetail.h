@@ -5,11 +5,11 @@
 
 namespace Kel {
 
-/// The text of a notice, with a button for its link if that is a web address.
+/// The text of a notice, with a button for its link if the desktop can open it.
 class PopupNoticeDetail : public PopupInfo {
 public:
     void Show(const NetAnnouncement& _data);
-    /// Opens the link in the browser.
+    /// Opens the link in the browser, or a mail address in the mail program.
     void ClickNext() override;
 
 private:

@@ -20,6 +20,8 @@ constexpr int TEXT_CANCELLED = 1200027;
 constexpr int TEXT_FAILED = 1200028;
 constexpr int TEXT_RESTORED = 1200030;
 constexpr int TEXT_ERROR = 1200031;
+/// Covers the moment between the store's sheet going and the reward showing.
+constexpr float LATE_HIDE_SECONDS = 0.1f;
 
 struct Connection {
     std::unique_ptr<PurchaseService> service = std::make_unique<StandInPurchases>();
@@ -81,18 +83,20 @@ void AddToPaymentTotal(std::string_view _price)
 
 void Finish(const std::string& _pid, const PurchaseService::Result& _result, const Iap::OnPurchased& _callback)
 {
-    Resume();
     if (_result.outcome != PurchaseService::eOutcome::confirmed) {
+        Resume();
         Tell(_result.outcome == PurchaseService::eOutcome::cancelled ? TEXT_CANCELLED : TEXT_FAILED);
         return;
     }
 
+    NetworkMgr::Instance().ResumeSendQueue();
     _callback(_result.priceText, _result.orderId);
     PhotoFrame::AddOpenCondition(ePhotoFrameOpenType::iap_purchased);
     PhotoFrame::Save(true);
     const Iap::Book& product = Iap::GetBookByProductID(_pid);
     StoreReport::Payment(product, _result.orderId);
     AddToPaymentTotal(product.price);
+    PopupIndicator::Instance().Hide(LATE_HIDE_SECONDS);
 }
 
 void ProcessRestorePurchase(bool _silence)

@@ -61,10 +61,12 @@ void StandInPurchases::Purchase(const std::string& _productId, std::function<voi
         return;
     }
 
-    // A platform's sheet would lie above the whole game; this one would lie under the busy indicator.
+    // A platform's sheet would lie above the whole game; this one would lie under the busy indicator,
     PopupIndicator::Instance().Hide();
     const std::string orderId = Format("TEST-{0}-{1}", ServerClock::UtcTime().Ticks, ++m_orderCnt);
+    // and when it goes, the indicator is there as it would be on a device.
     Popup::Make<PopupTestPayment>().Show(_productId, price, [=](eOutcome _outcome) {
+        PopupIndicator::Instance().Show();
         _onResult({_outcome, price, orderId});
     });
 }

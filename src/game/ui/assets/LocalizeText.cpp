@@ -12,11 +12,8 @@ void LocalizeText::SetID(int _id)
 
 void LocalizeText::Refresh()
 {
-    // A label that has an id follows the language by itself.
-    if (m_localizingTextID > 0)
-        m_text->SetTextId(m_localizingTextID);
-    else
-        m_text->Set(std::string(m_text->Get()));
+    // A label that has an id follows the language by itself; one without keeps its text.
+    m_text->SetTextId(m_localizingTextID);
 }
 
 } // namespace Kel

@@ -54,7 +54,17 @@ void PopupIndicator::Hide()
 
 void PopupIndicator::Hide(float)
 {
-    Invoke({this, [this] { Hide(); }}, LATE_HIDE_SECONDS);
+    // A sequence, so that a Show before it falls stops it. One that does not show has nothing to wait for.
+    if (IsActive())
+        StartSequence(ProcessLateHide());
+    else
+        Hide();
+}
+
+Sequence PopupIndicator::ProcessLateHide()
+{
+    co_await Wait::Seconds(LATE_HIDE_SECONDS);
+    Hide();
 }
 
 void PopupIndicator::OnEndOfFrame()

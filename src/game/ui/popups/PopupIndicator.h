@@ -17,7 +17,7 @@ public:
     void Show(bool _isClickHide = false);
     /// Takes effect at the end of the frame, unless the indicator is shown again before.
     void Hide();
-    /// Hides after a tenth of a second, whatever the argument.
+    /// Hides after a tenth of a second of game time, whatever the argument, unless it is shown again before.
     void Hide(float _t);
     /// Runs once when the indicator goes.
     void SetOnClick(Action _onClick) { m_onClick = std::move(_onClick); }
@@ -27,6 +27,7 @@ private:
     void OnDestroy() override;
     void ClickBack();
     Sequence ProcessInputWait();
+    Sequence ProcessLateHide();
 
     static inline Ref<PopupIndicator> m_instance;
 
