@@ -113,6 +113,25 @@ TEST_F(SkillMenuTest, PassivesAreClaimedOneByOneOrAllAtOnce)
     EXPECT_TRUE(Skill::IsOpen(Skill::GetPassiveSkills().front()));
 }
 
+TEST_F(SkillMenuTest, ThePanelPutsThePassivesInLevelOrderForEveryoneThatReadsThem)
+{
+    UseTable<Skill>("id,type,rank,name_id,weapon_type,lvup_need_weapon_type,open_lv\n"
+                    "1101,1,1,2561010,scythe,scythe,1\n1102,1,2,2561020,scythe,scythe,1\n"
+                    "1103,1,3,2561030,scythe,scythe,1\n1104,1,4,2561040,scythe,scythe,1\n"
+                    "1105,1,5,2561050,scythe,scythe,1\n1106,1,6,2561060,scythe,scythe,1\n"
+                    "2001,2,1,2570010,,scythe,9\n2002,2,1,2570020,,claw,3\n2003,2,1,2570030,,hammer,6\n");
+    ReachLv(10);
+    EXPECT_EQ(Skill::GetPassiveSkills(), (std::vector{2001, 2002, 2003}));
+
+    Do("layout Panel/SkillPanel");
+    EXPECT_EQ(Skill::GetPassiveSkills(), (std::vector{2002, 2003, 2001}));
+    Do("expect Passives/Row1 " + Skill::GetName(2002));
+    Do("tap Learn");
+    Do("tap ClaimAll");
+    for (const auto& [row, id] : {std::pair{1, 2002}, {2, 2003}, {3, 2001}})
+        Do(Format("expect PopupSkillGet/Row{0}/Name {1}", row, Skill::GetName(id)));
+}
+
 TEST_F(SkillMenuTest, ASlotOpensEarlyForItsPrice)
 {
     Open<PopupSkillSlotOpenConfirm>(3);
