@@ -1,3 +1,4 @@
+#include "engine/ui/Control.h"
 #include "game/character/ScreenTest.h"
 #include "game/character/skills/PopupPassiveSkillTraySetting.h"
 #include "game/character/skills/PopupSkillDetail.h"
@@ -90,6 +91,38 @@ TEST_F(SkillMenuTest, EveryStepOfEverySkillHasAPriceThatCanBePaid)
         EXPECT_EQ(Skill::GetRank(id), Skill::GetBook(id).max_rank) << id;
         EXPECT_EQ(Skill::GetLv(id), Skill::GetMaxLv(id)) << id;
     }
+}
+
+TEST_F(SkillMenuTest, TheMaximumLevelShowsItsOwnStateAndStillOffersTheLastRank)
+{
+    const int id = Skill::GetActiveSkills(eEquipType::scythe).front();
+    const Skill::Book& book = Skill::GetBook(id);
+    ASSERT_GE(book.max_rank, 2);
+    Give(eItemType::ruby, 1'000'000);
+    for (const int weaponId : Equip::GetListIds(eEquipType::scythe))
+        Equip::SetCount(weaponId, 1000);
+    const auto shownStep = [] {
+        std::vector<int> shown;
+        for (Node* step : Popup::GetShowing().back()->GetNode().FindAll("Step"))
+            if (step->IsActiveInHierarchy())
+                shown.push_back(step->GetName().back() - '0');
+        return shown;
+    };
+
+    // A rank due below the maximum level is the rank-up; at the maximum level the control says so, and the last
+    // rank is still bought from it.
+    Skill::Set(id, {id, true, false, 0, book.rankup_add_lv});
+    Open<PopupSkillDetail>(id, nullptr);
+    EXPECT_EQ(shownStep(), std::vector{2});
+    Popup::GetShowing().back()->Hide(false);
+
+    Skill::Set(id, {id, true, false, book.max_rank - 1, Skill::GetMaxLv(id)});
+    Open<PopupSkillDetail>(id, nullptr);
+    EXPECT_EQ(shownStep(), std::vector{3});
+    Do("tap Step3");
+    EXPECT_EQ(Skill::GetRank(id), book.max_rank);
+    EXPECT_EQ(shownStep(), std::vector{3});
+    EXPECT_FALSE(Popup::GetShowing().back()->GetNode().Get("Step3").As<Control>().IsInteractable());
 }
 
 TEST_F(SkillMenuTest, PassivesAreClaimedOneByOneOrAllAtOnce)
