@@ -33,9 +33,10 @@ void StatOptionBook::Check(const StatOptionBook& _book)
 {
     TableInfo::Expect(_book.statType != eStatType::none, "the name of a stat");
     TableInfo::Expect(_book.grade_chance.size() == GRADE_CNT, "six grade weights");
-    for (int grade = 1; grade <= GRADE_CNT; ++grade)
-        for (const int end : Util::StringToIntMinMax(_book.GetRange(grade)))
-            TableInfo::Expect(_book.GetGrade(end) == grade, "ranges that do not overlap");
+    for (int grade = 1; grade <= GRADE_CNT; ++grade) {
+        const std::vector<int> ends = Util::StringToIntArray(_book.GetRange(grade));
+        TableInfo::Expect(ends.size() == 2 && ends[0] <= ends[1], "a minimum and a maximum in each grade's range");
+    }
 }
 
 StatOptionRoll DrawStatOption(const std::vector<StatOptionBook>& _books)

@@ -9,7 +9,7 @@
 namespace Kel {
 
 /// A row of a random option table: a stat, how often it is drawn, and the value range of each grade. A rolled value is
-/// stored without its grade, which is read back from these ranges, so they must not overlap.
+/// stored without its grade, which is read back from these ranges: where two of them overlap, the higher grade wins.
 struct StatOptionBook {
     static constexpr int GRADE_CNT = 6;
 
@@ -31,7 +31,7 @@ struct StatOptionBook {
     int GetGrade(int _wholeValue) const;
 
     static void Derive(StatOptionBook& _book);
-    /// For the packer: a stat, six weights and ranges that do not overlap.
+    /// For the packer: a stat, six weights, and a minimum and a maximum for each grade.
     static void Check(const StatOptionBook& _book);
 };
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Control.h"
 #include "game/character/ScreenTest.h"
 #include "game/character/skills/PopupPassiveSkillTraySetting.h"
 #include "game/character/skills/PopupSkillDetail.h"
@@ -92,6 +93,38 @@ TEST_F(SkillMenuTest, EveryStepOfEverySkillHasAPriceThatCanBePaid)
     }
 }
 
+TEST_F(SkillMenuTest, TheMaximumLevelShowsItsOwnStateAndStillOffersTheLastRank)
+{
+    const int id = Skill::GetActiveSkills(eEquipType::scythe).front();
+    const Skill::Book& book = Skill::GetBook(id);
+    ASSERT_GE(book.max_rank, 2);
+    Give(eItemType::ruby, 1'000'000);
+    for (const int weaponId : Equip::GetListIds(eEquipType::scythe))
+        Equip::SetCount(weaponId, 1000);
+    const auto shownStep = [] {
+        std::vector<int> shown;
+        for (Node* step : Popup::GetShowing().back()->GetNode().FindAll("Step"))
+            if (step->IsActiveInHierarchy())
+                shown.push_back(step->GetName().back() - '0');
+        return shown;
+    };
+
+    // A rank due below the maximum level is the rank-up; at the maximum level the control says so, and the last
+    // rank is still bought from it.
+    Skill::Set(id, {id, true, false, 0, book.rankup_add_lv});
+    Open<PopupSkillDetail>(id, nullptr);
+    EXPECT_EQ(shownStep(), std::vector{2});
+    Popup::GetShowing().back()->Hide(false);
+
+    Skill::Set(id, {id, true, false, book.max_rank - 1, Skill::GetMaxLv(id)});
+    Open<PopupSkillDetail>(id, nullptr);
+    EXPECT_EQ(shownStep(), std::vector{3});
+    Do("tap Step3");
+    EXPECT_EQ(Skill::GetRank(id), book.max_rank);
+    EXPECT_EQ(shownStep(), std::vector{3});
+    EXPECT_FALSE(Popup::GetShowing().back()->GetNode().Get("Step3").As<Control>().IsInteractable());
+}
+
 TEST_F(SkillMenuTest, PassivesAreClaimedOneByOneOrAllAtOnce)
 {
     ReachLv(30);
@@ -111,6 +144,25 @@ TEST_F(SkillMenuTest, PassivesAreClaimedOneByOneOrAllAtOnce)
     Do("tidy");
     Restart();
     EXPECT_TRUE(Skill::IsOpen(Skill::GetPassiveSkills().front()));
+}
+
+TEST_F(SkillMenuTest, ThePanelPutsThePassivesInLevelOrderForEveryoneThatReadsThem)
+{
+    UseTable<Skill>("id,type,rank,name_id,weapon_type,lvup_need_weapon_type,open_lv\n"
+                    "1101,1,1,2561010,scythe,scythe,1\n1102,1,2,2561020,scythe,scythe,1\n"
+                    "1103,1,3,2561030,scythe,scythe,1\n1104,1,4,2561040,scythe,scythe,1\n"
+                    "1105,1,5,2561050,scythe,scythe,1\n1106,1,6,2561060,scythe,scythe,1\n"
+                    "2001,2,1,2570010,,scythe,9\n2002,2,1,2570020,,claw,3\n2003,2,1,2570030,,hammer,6\n");
+    ReachLv(10);
+    EXPECT_EQ(Skill::GetPassiveSkills(), (std::vector{2001, 2002, 2003}));
+
+    Do("layout Panel/SkillPanel");
+    EXPECT_EQ(Skill::GetPassiveSkills(), (std::vector{2002, 2003, 2001}));
+    Do("expect Passives/Row1 " + Skill::GetName(2002));
+    Do("tap Learn");
+    Do("tap ClaimAll");
+    for (const auto& [row, id] : {std::pair{1, 2002}, {2, 2003}, {3, 2001}})
+        Do(Format("expect PopupSkillGet/Row{0}/Name {1}", row, Skill::GetName(id)));
 }
 
 TEST_F(SkillMenuTest, ASlotOpensEarlyForItsPrice)

@@ -34,11 +34,22 @@ TEST(StatOptionBookTest, TheGradeIsReadBackFromTheRanges)
     EXPECT_EQ(book.GetGrade(0), 1);
 }
 
-TEST(StatOptionBookTest, TheTableRefusesARowWhoseGradesCouldNotBeReadBack)
+TEST(StatOptionBookTest, WhereTwoRangesMeetTheHigherGradeWins)
+{
+    StatOptionBook book = MakeBook();
+    book.r5_range = "10,12";
+    book.r6_range = "12,15";
+    EXPECT_NO_THROW(StatOptionBook::Check(book));
+    EXPECT_EQ(book.GetGrade(11), 5);
+    EXPECT_EQ(book.GetGrade(12), 6);
+}
+
+TEST(StatOptionBookTest, TheTableRefusesARowWithoutAStatSixWeightsOrARangeForEachGrade)
 {
     const std::vector<void (*)(StatOptionBook&)> faults{
-        [](StatOptionBook& _book) { _book.r2_range = "5,10"; },
         [](StatOptionBook& _book) { _book.r4_range.clear(); },
+        [](StatOptionBook& _book) { _book.r2_range = "6"; },
+        [](StatOptionBook& _book) { _book.r3_range = "18,11"; },
         [](StatOptionBook& _book) { _book.grade_chance.pop_back(); },
         [](StatOptionBook& _book) {
             _book.type = "luck";

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/battle/Game.h"
 #include "game/data/Balance.h"
@@ -183,6 +184,36 @@ TEST_F(EquipmentScreensTest, TheWeaponChoiceAsksUnlessOneTypeIsLeft)
         Equip::SetOpenEquipType(type);
     Play({"tap Choose5"});
     EXPECT_THAT(chosen, testing::ElementsAre(eEquipType::hammer, eEquipType::gun));
+}
+
+TEST_F(EquipmentScreensTest, EachTypesStarsStartJustPastItsLongestLabel)
+{
+    for (const eLanguage language : {eLanguage::Indonesian, eLanguage::English}) {
+        Localize::Refresh(language);
+        // Attack, speed and range.
+        const std::array names{Localize::Get(2605016), Localize::Get(2605017), Localize::Get(2605018)};
+        PopupWeaponSelect& popup = Popup::Make<PopupWeaponSelect>();
+        popup.Show(true, [](eEquipType) {});
+        Play({"run 0.5", "tidy"});
+        for (Node* ratings : popup.GetNode().FindAll("Ratings")) {
+            // In the block's own units, whatever the scale of the popup.
+            const auto leftOf = [ratings](const Node& _node) {
+                return _node.GetWorldRect().min.x / ratings->GetWorldScale().x;
+            };
+            float labelsLeft = std::numeric_limits<float>::max();
+            float widest = 0;
+            for (const Text* label : ratings->GetComponentsInChildren<Text>()) {
+                if (std::ranges::find(names, label->Get()) == names.end())
+                    continue;
+                labelsLeft = std::min(labelsLeft, leftOf(label->GetNode()));
+                widest = std::max(widest, label->PreferredWidth());
+            }
+            for (const char* row : {"Attack", "Speed", "Range"})
+                EXPECT_NEAR(leftOf(ratings->Get(row).Get("Star1")), labelsLeft + widest + 5, 0.5f) << row;
+        }
+        popup.Hide(false);
+        Step(2);
+    }
 }
 
 TEST_F(EquipmentScreensTest, AScrollIsFreeOnceAndThenWaitsOutItsTime)

@@ -1,5 +1,6 @@
 #include "game/character/skills/PopupSkillDetail.h"
 
+#include "engine/ui/Button.h"
 #include "game/character/CharacterScreens.h"
 #include "game/character/skills/PopupSkillList.h"
 #include "game/character/skills/PopupSkillMountSelect.h"
@@ -92,8 +93,12 @@ void PopupSkillDetail::RefreshUpgrade()
     Global::SetStringNeedCount(*m_TextNeedWeapon, Equip::GetCount(weaponId), cnt);
     Global::SetStringNeedCount(*m_TextNeedOpal, Item::Get(eItemType::ruby), Skill::GetLvupNeedOpal(ID));
 
-    const eLvupStatus next = Skill::IsEnableRankup(ID) ? eLvupStatus::rank : eLvupStatus::level;
-    ShowOnly(m_buttonLvupStatus, ToInt(Skill::IsComplete(ID) ? eLvupStatus::complete : next));
+    // The highest level has a state of its own, but the last rank falls due only there, so that state still buys it.
+    const bool isRankup = Skill::IsEnableRankup(ID);
+    const eLvupStatus next = isRankup ? eLvupStatus::rank : eLvupStatus::level;
+    const eLvupStatus status = Skill::IsMaxLv(ID) ? eLvupStatus::maxLv : next;
+    ShowOnly(m_buttonLvupStatus, ToInt(status));
+    m_buttonLvupStatus[ToInt(eLvupStatus::maxLv)]->As<Button>().SetInteractable(isRankup);
 }
 
 void PopupSkillDetail::ClickLvup()

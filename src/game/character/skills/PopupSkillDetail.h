@@ -21,7 +21,7 @@ public:
     void ClickMount();
 
 private:
-    enum class eLvupStatus { level, rank, complete };
+    enum class eLvupStatus { level, rank, maxLv };
 
     void OnLoad(const Element& _element) override;
     void RefreshUpgrade();

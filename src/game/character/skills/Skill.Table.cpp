@@ -78,22 +78,28 @@ void Skill::CheckBook(const Book& _book)
     ExpectNames<eSkillConditionType>(_book.condition, "skill conditions");
 }
 
-std::vector<int> Skill::GetActiveSkills(eEquipType _weaponType)
+void Skill::AddBook(Books& _books, Book _book)
 {
-    std::vector<int> ids;
-    for (const auto& [id, book] : GetBooks())
-        if (IsActive(book) && book.weaponType == _weaponType)
-            ids.push_back(id);
-    return ids;
+    const int id = _book.id;
+    if (IsActive(_book))
+        _books.m_dicWeaponActiveIds[_book.weaponType].push_back(id);
+    else
+        _books.m_passiveIds.push_back(id);
+    _books.Add(id, std::move(_book));
 }
 
-std::vector<int> Skill::GetPassiveSkills()
+const std::vector<int>& Skill::GetActiveSkills(eEquipType _weaponType)
 {
-    std::vector<int> ids;
-    for (const auto& [id, book] : GetBooks())
-        if (!IsActive(book))
-            ids.push_back(id);
-    return ids;
+    static const std::vector<int> NONE;
+    const auto& lists = GetBooks().m_dicWeaponActiveIds;
+    const auto list = lists.find(_weaponType);
+    return list == lists.end() ? NONE : list->second;
+}
+
+void Skill::SortPassiveSkills()
+{
+    std::vector<int>& ids = GetBooks().m_passiveIds;
+    std::ranges::stable_sort(ids, std::less{}, [](int _id) { return GetBook(_id).open_lv; });
 }
 
 std::string Skill::GetName(int _id)

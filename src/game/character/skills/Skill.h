@@ -8,6 +8,8 @@
 #include "game/data/Saved.h"
 #include "game/data/Table.h"
 
+#include <map>
+
 namespace Kel {
 
 struct SkillPrice;
@@ -72,7 +74,15 @@ public:
         std::vector<eSkillConditionType> conditionTypes;
         std::vector<std::string> effPrefabs;
     };
-    using Books = OrderedMap<int, Book>;
+    /// The rows, and the ids of each kind in the order of the file.
+    struct Books : OrderedMap<int, Book> {
+        std::map<eEquipType, std::vector<int>> m_dicWeaponActiveIds;
+        /// Put in order of open level by SortPassiveSkills, for every reader after.
+        mutable std::vector<int> m_passiveIds;
+
+        void clear() { *this = {}; }
+    };
+    static void AddBook(Books& _books, Book _book);
     static void Derive(Book& _book);
     static void CheckBook(const Book& _book);
 
@@ -98,9 +108,12 @@ public:
 
     // The table (Skill.Table.cpp)
 
-    /// Both in table order, which for a weapon's active skills is that of the slots.
-    static std::vector<int> GetActiveSkills(eEquipType _weaponType);
-    static std::vector<int> GetPassiveSkills();
+    /// In table order, which is that of the slots; empty for a weapon without actives.
+    static const std::vector<int>& GetActiveSkills(eEquipType _weaponType);
+    /// In table order until the skill menu sorts them.
+    static const std::vector<int>& GetPassiveSkills() { return GetBooks().m_passiveIds; }
+    /// By open level, in place; skills of one level keep their order.
+    static void SortPassiveSkills();
     static eSkillType GetSkillType(int _id) { return static_cast<eSkillType>(GetBook(_id).type); }
     static std::string GetName(int _id);
     static bool IsContainOptType(int _id, eSkillOptType _optType);

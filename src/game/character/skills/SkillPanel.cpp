@@ -68,13 +68,12 @@ void SkillPanel::OnDisable()
 
 void SkillPanel::InitPassiveScrollView()
 {
-    std::vector<int> ids = Skill::GetPassiveSkills();
-    std::stable_sort(ids.begin(), ids.end(),
-                     [](int _a, int _b) { return Skill::GetBook(_a).open_lv < Skill::GetBook(_b).open_lv; });
-    const auto fill = [this, ids](ScrollItemSkill& _row) {
-        _row.Set(ids.at(_row.IDX), {this, &SkillPanel::ClickPassiveSkill});
+    // Every later reader of the passive list, the skill list's "claim all" among them, sees this order too.
+    Skill::SortPassiveSkills();
+    const auto fill = [this](ScrollItemSkill& _row) {
+        _row.Set(Skill::GetPassiveSkills().at(_row.IDX), {this, &SkillPanel::ClickPassiveSkill});
     };
-    m_UIVScrollPassive->Set<ScrollItemSkill>(std::ssize(ids), {this, fill});
+    m_UIVScrollPassive->Set<ScrollItemSkill>(std::ssize(Skill::GetPassiveSkills()), {this, fill});
 }
 
 void SkillPanel::Refresh()

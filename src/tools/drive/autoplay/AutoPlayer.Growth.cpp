@@ -246,7 +246,8 @@ void AutoPlayer::RaiseSkills()
             !m_hand.Tap(Format("Panels/Active{0}", i + 1)))
             continue;
         for (int taps = 0; taps < MAX_TAPS && CanRaiseSkill(skills[i]); ++taps)
-            if (!m_hand.Tap("PopupSkillDetail/Step1") && !m_hand.Tap("PopupSkillDetail/Step2"))
+            if (!m_hand.Tap("PopupSkillDetail/Step1") && !m_hand.Tap("PopupSkillDetail/Step2") &&
+                !m_hand.Tap("PopupSkillDetail/Step3"))
                 break;
         m_hand.ClosePopups();
     }
