@@ -3,6 +3,7 @@
 #include "engine/records/Format.h"
 #include "engine/scene/Scene.h"
 #include "game/character/growth/WeaponMastery.h"
+#include "game/character/skills/Skill.h"
 #include "game/core/Math.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
@@ -45,6 +46,9 @@ void SaveProgress(bool _upload)
     Mission::Save(_upload);
     if (WeaponMastery::IsDirty)
         WeaponMastery::Save(_upload);
+    // A skill held back in battle.
+    if (Skill::IsDirty)
+        Skill::Save(_upload);
 }
 
 void StampTime()

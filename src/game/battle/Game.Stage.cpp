@@ -12,6 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/equipment/gear/Equip.h"
 #include "game/missions/guide/PopupPlayGuide.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
@@ -37,6 +38,16 @@ void OfferPlayGuide()
 {
     if (MenuBottom::Instance->CurrMenuType != MenuBottom::eMenuType::shop)
         PopupPlayGuide::CheckShow();
+}
+
+/// The stage battles pay what drops into the stores as it falls, without saving: a wave run's box and a boss won save
+/// it, so that a hard kill loses no more than the battle in progress.
+void SaveWinnings()
+{
+    Item::Save(true);
+    WeaponMastery::Save(true);
+    if (Equip::IsDirty)
+        Equip::Save(true);
 }
 
 void AfterBossVictory()
@@ -90,8 +101,7 @@ void Game::OpenStageTreasure()
     BigInteger amount;
     StageWaveReward::GetRewardItem(BattleLevel, type, amount);
     Item::Add("", type, amount);
-    Item::Save(true);
-    WeaponMastery::Save(true);
+    SaveWinnings();
 
     const ItemData treasure(type, amount);
     GameReportMgr::VMoneyChangeInfos(treasure, eFlowType::in, eMoneyChangeType::stage_action,
@@ -126,6 +136,7 @@ Sequence Game::ProcessBattleStageBoss()
     User::SetBestStage(BattleLevel + 1);
     User::SetStage(BattleLevel + 1);
     User::Save(true);
+    SaveWinnings();
     const bool goesOn = User::Instance().stage < Stage::MAX_BOOK_CNT() && User::Instance().is_auto_next_stage_boss;
     const Action afterwards = &AfterBossVictory;
     if (!goesOn) {

@@ -163,6 +163,19 @@ void NetworkMgr::InsertLogQueue(std::string_view _logType, const Param& _columns
 {
     if (IsLogging())
         Existing()->m_TempLogs.push_back(MakeLog(_logType, _columns));
+    else if (m_hasStarted)
+        Log::Warning(Format("A game-log row \"{0}\" is dropped, with no session to send it", _logType));
+}
+
+void NetworkMgr::SendWaitingLogs(Action _then)
+{
+    if (m_TempLogs.empty()) {
+        _then();
+        return;
+    }
+    Call row = std::move(m_TempLogs.front());
+    m_TempLogs.pop_front();
+    Send(std::move(row), [this, _then](const BackendResult&) { SendWaitingLogs(_then); });
 }
 
 void NetworkMgr::UploadLogQueue()

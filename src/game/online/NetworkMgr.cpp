@@ -33,12 +33,15 @@ SendQueue& Queue()
 
 void NetworkMgr::OnSetUp()
 {
+    m_hasStarted = true;
     if (!Queue().IsStarted())
         StartSendQueue();
 }
 
 void NetworkMgr::OnCleanUp()
 {
+    if (!m_TempLogs.empty())
+        Log::Warning(Format("Game-log rows dropped unsent as the session ends: {0}", m_TempLogs.size()));
     Queue().Stop();
 }
 

@@ -369,9 +369,14 @@ private:
     static bool IsLogging();
     /// Opens the row with the date, the gamer id and the nickname.
     static Call MakeLog(std::string_view _logType, const Param& _columns);
+    /// A row that no session can take is dropped with a warning.
     static void InsertLogQueue(std::string_view _logType, const Param& _columns);
     void UploadLogQueue();
+    /// Sends the rows still waiting at once, one after another, before a session ends.
+    void SendWaitingLogs(Action _then);
 
+    /// A manager has stood in this run: without one, a row is lost rather than never meant for a backend.
+    static inline bool m_hasStarted = false;
     std::deque<Call> m_TempLogs;
     std::string m_GamerId;
     std::map<std::string, std::string, std::less<>> m_TableInDates;

@@ -14,6 +14,7 @@
 #include "game/battle/hud/UIBattleTop.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/battle/tables/MonsterSkill.h"
+#include "game/battle/tables/Stage.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/SndMgr.h"
@@ -485,6 +486,21 @@ TEST_F(FightTest, ALongPressHoldsAnActiveSkillEvenInAPauseAndAHeldSkillNeverFire
     EXPECT_FALSE(SkillMgr::Instance->ApplyActiveSkill(1, false));
 }
 
+TEST_F(FightTest, AHoldOutlastsACrashOnceAMinuteHasPassed)
+{
+    const int skill = Skill::GetActiveSkills(User::GetWeaponType(true)).front();
+    Skill::SetOpen(skill, true);
+    Skill::Save(false);
+    Duel();
+    ASSERT_TRUE(Within(3, [] { return Hero().CheckTarget(); }));
+    Do("hold SkillBar/Active 0.6");
+    ASSERT_TRUE(Skill::IsHold(skill));
+    Do("run 61");
+    Crash();
+    Enter();
+    EXPECT_TRUE(Skill::IsHold(skill));
+}
+
 TEST_F(FightTest, ABossThatIsTooStrongSendsTheHeroBackToTheStage)
 {
     User::SetBestStage(60);
@@ -569,6 +585,33 @@ TEST_F(FightTest, AGaugesLostShareTrailsAtOnePaceOfWidthWhateverItsLength)
         Do("run 0.5");
         // Half a unit of width a second.
         EXPECT_NEAR((before - lost.GetFillAmount()) * width, 0.25f, 0.01f) << longer;
+    }
+}
+
+TEST_F(FightTest, WeaponsThatTheStageBattlesDropOutlastACrashOnceAWaveRunOrABossIsOver)
+{
+    // Every monster and every roll of the boss drops a weapon, and everything falls at a touch.
+    constexpr int WEAPON = 105;
+    UseTable<Stage>("id,area_id,order_id,area_name_id,clear_gold_multiple,drop_gold,drop_exp,drop_equip,"
+                    "drop_equip_chance,monster_cnt,monster_hp,monster_type1,accuracy,dodge,boss_time,boss_type,"
+                    "boss_atk_delay,boss_atk_cnt,boss_atk,boss_hp,boss_accuracy,boss_dodge,boss_drop_cnt\n"
+                    "1,1,1,2310001,1,10,2,105,100,2,1,mob_01,10,0,30,boss_01,\"2,3\",\"1,2\",0,1,20,0,3\n"
+                    "2,1,2,2310001,1,10,2,105,100,2,1,mob_01,10,0,30,boss_01,\"2,3\",\"1,2\",0,1,20,0,3\n");
+    const std::pair<eBattleType, std::function<bool()>> ends[] = {
+        {eBattleType::stage, [] { return Game::BattleWave > 10; }},
+        {eBattleType::stage_boss, [] { return User::Instance().best_stage > 1; }}};
+    for (const auto& [type, isOver] : ends) {
+        SCOPED_TRACE(ToInt(type));
+        const int64_t before = Equip::GetCount(WEAPON);
+        Game::Instance->StartBattle(type, 1, 1);
+        ASSERT_TRUE(Within(120, isOver));
+        const int64_t won = Equip::GetCount(WEAPON);
+        EXPECT_GT(won, before);
+        // Past the box, before the next wave.
+        Do(type == eBattleType::stage ? "run 2" : "run 0.1");
+        Crash();
+        Enter();
+        EXPECT_EQ(Equip::GetCount(WEAPON), won);
     }
 }
 

@@ -102,6 +102,27 @@ TEST_F(ChatTest, ThePlayersOwnLineShowsTheRankThatOthersSee)
     EXPECT_THAT(Top().GetNode().Get("Name").As<Text>().Get(), testing::EndsWith("/ Rank 1/ Me"));
 }
 
+TEST_F(ChatTest, ThePlayersOwnLinesTakeANewRankWithoutAnotherLine)
+{
+    Stranger(*this, "Other").Score("RankingStage", 3, "{}");
+    Ranking::UploadData(true, eRankingType::stage, 2, {});
+    RunFor(2);
+    OpenPanel();
+    Type("before");
+    Bubbles();
+    EXPECT_THAT(m_panel->Get("Line1/Name").As<Text>().Get(), testing::EndsWith("/ Rank 2/ Me"));
+
+    // As the line stands, and as it is drawn again.
+    Ranking::UploadData(true, eRankingType::stage, 9, {});
+    Bubbles();
+    EXPECT_THAT(m_panel->Get("Line1/Name").As<Text>().Get(), testing::EndsWith("/ Rank 1/ Me"));
+    Tap(m_panel->Get("Close"));
+    RunFor(1);
+    Tap(m_panel->Get("Bar"));
+    Bubbles();
+    EXPECT_THAT(m_panel->Get("Line1/Name").As<Text>().Get(), testing::EndsWith("/ Rank 1/ Me"));
+}
+
 TEST_F(ChatTest, ItComesBackAfterAPause)
 {
     OpenPanel();

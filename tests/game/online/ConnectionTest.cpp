@@ -1,3 +1,4 @@
+#include "game/character/growth/PlayerAbility.h"
 #include "game/character/training/PlayerTraining.h"
 #include "game/character/training/PopupTrainingHistory.h"
 #include "game/data/Item.h"
@@ -454,6 +455,25 @@ TEST_F(ConnectionTest, GameLogRowsReachTheOperator)
     std::vector<std::string> summons = Admin().ReadLogs(player, "장비 로그", 100);
     std::erase_if(summons, [](const std::string& _row) { return _row.find(R"("내용":"시험")") == std::string::npos; });
     EXPECT_THAT(summons, testing::ElementsAre(HasSubstr(R"("장비":"클로","등급":"전설","성급":"1")")));
+}
+
+TEST_F(ConnectionTest, WhatAHoldSpentIsLoggedWhenTheSessionEndsDuringIt)
+{
+    Enter();
+    const std::string player = User::Instance().nickname;
+    Item::Set("", eItemType::gold, 1'000'000'000);
+    Do("tap Menu/Touch\nrun 0.5\npress Row1/Lvup\nrun 1");
+    ASSERT_GT(PlayerAbility::GetLv(1), 1);
+    Network().Logout();
+    Do("until Title/Guest 20\nrelease");
+    EXPECT_THAT(
+        Admin().ReadLogs(player, "재화 로그", 100),
+        testing::Contains(testing::ContainsRegex(R"("재화종류":"골드","변동수량":"-[0-9]+","내용":"공격력 강화")")));
+
+    // With no session, a row leaves a trace where it goes no further.
+    testing::internal::CaptureStderr();
+    NetworkMgr::InsertLogGoods("시험", eItemType::gold, 1, 2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("재화 로그"));
 }
 
 } // namespace

@@ -58,6 +58,7 @@ void Skill::Set(int _id, Data _data)
 {
     _data.lv = std::min(_data.lv, GetMaxLv(_id));
     GetState().m_Datas.Edit(_id) = _data;
+    IsDirty = true;
     SetMainValue(_id);
     SkillMastery::Check();
 }

@@ -152,6 +152,7 @@ public:
     static bool IsReadyToOpenPassive() { return !GetClaimablePassives().empty(); }
 
     static bool IsHold(int _id) { return Get(_id).is_hold; }
+    /// Saves nothing, as no change here does: IsDirty tells the battle's timer to save a hold set in battle.
     static void SetHold(int _id, bool _isHold);
 
     static int GetLv(int _id) { return Get(_id).lv; }

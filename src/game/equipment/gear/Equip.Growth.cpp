@@ -88,6 +88,7 @@ void Equip::SetLv(int _id, int _lv)
 {
     const int lv = std::min(_lv, GetMaxLv(_id));
     GetState().m_Datas.Edit(_id).lv = lv;
+    IsDirty = true;
     ResetStatValue();
 }
 

@@ -158,6 +158,7 @@ void Equip::SetCount(int _id, int64_t _count)
 {
     const bool isNew = !IsOpen(_id);
     GetState().m_Datas.Edit(_id).cnt = _count;
+    IsDirty = true;
     if (isNew) {
         EquipSet::CheckOpen();
         ResetStatValue();
@@ -181,6 +182,7 @@ bool Equip::IsOpenEquipType(eEquipType _type)
 void Equip::SetOpenEquipType(eEquipType _type)
 {
     GetState().isOpens.at(ToInt(_type)) = true;
+    IsDirty = true;
     ResetStatValue();
     if (!IsWeapon(_type))
         return;
@@ -203,6 +205,7 @@ int Equip::GetMountID(eEquipType _type)
 void Equip::SetMountID(eEquipType _type, int _id)
 {
     GetState().mountIds.at(ToInt(_type)) = _id;
+    IsDirty = true;
     ResetStatValue();
 }
 

@@ -12,7 +12,8 @@
 namespace Kel {
 
 /// The weapons and accessories. An item's id is its type times 100 plus its place in the type's merge chain. Once
-/// obtained it stays owned, even with no copy left. Nothing here saves: callers do.
+/// obtained it stays owned, even with no copy left. Nothing here saves: callers do. Changes set IsDirty, by which the
+/// battle, whose drops add copies without saving, knows to save them.
 class Equip : public Table<Equip>, public Saved<Equip> {
 public:
     static constexpr std::string_view FILE_NAME = "Equip.csv";

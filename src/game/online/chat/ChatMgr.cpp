@@ -26,14 +26,14 @@ ChatMgr::ChatItem ToItem(const ChatClient::Line& _line)
     return {_line.nickname, ChatMgr::GetReplaceMsg(_line.message)};
 }
 
-/// Reads a sender's stage rank and profile, and shows each as it comes.
+/// Reads a sender's stage rank and profile, and shows each as it comes: the panel hears of every rank read.
 void CheckSender(const std::string& _nickname)
 {
     const auto refresh = [_nickname] {
         if (ChatPanel::Instance)
             ChatPanel::Instance->RefreshItem(_nickname);
     };
-    Ranking::DownloadPlayerStageRankingData(_nickname, refresh);
+    Ranking::DownloadPlayerStageRankingData(_nickname, nullptr);
     NetPlayerInfo::DownloadData(_nickname, refresh);
 }
 

@@ -6,6 +6,7 @@
 #include "game/online/chat/PopupChatBlockList.h"
 #include "game/online/notices/PopupNotice.h"
 #include "game/online/profiles/Untrusted.h"
+#include "game/online/ranking/Ranking.h"
 #include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/PopupOK.h"
 #include "game/ui/popups/Toast.h"
@@ -45,6 +46,8 @@ void ChatPanel::OnCreate()
     SetLastMsg({});
     m_UIButtonTab->Set(0);
     m_UIButtonTab->SetOnClick({this, &ChatPanel::ClickTab});
+    // A rank may come without a line: the player's own, read again after a new best stage.
+    Ranking::PlayerStageReceived().Add({this, [this](const std::string& _nickname) { RefreshItem(_nickname); }});
 }
 
 void ChatPanel::OnStart()

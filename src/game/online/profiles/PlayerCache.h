@@ -28,8 +28,13 @@ public:
         m_entries[_nickname] = {std::move(_data), Clock::RealTime(), false};
     }
 
-    /// Lets the next request through, even after an answer that is never asked again.
-    void Forget(const std::string& _nickname) { m_entries.erase(_nickname); }
+    /// Lets the next request through, even after an answer that is never asked again, and keeps what is known until
+    /// the answer replaces it.
+    void Expire(const std::string& _nickname)
+    {
+        if (const auto entry = m_entries.find(_nickname); entry != m_entries.end())
+            entry->second = {entry->second.data, -FRESH_SECONDS, false};
+    }
 
     bool IsRequesting(const std::string& _nickname) { return m_entries[_nickname].isRequesting; }
     void SetRequesting(const std::string& _nickname, bool _isRequesting)

@@ -25,6 +25,7 @@ struct State {
     std::map<eRankingType, std::vector<Ranking::RewardItem>> m_RewardItems;
     std::map<eRankingType, double> m_UpdateTimes;
     PlayerCache<Ranking::Data> m_RankingDataPlayerStages;
+    Event<std::string> m_PlayerStageReceived;
 };
 
 Lazy<State> state;
@@ -124,9 +125,12 @@ void Ranking::UploadData(bool _silence, eRankingType _rankingType, const BigInte
     const auto sent = [=] {
         if (const std::optional<TempData> held = GetTempData(_rankingType); held && ScoreOf(*held) <= _score)
             DeviceStore::DeleteKey(GetTempDataKey(_rankingType));
-        // The player's own lines read the new rank, even if the service had none of the player before.
-        if (_rankingType == eRankingType::stage)
-            state.Get().m_RankingDataPlayerStages.Forget(User::Instance().nickname);
+        // The player's own lines read the new rank, even if the service had none of the player before, and without
+        // waiting for another line of the player's to ask.
+        if (_rankingType == eRankingType::stage) {
+            state.Get().m_RankingDataPlayerStages.Expire(User::Instance().nickname);
+            DownloadPlayerStageRankingData(User::Instance().nickname, nullptr);
+        }
         _onSuccess();
     };
     const Param param{{"score", std::min(_score.ToDouble(), std::numeric_limits<double>::max())},
@@ -220,10 +224,16 @@ void Ranking::DownloadPlayerStageRankingData(const std::string& _nickname, Actio
     const auto received = [=](const Json& _row) {
         state.Get().m_RankingDataPlayerStages.Store(_nickname, ToData(_row));
         _onSuccess();
+        PlayerStageReceived().Raise(_nickname);
     };
     const auto failed = [=] { state.Get().m_RankingDataPlayerStages.SetRequesting(_nickname, false); };
     cache.SetRequesting(_nickname, true);
     NetworkMgr::Instance().GetRankingData(RankingTypeToTableName(eRankingType::stage), _nickname, received, failed);
+}
+
+Event<std::string>& Ranking::PlayerStageReceived()
+{
+    return state.Get().m_PlayerStageReceived;
 }
 
 int64_t Ranking::GetRankingPlayerStage(const std::string& _nickname)

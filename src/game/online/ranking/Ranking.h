@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Event.h"
 #include "game/core/BigInteger.h"
 #include "game/online/ranking/RankingExtraData.h"
 
@@ -66,6 +67,8 @@ public:
 
     /// Reads a player's stage rank, unless a fresh one is there or a read is under way.
     static void DownloadPlayerStageRankingData(const std::string& _nickname, Action _onSuccess);
+    /// Raised with the nickname when a player's stage rank has been read.
+    static Event<std::string>& PlayerStageReceived();
     /// 0 when it is not known.
     static int64_t GetRankingPlayerStage(const std::string& _nickname);
 

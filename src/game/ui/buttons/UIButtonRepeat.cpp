@@ -1,5 +1,6 @@
 #include "game/ui/buttons/UIButtonRepeat.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Input.h"
 
 namespace Kel {
@@ -25,7 +26,7 @@ Sequence UIButtonRepeat::ProcessRepeat()
 {
     co_await Wait::RealSeconds(DELAY_TIME);
     while (GetNode().IsTouchable() && IsInteractable() && Input::IsPressed()) {
-        m_isRepeating = true;
+        m_isRepeating = m_isHoldOpen = true;
         Clicked.Raise();
         co_await Wait::RealSeconds(REPEAT_TIME);
     }
@@ -34,9 +35,25 @@ Sequence UIButtonRepeat::ProcessRepeat()
 void UIButtonRepeat::OnRelease()
 {
     UIButton::OnRelease();
+    EndHold();
+}
+
+void UIButtonRepeat::EndHold()
+{
     StopAllSequences();
-    if (m_isRepeating)
+    if (std::exchange(m_isHoldOpen, false))
         OnRepeatFinishCallback.Raise();
+}
+
+void UIButtonRepeat::EndAllHolds()
+{
+    // A finish may rebuild its screen, and with it other buttons.
+    std::vector<Ref<UIButtonRepeat>> buttons;
+    for (UIButtonRepeat* button : Scene::Root().GetComponentsInChildren<UIButtonRepeat>())
+        buttons.emplace_back(button);
+    for (const Ref<UIButtonRepeat>& button : buttons)
+        if (button)
+            button->EndHold();
 }
 
 void UIButtonRepeat::OnTap()
@@ -51,8 +68,8 @@ void UIButtonRepeat::OnDisable()
 {
     UIButton::OnDisable();
     // A button that is hidden or destroyed while it repeats hears no release: the hold ends here instead.
-    if (std::exchange(m_isRepeating, false))
-        OnRepeatFinishCallback.Raise();
+    m_isRepeating = false;
+    EndHold();
 }
 
 } // namespace Kel

@@ -16,6 +16,9 @@ public:
 
     /// Stops the repeating, and switches whether the button takes touches. The finish event still comes at the release.
     void SetEnable(bool _isEnabled);
+    /// Ends every hold on screen as its release would, for what must follow its finish: the end of a session, which
+    /// takes the means of logging with it. The press stays down, and its release adds nothing.
+    static void EndAllHolds();
 
     void OnPress(Vec2 _point) override;
     void OnRelease() override;
@@ -26,8 +29,12 @@ protected:
 
 private:
     Sequence ProcessRepeat();
+    void EndHold();
 
+    /// The press has repeated, and so its release is no tap.
     bool m_isRepeating = false;
+    /// The finish of the press's repeats is still to come.
+    bool m_isHoldOpen = false;
 };
 
 } // namespace Kel
