@@ -145,6 +145,31 @@ TEST_P(Tables, ACellThatIsNoJsonIsAnUnreadableRowAndABackupThatIsNoneIsPassedOve
     EXPECT_EQ(Read(guest, "Item"), R"({"items":[1]})");
 }
 
+TEST_P(Tables, CellsThatDoNotReadWholeAreUnreadableWhateverTheirRepairLooksLike)
+{
+    Player guest = Join("Nightjar");
+    Write(guest, {MakeUpdate(guest, "User", {{"data", R"({"nickname":"Nightjar","lv":33})"}})});
+    // A bad byte inside a record that is whole but for it is mended into a JSON object, which must not pass for one.
+    std::vector<std::string> damages{"", "{broken", "[]", R"("text")"};
+    if (GetParam() != "PostgreSQL")
+        damages.insert(damages.end(), {R"({"data":"{\"nickname\":\"Player)"
+                                       "\xff"
+                                       R"(1\",\"lv\":33}"})",
+                                       R"({"data":"{}","x)"
+                                       "\xff"
+                                       R"(":1})"});
+    for (const std::string& cells : damages) {
+        m_service.GetDatabase().Execute("UPDATE game_rows SET cells = ? WHERE table_name = 'User'", cells);
+        const Json row = Get(guest, Op::READ_ROWS, {{"table", "User"}})["rows"][0];
+        EXPECT_EQ(row.value(std::string(DAMAGED_COLUMN), Json()), Json({{"BOOL", true}})) << cells;
+        EXPECT_THAT(Admin().ListUnreadable(""), testing::SizeIs(1)) << cells;
+    }
+
+    Write(guest, {MakeUpdate(guest, "User", {{"data", R"({"nickname":"Nightjar","lv":33})"}})});
+    EXPECT_FALSE(Get(guest, Op::READ_ROWS, {{"table", "User"}})["rows"][0].contains(DAMAGED_COLUMN));
+    EXPECT_THAT(Admin().ListUnreadable(""), testing::IsEmpty());
+}
+
 TEST_P(Tables, LogsAreKeptWithinTheirAgeAndTheirCount)
 {
     // The server's own rule keeps all of a month; a device keeps the newest few, and the age still holds there.

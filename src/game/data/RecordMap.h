@@ -39,13 +39,20 @@ private:
     std::map<int, Data> m_records;
 };
 
-/// The saved records of the rows that the table holds: a record of a row that it has lost is dropped as it is read.
+/// The saved records of what the game has, which _isKnown tells: a record of anything else, such as a row that a table
+/// has lost, is dropped as it is read, for the screens trust what the systems hold and a save writes it back.
+template <class Data>
+std::vector<Data> KnownRecords(std::vector<Data> _records, const auto& _isKnown)
+{
+    std::erase_if(_records, [&](const Data& _record) { return !_isKnown(_record); });
+    return _records;
+}
+
+/// Those of the rows that the table holds, by their ids.
 template <class Table, class Data>
 RecordMap<Data> KnownRecords(const std::vector<Data>& _records)
 {
-    std::vector<Data> known = _records;
-    std::erase_if(known, [](const Data& _record) { return !Table::HasBook(_record.id); });
-    return RecordMap<Data>(known);
+    return RecordMap<Data>(KnownRecords(_records, [](const Data& _record) { return Table::HasBook(_record.id); }));
 }
 
 } // namespace Kel

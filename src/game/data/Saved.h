@@ -39,7 +39,8 @@ struct SaveBook {
 ///     DB_TABLE_NAME
 ///     struct State                 everything it keeps, as it is for a new player
 ///     static R ToRecord()          R is a record, or a vector of records for {"items":[...]}
-///     static void FromRecord(R)    replaces the state, and rebuilds what is derived from it
+///     static void FromRecord(R)    replaces the state, and rebuilds what is derived from it, here and in the
+///                                  systems whose shares of the stat totals read it
 ///
 /// and says KEL_SAVED(T) in its source file. It may declare a Clear() of its own, and FromSaveText(text) in place
 /// of FromRecord if it has to tell old saves from new ones.

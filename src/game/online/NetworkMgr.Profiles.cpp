@@ -20,7 +20,8 @@ void NetworkMgr::GetPublicPlayerInfoData(const std::string& _nickname, Callback<
 
     const auto received = [=](const Json& _reply) {
         const std::vector<Json>& rows = _reply["rows"].Items();
-        rows.empty() ? _onError() : _onSuccess(rows.front()["data"]["S"].AsText());
+        const std::optional<std::string> data = rows.empty() ? std::nullopt : ReadRowData(rows.front());
+        data ? _onSuccess(*data) : _onError();
     };
     const auto read = [=, this](std::string _inDate) {
         RequestQueue(Calls::ReadRows(PUBLIC_PLAYER_INFO_TABLE_NAME, _inDate), {received, _onError});

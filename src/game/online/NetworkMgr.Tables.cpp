@@ -1,5 +1,6 @@
 #include "game/online/NetworkMgr.h"
 #include "game/online/cloud/Cloud.h"
+#include "server/protocol/Protocol.h"
 
 namespace Kel {
 
@@ -47,6 +48,13 @@ void NetworkMgr::GetGameData(std::string _tableName, OnJson _onSuccess, Action _
         _onSuccess(row);
     };
     Request(Calls::ReadRows(_tableName), {take, _onError});
+}
+
+std::optional<std::string> NetworkMgr::ReadRowData(const Json& _row)
+{
+    if (_row.Has(Protocol::DAMAGED_COLUMN))
+        return std::nullopt;
+    return _row["data"]["S"].AsText();
 }
 
 void NetworkMgr::InsertGameData(std::string _tableName, const Param& _param, Action _onSuccess, Action _onError)

@@ -196,6 +196,10 @@ public:
     void TransactionWriteV2Queue(const std::vector<TransactionValue>& _transactionValues);
     TransactionValue MakeUpdate(std::string _tableName, Param _param) const;
 
+    /// The text of a row's data; none for a row that the service could not read whole, whose mended text is no record
+    /// to take however well it reads.
+    static std::optional<std::string> ReadRowData(const Json& _row);
+
     void AddTableInDate(std::string _tableName, std::string _inDate);
     std::string GetTableInDate(std::string_view _tableName) const;
     void AddUserInDate(std::string _nickname, std::string _inDate);

@@ -3,6 +3,7 @@
 #include "game/character/classes/PlayerClass.h"
 #include "game/core/Util.h"
 #include "game/data/Balance.h"
+#include "game/data/RecordMap.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/treasures/Treasure.h"
 #include "game/missions/Mission.h"
@@ -49,7 +50,10 @@ void Summon::FromSaveText(std::string_view _text)
 {
     // Saves from before the odds level could be chosen play at their summon level.
     const bool hasSettingLv = _text.find("set_lv") != std::string_view::npos;
-    const std::vector<Data> records = JsonHelper::FromJson<Data>(_text);
+    const auto isGroup = [](const Data& _record) {
+        return _record.group > ToInt(eSummonGroup::none) && _record.group < ToInt(eSummonGroup::max);
+    };
+    const std::vector<Data> records = KnownRecords(JsonHelper::FromJson<Data>(_text), isGroup);
 
     GetState().m_Datas.clear();
     for (Data record : records) {

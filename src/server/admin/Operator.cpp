@@ -215,10 +215,12 @@ std::vector<std::string> Operator::ListUnreadable(const std::string& _player)
              "SELECT a.gamer_id, COALESCE(n.nickname, ''), r.table_name, r.updated_at, r.cells FROM game_rows r "
              "JOIN accounts a ON a.id = r.account LEFT JOIN nicknames n ON n.account = r.account "
              "WHERE ? = 0 OR r.account = ? ORDER BY r.account, r.table_name",
-             account, account))
-        if (Tables::IsSaveTable(table) && !IsReadable(Tables::ReadCells(cells).value("data", Json())))
+             account, account)) {
+        const std::optional<Json> columns = Tables::ReadCells(cells);
+        if (Tables::IsSaveTable(table) && (!columns || !IsReadable(columns->value("data", Json()))))
             lines.push_back(
                 Json{{"gamerId", gamerId}, {"player", nickname}, {"table", table}, {"time", ToIso(updatedAt)}}.dump());
+    }
     return lines;
 }
 

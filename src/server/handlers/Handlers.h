@@ -41,9 +41,10 @@ std::string GetNickname(Database& _db, int64_t _account);
 namespace Tables {
 Handler Read, Insert, Update, InsertLog;
 bool IsSaveTable(std::string_view _table);
-/// A stored row's cells. Cells that are no JSON object, as a repair by hand may leave them, stand whole as the row's
-/// data, which then reads as no save: the game tells its player whom to ask, and the operator finds the row.
-Json ReadCells(const std::string& _cells);
+/// A stored row's cells, or none when they do not read whole as a JSON object, as a bad byte or a repair by hand may
+/// leave them. Such a row cannot be read, however well its mended text reads: the operator finds it among the
+/// unreadable ones, and a reader is sent it marked as damaged.
+std::optional<Json> ReadCells(const std::string& _cells);
 /// A stored text as a JSON string, with whatever is not UTF-8 in it replaced.
 Json ToText(const std::string& _stored);
 /// Remembers that the installation wrote to the save, for the account's other installations to find out.

@@ -63,12 +63,16 @@ Json Read(Context& _context)
     for (const auto& [createdAt, updatedAt, cells] : _context.db.Select<Time, Time, std::string>(
              "SELECT created_at, updated_at, cells FROM game_rows WHERE account = ? AND table_name = ?", owner,
              table)) {
-        Json row = ReadCells(cells);
+        // A damaged row is still one: its owner's game says whom to ask, and a device with its own copy puts that back.
+        const std::optional<Json> whole = ReadCells(cells);
+        Json row = whole ? *whole : Json{{"data", ToText(cells)}};
         row["inDate"] = ToIso(createdAt);
         row["updatedAt"] = ToIso(updatedAt);
         row["owner_inDate"] = std::to_string(owner);
         for (Json& cell : row)
             cell = ToTypedCell(cell);
+        if (!whole)
+            row[std::string(Protocol::DAMAGED_COLUMN)] = {{"BOOL", true}};
         rows.push_back(std::move(row));
     }
     return {{"rows", std::move(rows)}};
@@ -119,10 +123,10 @@ bool IsSaveTable(std::string_view _table)
     return std::ranges::binary_search(Protocol::SAVE_TABLES, _table);
 }
 
-Json ReadCells(const std::string& _cells)
+std::optional<Json> ReadCells(const std::string& _cells)
 {
     Json cells = Json::parse(_cells, nullptr, false);
-    return cells.is_object() ? cells : Json{{"data", ToText(_cells)}};
+    return cells.is_object() ? std::optional(std::move(cells)) : std::nullopt;
 }
 
 Json ToText(const std::string& _stored)

@@ -62,6 +62,9 @@ inline constexpr int RANK_MAIL_PLACE_TEXT = 2400417;
 /// The one table that other players can read.
 inline constexpr std::string_view PROFILE_TABLE = "PublicPlayerInfo";
 inline constexpr std::string_view BACKUP_LOG_TYPE = "BackupData";
+/// Marks a row read whose stored cells do not read whole. What it holds besides is mended to be shown, and is no record
+/// that a client may take, however well it reads.
+inline constexpr std::string_view DAMAGED_COLUMN = "damaged";
 
 namespace Op {
 

@@ -51,7 +51,8 @@ Call SetCountry(eCountry _country);
 Call SetPushToken(std::string_view _token);
 Call Withdraw(int _graceHours);
 
-/// "rows", each with "inDate", "updatedAt" and its columns. Only profiles can be read of another owner.
+/// "rows", each with "inDate", "updatedAt" and its columns, and "damaged" when the service could not read the row
+/// whole. Only profiles can be read of another owner.
 Call ReadRows(std::string_view _table, std::string_view _ownerInDate = {});
 /// "inDate", which is that of the row there was, if there was one.
 Call InsertRow(std::string_view _table, const Param& _param);

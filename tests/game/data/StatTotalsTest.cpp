@@ -94,6 +94,17 @@ protected:
         }
     }
 
+    std::vector<Change> ListChanges();
+
+    /// Every system's saved record as it stands.
+    static std::map<const SaveBook*, std::string> ReadRecords()
+    {
+        std::map<const SaveBook*, std::string> records;
+        for (const SaveBook* book : SaveBook::All())
+            records[book] = book->SaveDataToString(false);
+        return records;
+    }
+
     /// Rerolls the promotion's options with chips to spare, and closes every popup before or after the pointer is let
     /// go.
     void Reroll(std::string_view _touch, bool _closeWhileDown)
@@ -113,7 +124,8 @@ protected:
     }
 };
 
-TEST_F(StatTotalsTest, EveryChangeOfEverySourceIsInTheTotalsAtOnce)
+/// A change of every kind that each source of the totals knows, with the passives in force.
+std::vector<StatTotalsTest::Change> StatTotalsTest::ListChanges()
 {
     using enum eEquipType;
     MountPassives();
@@ -149,7 +161,8 @@ TEST_F(StatTotalsTest, EveryChangeOfEverySourceIsInTheTotalsAtOnce)
         {"a class won", [] { PlayerClass::AddCount(1, 1); }},
         {"a class's level", [] { PlayerClass::AddLv(1, 5); }},
         {"a class worn", [] { PlayerClass::SetMountID(1); }},
-        {"a promotion", [] { PlayerPromotion::SetClear(1); }, false},
+        // A rank beyond the first, whose option the rerolls then reach: a record of fewer ranks leaves it out.
+        {"a promotion", [] { PlayerPromotion::SetClear(2); }, false},
         {"a tapped reroll of the promotion's options",
          [this] { Reroll("press PopupPlayerPromotionOpt/Reroll", false); }},
         {"a held reroll that the popup's closing cuts short",
@@ -159,6 +172,7 @@ TEST_F(StatTotalsTest, EveryChangeOfEverySourceIsInTheTotalsAtOnce)
         {"a piece of gear worn", [gear] { Equip::SetMountID(scythe, gear); }},
         {"a set's reward", [] { EquipSet::SetRewarded(1); }},
         {"a weapon's mastery", [] { WeaponMastery::AddLv(scythe); }},
+        {"a passive's level", [] { Skill::SetLv(2001, 10); }},
         {"the skills' mastery",
          [] {
              for (const int skill : Skill::GetActiveSkills(scythe))
@@ -183,12 +197,39 @@ TEST_F(StatTotalsTest, EveryChangeOfEverySourceIsInTheTotalsAtOnce)
                            Treasure::GetPassiveBoost(eStatType::inc_atk) == book.optType ||
                                Treasure::GetPassiveBoost(eStatType::critical) == book.optType ||
                                Treasure::GetPassiveBoost(eStatType::inc_atk_spd) == book.optType});
+    return changes;
+}
+
+TEST_F(StatTotalsTest, EveryChangeOfEverySourceIsInTheTotalsAtOnce)
+{
+    std::vector<Change> changes = ListChanges();
     // The passives' share goes with the battle, and every record of the account with the sign-out.
     changes.push_back({"leaving the battle for the title", [this] {
                            Network().Logout();
                            Do("until Title/Guest 9");
                        }});
     Walk(changes);
+}
+
+TEST_F(StatTotalsTest, EverySystemsRecordReadAloneIsInTheTotalsAtOnce)
+{
+    const std::vector<Change> changes = ListChanges();
+    const std::map<const SaveBook*, std::string> beginner = ReadRecords();
+    for (const Change& change : changes)
+        change.make();
+    const std::map<const SaveBook*, std::string> advanced = ReadRecords();
+
+    // A download, a repair or the driver puts one system's record in place amid the others. What any share reads of it,
+    // its own or another system's, must follow at once: the beginner's record amid an advanced player's, and back.
+    for (const SaveBook* book : SaveBook::All()) {
+        for (const auto& [records, whose] : {std::pair{&beginner, "the beginner's"}, {&advanced, "the advanced"}}) {
+            SCOPED_TRACE(Format("{0} record of {1}", whose, book->tableName));
+            ReadTotals();
+            ASSERT_TRUE(book->StringToSaveData(records->at(book), false));
+            ReadTotals();
+            EXPECT_THAT(FindOutdated(), testing::IsEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -77,8 +77,13 @@ TEST_F(CollectionsTest, ARuneGivesItsBaseFromItsFirstLevelEvenAfterAReset)
 
 TEST_F(CollectionsTest, RecordsOfRowsThatTheTablesLackAreDroppedAsTheyAreRead)
 {
-    // Each text holds a record of the first row of the shipped table and one of the row 99999, which none has.
-    const std::vector<std::pair<std::string_view, std::string>> cases{
+    // Each text holds first a record of a row that the shipped tables have, then those of rows that none has.
+    struct Case {
+        std::string_view system;
+        std::string text;
+        std::vector<std::string> lacking{"99999"};
+    };
+    const std::vector<Case> cases{
         {"Relic", R"({"items":[{"id":1,"lv":1},{"id":99999,"lv":1,"cnt":1}]})"},
         {"Rune", R"({"items":[{"id":1,"lv":1},{"id":99999,"lv":1}]})"},
         {"Treasure", R"({"items":[{"id":1,"is_open":true},{"id":99999,"is_open":true}]})"},
@@ -90,13 +95,26 @@ TEST_F(CollectionsTest, RecordsOfRowsThatTheTablesLackAreDroppedAsTheyAreRead)
         {"ContentsMap", R"({"items":[{"id":1,"is_rewarded":true},{"id":99999,"is_rewarded":true}]})"},
         {"LvPass", R"({"datas":[{"id":1,"is_free_rewarded":true},{"id":99999,"is_free_rewarded":true}]})"},
         {"Day7Mission", R"({"start_ticks":1,"datas":[{"id":102,"progress":1},{"id":99999,"progress":1}]})"},
+        {"Summon", R"({"items":[{"group":1,"lv":1},{"group":99,"lv":1}]})", {R"("group":99)"}},
+        // Preset times 100 plus rank: no preset 0 or 9, and no rank 99.
+        {"PlayerPromotionOpt",
+         R"({"used_slot":1,"datas":[{"id":101,"type":1,"value":1000},{"id":0,"type":1,"value":1000},)"
+         R"({"id":199,"type":1,"value":1000},{"id":999,"type":1,"value":1000}]})",
+         {R"("id":0,)", R"("id":199,)", R"("id":999,)"}},
+        // Weapon times 1000, tray times 100, slot: no slot 6, tray 4 or weapon 6.
+        {"SkillSlot",
+         R"({"is_opens":[true],"datas":[{"id":1101,"skill_id":0},{"id":1106,"skill_id":0},{"id":1401,"skill_id":0},)"
+         R"({"id":6101,"skill_id":0},{"id":99999,"skill_id":0}]})",
+         {"1106", "1401", "6101", "99999"}},
     };
-    for (const auto& [system, text] : cases) {
+    for (const auto& [system, text, lacking] : cases) {
         const SaveBook& book = *SaveBook::Find(system);
         ASSERT_TRUE(book.StringToSaveData(text, false)) << system;
         const std::string saved = book.SaveDataToString(false);
-        EXPECT_THAT(saved, testing::HasSubstr(text.substr(text.find("{\"id\""), 8))) << system;
-        EXPECT_THAT(saved, testing::Not(testing::HasSubstr("99999"))) << system;
+        const size_t first = text.find("[{") + 1;
+        EXPECT_THAT(saved, testing::HasSubstr(text.substr(first, text.find(',', first) - first))) << system;
+        for (const std::string& record : lacking)
+            EXPECT_THAT(saved, testing::Not(testing::HasSubstr(record))) << system;
     }
 }
 

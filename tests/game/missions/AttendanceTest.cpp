@@ -68,4 +68,19 @@ TEST_F(AttendanceTest, ADayWithoutARowPaysOnlyTheTickets)
     EXPECT_GT(Held(eItemType::dungeon_ticket), 0);
 }
 
+TEST_F(AttendanceTest, DaysBeyondTheirTrackAreReadAsItsLastAndASetCountBelowNoneAsNone)
+{
+    // A count of sets may be any, since its parity picks the set; a day is of one set, and pays on its row.
+    ASSERT_TRUE(Attendance::StringToSaveData(R"({"normal_lv":99,"normal_day":99,"is_rewarded":false,)"
+                                             R"("continuous_lv":-1,"continuous_day":99,"continuous_rewarded_day":99})",
+                                             false));
+    EXPECT_EQ(Attendance::SaveDataToString(false),
+              R"({"normal_lv":99,"normal_day":30,"is_rewarded":false,"continuous_lv":0,"continuous_day":15,)"
+              R"("continuous_rewarded_day":16})");
+    EXPECT_EQ(Attendance::GetIDs(eAttendanceType::continuous).size(), 5u);
+    Item::Add("", Attendance::ApplyTodayRewards());
+    EXPECT_EQ(Held(eItemType::gold), 60) << "the last day of the second set";
+    EXPECT_EQ(Held(eItemType::chip), 0) << "its last day was paid";
+}
+
 } // namespace Kel

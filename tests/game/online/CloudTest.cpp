@@ -206,8 +206,12 @@ TEST_F(CloudTest, ADamagedCopyOfAnySystemFallsBackAloneAndIsNoSignOfAnotherAccou
 
 TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
 {
-    // A row whose data is no save, and a row that is no JSON at all, as a repair by hand may leave it.
-    for (const char* cells : {R"({"data":"{broken"})", "{broken"}) {
+    // A row whose data is no save, a row that is no JSON at all, as a repair by hand may leave it, and one that a bad
+    // byte spoils, which the server mends into a JSON object.
+    for (const char* cells : {R"({"data":"{broken"})", "{broken",
+                              R"({"data":"{\"items\":[]}","x)"
+                              "\xff"
+                              R"(":1})"}) {
         SCOPED_TRACE(cells);
         Enter();
         SetProgress(7, false);
@@ -238,6 +242,33 @@ TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
         EXPECT_EQ(Progress(), 8);
         Crash();
     }
+}
+
+TEST_F(CloudTest, ARowThatTheServerCannotReadWholeIsNeverTakenForTheSaveNorWrittenOver)
+{
+    Enter();
+    User::Instance().best_stage = 20;
+    User::Instance().lv = 33;
+    User::Save(true);
+    Do("run 2");
+    // One bad byte in the nickname, which the server mends into a text that reads as a JSON object.
+    Server::Database& db = m_server.Service.GetDatabase();
+    const std::string nickname = User::Instance().nickname;
+    const auto readCells = [&] {
+        return *db.SelectValue<std::string>("SELECT cells FROM game_rows WHERE table_name = 'User'");
+    };
+    std::string damaged = readCells();
+    damaged.replace(damaged.find(nickname), nickname.size(), nickname + "\xff");
+    db.Execute("UPDATE game_rows SET cells = ? WHERE table_name = 'User'", damaged);
+    ASSERT_THAT(Admin().ListUnreadable(""), testing::SizeIs(1));
+
+    // A new device stops at the title, and the row stays as it is for the operator to mend.
+    Crash();
+    std::filesystem::remove(m_homes / "first/device.sqlite");
+    Launch();
+    Do("run 1\ntap Accept\nuntil Title/Guest 9\ntap Title/Guest\nuntil PopupOK 20\nrun 5");
+    EXPECT_THAT(TopPopupText(), testing::HasSubstr("User"));
+    EXPECT_EQ(readCells(), damaged) << "nothing was taken from it to go up";
 }
 
 TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)

@@ -21,6 +21,8 @@ void PlayerPotentiality::FromRecord(const std::vector<Data>& _records)
     for (const Data& record : _records)
         if (record.slot >= 1 && record.slot <= MAX_SLOT_CNT)
             Set(record.slot, {record.slot, record.used_cnt, Util::ArrayCopy(record.lvs, MAX_STAT_CNT)});
+    // The growth stats take the potentials in.
+    PlayerGrowth::ResetStatValues();
 }
 
 PlayerPotentiality::Data PlayerPotentiality::Get(int _slot)

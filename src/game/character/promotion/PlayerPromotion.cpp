@@ -1,5 +1,6 @@
 #include "game/character/promotion/PlayerPromotion.h"
 
+#include "game/character/promotion/PlayerPromotionOpt.h"
 #include "game/core/Localize.h"
 
 namespace Kel {
@@ -26,6 +27,8 @@ void PlayerPromotion::FromRecord(const std::vector<Data>& _records)
         if (record.id >= 1 && record.id <= MAX_BOOK_CNT())
             datas[record.id] = record;
     SetClear(1);
+    // Only the options of cleared ranks count.
+    PlayerPromotionOpt::ResetStatValue();
 }
 
 Event<>& PlayerPromotion::OpenListener()

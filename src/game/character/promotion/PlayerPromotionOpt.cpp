@@ -2,6 +2,7 @@
 
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/data/Balance.h"
+#include "game/data/RecordMap.h"
 #include "game/data/Stat.h"
 
 namespace Kel {
@@ -25,11 +26,16 @@ PlayerPromotionOpt::SaveData PlayerPromotionOpt::ToRecord()
 
 void PlayerPromotionOpt::FromRecord(const SaveData& _record)
 {
+    const auto isOption = [](const Data& _data) {
+        const int slot = _data.id / 100;
+        const int rank = _data.id % 100;
+        return slot >= 1 && slot <= MAX_SLOT_CNT && rank >= 1 && rank <= PlayerPromotion::MAX_BOOK_CNT() &&
+               _data.type < eStatType::max;
+    };
     auto& datas = GetState().m_Datas;
     datas.clear();
-    for (const Data& data : _record.datas)
-        if (data.type < eStatType::max)
-            datas[data.id] = data;
+    for (const Data& data : KnownRecords(_record.datas, isOption))
+        datas[data.id] = data;
     SetUsedSlot(_record.used_slot);
 }
 

@@ -22,8 +22,8 @@ std::vector<Skill::Data> Skill::ToRecord()
 void Skill::FromRecord(const std::vector<Data>& _records)
 {
     State& state = GetState();
+    const std::map<int, BigInteger> before = std::exchange(state.m_Values, {});
     state.m_Datas = {};
-    state.m_Values.clear();
     for (const Data& record : _records) {
         if (!GetBooks().Contains(record.id))
             continue;
@@ -31,6 +31,10 @@ void Skill::FromRecord(const std::vector<Data>& _records)
         SetMainValue(record.id);
     }
     SkillMastery::Check();
+    // A passive in battle holds the value that its skill had when it was set, and takes the new one as a level-up.
+    for (const auto& [id, book] : GetBooks())
+        if (GetValue(id) != (before.contains(id) ? before.at(id) : BigInteger()))
+            LvChanged().Raise(id);
 }
 
 void Skill::Clear()

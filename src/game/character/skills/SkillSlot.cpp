@@ -2,6 +2,7 @@
 
 #include "game/character/skills/Skill.h"
 #include "game/core/Util.h"
+#include "game/data/RecordMap.h"
 #include "game/missions/Mission.h"
 #include "game/missions/contents/ContentsMap.h"
 
@@ -27,8 +28,15 @@ void SkillSlot::FromRecord(const SaveData& _record)
 {
     State& state = GetState();
     state.m_isOpens = Util::ArrayCopy(_record.is_opens, MAX_SLOT_CNT);
+    const auto isSlot = [](const Data& _data) {
+        const int weapon = _data.id / 1000;
+        const int tray = _data.id / 100 % 10;
+        const int slot = _data.id % 100;
+        return weapon >= ToInt(eEquipType::scythe) && weapon <= ToInt(eEquipType::gun) && tray >= 1 &&
+               tray <= MAX_TRAY_CNT && slot >= 1 && slot <= MAX_SLOT_CNT;
+    };
     state.m_Datas.clear();
-    for (const Data& data : _record.datas)
+    for (const Data& data : KnownRecords(_record.datas, isSlot))
         state.m_Datas[data.id] = {data.id, Skill::GetBooks().Contains(data.skill_id) ? data.skill_id : 0};
 }
 

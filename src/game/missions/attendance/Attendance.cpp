@@ -34,7 +34,15 @@ Attendance::Data Attendance::ToRecord()
 
 void Attendance::FromRecord(const Data& _record)
 {
-    GetState() = {_record};
+    // A day beyond its track would pay on no row, and a set below the first would show none. A day past the streak's
+    // last stands for that one paid.
+    Data data = _record;
+    data.normal_lv = std::max(data.normal_lv, 0);
+    data.normal_day = std::clamp(data.normal_day, 0, MAX_NORMAL_DAY);
+    data.continuous_lv = std::max(data.continuous_lv, 0);
+    data.continuous_day = std::clamp(data.continuous_day, 0, MAX_CONTINUOUS_DAY);
+    data.continuous_rewarded_day = std::clamp(data.continuous_rewarded_day, 0, MAX_CONTINUOUS_DAY + 1);
+    GetState() = {data};
 }
 
 std::vector<int> Attendance::GetIDs(eAttendanceType _type)

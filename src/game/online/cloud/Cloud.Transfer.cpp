@@ -199,17 +199,18 @@ bool Cloud::TakeRow(const Book& _book, const Json& _row)
 {
     const int64_t serverTicks =
         DateTime::TryParse(_row["updatedAt"]["S"].AsText()).value_or(NetworkMgr::UtcTime()).Ticks;
-    const std::string data = _row["data"]["S"].AsText();
+    // A row that the server could not read whole holds no record, and nothing read of it may go up in its place.
+    const std::optional<std::string> data = NetworkMgr::ReadRowData(_row);
     const bool hasDeviceCopy = DeviceStore::HasKey(_book.SaveKey());
-    if (data.empty())
+    if (data && data->empty())
         return true;
     if (hasDeviceCopy && GetSaveTicks(_book.SaveKey()) > serverTicks) {
-        if (_book.SaveDataToString(false) != data)
+        if (!data || _book.SaveDataToString(false) != *data)
             GetState().m_NewerOnDevice.push_back(&_book);
         return true;
     }
 
-    if (!_book.StringToSaveData(data, false)) {
+    if (!data || !_book.StringToSaveData(*data, false)) {
         if (hasDeviceCopy)
             GetState().m_NewerOnDevice.push_back(&_book);
         return hasDeviceCopy;
