@@ -78,13 +78,13 @@ const Route* FindRoute(std::string_view _operation)
     return route == std::end(ROUTES) ? nullptr : route;
 }
 
-/// Settings that the service keeps for itself.
+/// The setting that the service keeps for itself.
 constexpr std::string_view LATEST_TIME = "clock_latest";
-constexpr std::string_view WRONG_UNTIL = "clock_wrong_until";
-constexpr std::string_view WRONG_FOUND_AT = "clock_wrong_found_at";
-/// The latest time is written once a minute at most, so that a game's reads do not each cost a write to the disk. A
-/// clock set back by less than that does no harm.
-constexpr Time LATEST_TIME_STEP = 60 * SECOND;
+/// The latest time is written once a minute at most, so that a game's reads do not each cost a write to the disk; the
+/// service holds the exact one while it runs.
+constexpr Time LATEST_TIME_STEP = LATEST_TIME_KEPT_WITHIN;
+/// Requests that overlap may come a moment out of order; a clock is set back by more than that.
+constexpr Time LEAST_SET_BACK = SECOND;
 
 Time ReadTime(Database& _db, std::string_view _name)
 {
@@ -98,7 +98,7 @@ void WriteTime(Database& _db, std::string_view _name, Time _time)
                 std::to_string(_time));
 }
 
-Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now, WrongClock _wrong)
+Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now)
 {
     const Route* route = FindRoute(_request.operation);
     if (!route)
@@ -114,7 +114,6 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
     // The caller is known before a body of any size is parsed.
     Json body;
     Context context{_db, _settings, body, _now};
-    context.wrongClock = _wrong;
     if (route->access == eAccess::session)
         Sessions::Authenticate(context, _request.accessToken);
     body = ParseBody(_request.body);
@@ -122,12 +121,12 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
     return {context.status, reply.dump()};
 }
 
-Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now, WrongClock _wrong)
+Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now)
 {
     Reply reply;
     _db.Execute("SAVEPOINT request");
     try {
-        reply = Answer(_db, _settings, _request, _now, _wrong);
+        reply = Answer(_db, _settings, _request, _now);
     } catch (const Refusal& refusal) {
         _db.Execute("ROLLBACK TO SAVEPOINT request");
         reply = refusal.ToReply();
@@ -156,9 +155,9 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
         KeepHouseIfDue(_now);
         m_database.Transact([&] {
             const Settings settings = Settings::Read(m_database);
-            const WrongClock wrong = CheckClock(_now);
+            CheckClock(_now);
             for (const Request& request : _requests)
-                replies.push_back(AnswerOrUndo(m_database, settings, request, _now, wrong));
+                replies.push_back(AnswerOrUndo(m_database, settings, request, _now));
         });
         return replies;
     } catch (const std::exception& error) {
@@ -181,23 +180,21 @@ bool Service::NeedsSession(std::string_view _operation)
     return route && route->access == eAccess::session;
 }
 
-WrongClock Service::CheckClock(Time _now)
+void Service::CheckClock(Time _now)
 {
     if (m_clock != eClock::device)
-        return {};
-    const Time latest = ReadTime(m_database, LATEST_TIME);
-    WrongClock wrong{ReadTime(m_database, WRONG_UNTIL), ReadTime(m_database, WRONG_FOUND_AT)};
-    if (_now >= latest + LATEST_TIME_STEP) {
-        WriteTime(m_database, LATEST_TIME, _now);
-    } else if (latest > wrong.until && _now < latest) {
-        wrong = {latest, _now};
-        WriteTime(m_database, WRONG_UNTIL, wrong.until);
-        WriteTime(m_database, WRONG_FOUND_AT, wrong.foundAt);
+        return;
+    const Time kept = ReadTime(m_database, LATEST_TIME);
+    const Time latest = std::max(kept, m_latest);
+    if (_now + LEAST_SET_BACK < latest) {
+        // Mended once, here: from now on the stamps need no correction, and the next set-back is found afresh.
+        MendSetBack(m_database, _now, latest - _now);
+        WriteTime(m_database, LATEST_TIME, m_latest = _now);
+        return;
     }
-    // A database that found a wrong clock before the moment was kept takes this one.
-    if (wrong.until > 0 && wrong.foundAt <= 0)
-        WriteTime(m_database, WRONG_FOUND_AT, wrong.foundAt = _now);
-    return wrong;
+    m_latest = std::max(m_latest, _now);
+    if (_now >= kept + LATEST_TIME_STEP)
+        WriteTime(m_database, LATEST_TIME, _now);
 }
 
 void Service::KeepHouseIfDue(Time _now)

@@ -17,16 +17,9 @@ struct LogLimits {
 enum class eClock {
     /// A server's, which rules.
     server,
-    /// A device's, which its owner may set anywhere. The service keeps the latest time that it has served, and takes
-    /// a clock found behind that as one that was wrong until then; the game then treats its own stamps accordingly.
+    /// A device's, which its owner may set anywhere. The service keeps the latest time that it has served; a clock
+    /// found behind that was set back, and every time stored ahead of it is moved back once by as much.
     device
-};
-
-/// On a device's clock that has been found set back: the latest time served before that, which was wrong, and the time
-/// at which it was found so. Both 0 while no clock was found wrong.
-struct WrongClock {
-    Time until = 0;
-    Time foundAt = 0;
 };
 
 /// The backend: answers requests from one database connection, on one thread. It keeps nothing that matters in memory,
@@ -47,12 +40,14 @@ public:
 
 private:
     void KeepHouseIfDue(Time _now);
-    WrongClock CheckClock(Time _now);
+    void CheckClock(Time _now);
 
     Database m_database;
     LogLimits m_logLimits;
     eClock m_clock;
     Time m_keptHour = 0;
+    /// The latest time served by this one, which the database keeps to the minute.
+    Time m_latest = 0;
 };
 
 } // namespace Kel::Server

@@ -32,6 +32,7 @@
 #include "game/missions/day7/Day7Mission.h"
 #include "game/missions/passes/LvPass.h"
 #include "game/online/NetworkMgr.h"
+#include "game/online/StampMend.h"
 #include "game/online/profiles/NetPlayerInfo.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
@@ -114,6 +115,8 @@ void Game::OnCreate()
 
 void Game::OnStart()
 {
+    // Before anything reads a stamp: the records are now those that the login settled on.
+    StampMend::MendSetBack();
     User::CheckContentsByLv(false);
     LvPass::CheckPt();
     Crew::CheckOpen();

@@ -9,6 +9,7 @@
 #include "game/missions/quests/Quest.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 #include "game/summon/Summon.h"
 #include "game/summon/store/Shop.h"
 
@@ -42,10 +43,6 @@ void CountLogin(User::Data& _user)
 bool User::CheckResetTime()
 {
     Data& user = Instance();
-    if (const int64_t corrected = ServerClock::Correct(user.connect_ticks); corrected != user.connect_ticks) {
-        user.connect_ticks = corrected;
-        Save(true);
-    }
     if (!NetworkMgr::IsOver1Day(user.connect_ticks))
         return false;
 
@@ -66,7 +63,7 @@ void User::CheckOfflineMinute()
 {
     Data& user = Instance();
     if (user.offline_ticks > 0)
-        user.total_offline_sec += ServerClock::GetAwaySeconds(user.offline_ticks);
+        user.total_offline_sec += std::max<int64_t>(ServerClock::GetSecondsSince(user.offline_ticks), 0);
 }
 
 int64_t User::GetOfflineMinute()
@@ -81,6 +78,21 @@ int64_t User::GetOfflineMinute()
 bool User::IsEnableBonusGold()
 {
     return Instance().bonus_gold_show_ads_cnt < Balance::GetValue(eBalanceType::bonus_gold_daily_max_cnt);
+}
+
+bool User::MendStamps(const StampMend& _mend)
+{
+    Data& user = Instance();
+    // A day is held until the clock passes its reset, which for a reset dated tomorrow is one day more, as it would be
+    // without the mend; one further ahead would hold the days for as long, and counts as made now: today is done, and
+    // the next midnight begins the next day.
+    const DateTime tomorrow = DateTime{_mend.Now()}.Date().AddDays(1);
+    bool isMended = false;
+    if (user.connect_ticks >= tomorrow.AddDays(1).Ticks) {
+        user.connect_ticks = _mend.Now();
+        isMended = true;
+    }
+    return _mend.Mend(user.offline_ticks) || isMended;
 }
 
 void User::GetBonusGoldRemainCount(int& _remain, int& _max)

@@ -7,6 +7,8 @@
 
 namespace Kel {
 
+class StampMend;
+
 struct RankingExtraData;
 
 // Where a rewarded video is offered.
@@ -137,6 +139,8 @@ public:
     static int64_t GetOfflineMinute();
     static bool IsEnableBonusGold();
     static void GetBonusGoldRemainCount(int& _remain, int& _max);
+    /// The last reset and the last moment in the game, after a clock was set back.
+    static bool MendStamps(const StampMend& _mend);
 };
 
 } // namespace Kel

@@ -6,6 +6,7 @@
 #include "game/online/OnlineTexts.h"
 #include "game/online/ServerClock.h"
 #include "game/online/Services.h"
+#include "game/online/StampMend.h"
 #include "game/online/account/ProviderMgr.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
@@ -183,7 +184,6 @@ bool NetworkMgr::IsWithdrawAccount()
 {
     if (!DeviceStore::HasKey(WITHDRAW_KEY))
         return false;
-    // Measured as every span of the game's is, so that a stamp that a clock set ahead left does not hold for a year.
     constexpr int64_t GRACE_SECONDS = WITHDRAW_GRACE_DAYS * DateTime::TICKS_PER_DAY / DateTime::TICKS_PER_SECOND;
     if (ServerClock::GetSecondsSince(GetWithdrawTicks()) <= GRACE_SECONDS)
         return true;
@@ -195,6 +195,14 @@ bool NetworkMgr::IsWithdrawAccount()
 int64_t NetworkMgr::GetWithdrawTicks()
 {
     return TryParseLong(DeviceStore::GetString(WITHDRAW_KEY)).value_or(0);
+}
+
+void NetworkMgr::MendWithdrawTicks(const StampMend& _mend)
+{
+    if (int64_t ticks = GetWithdrawTicks(); _mend.Mend(ticks)) {
+        DeviceStore::SetString(WITHDRAW_KEY, std::to_string(ticks));
+        DeviceStore::Flush();
+    }
 }
 
 void NetworkMgr::DeleteWithdrawAccount()

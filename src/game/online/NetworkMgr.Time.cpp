@@ -5,6 +5,7 @@
 #include "game/core/Util.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/online/profiles/NetPlayerInfo.h"
 #include "game/online/telemetry/Telemetry.h"
@@ -99,8 +100,8 @@ void NetworkMgr::OnServerTime(const BackendResult& _result)
     const Json reply = _result.IsSuccess() ? Json::Parse(_result.json) : Json();
     const std::optional<DateTime> reading = DateTime::TryParse(reply["utcTime"].AsText());
     if (reading) {
-        ServerClock::Synchronize(*reading, DateTime::TryParse(reply["wrongUntil"].AsText()),
-                                 DateTime::TryParse(reply["wrongFoundAt"].AsText()));
+        ServerClock::Synchronize(*reading);
+        StampMend::MendSetBack();
         Telemetry::WriteHeld();
         m_initTimeCount = 0;
         m_isServerTimeUpdate = true;

@@ -15,6 +15,8 @@
 
 namespace Kel {
 
+class StampMend;
+
 enum class eMissionType : uint8_t;
 
 KEL_ENUM(eNetChartType, none, Localize, ShopEvent, ForbiddenWord, ReservationGift, ChuseokEvent, max)
@@ -177,6 +179,10 @@ public:
     /// Whether a withdrawal can still be cancelled. Once it cannot, the device forgets the account.
     static bool IsWithdrawAccount();
     static int64_t GetWithdrawTicks();
+    /// The withdrawal's, after a clock was set back.
+    static void MendWithdrawTicks(const StampMend& _mend);
+    /// Whether the battle runs, which is once the login has settled the records.
+    static bool IsGameScene();
     static void DeleteWithdrawAccount();
 
     static void DeleteGuestInfo();
@@ -324,7 +330,6 @@ private:
     /// Ends all timers and traffic, behind a popup that can only be left by quitting or for the title.
     void StopForGood();
     bool CanSendInBackground() const { return IsLoggedIn() && !IsFuncLock(); }
-    static bool IsGameScene();
 
     void OnServerTime(const BackendResult& _result);
     void RetryInitTime();

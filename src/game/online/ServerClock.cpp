@@ -3,7 +3,7 @@
 #include "engine/core/FirstUse.h"
 #include "engine/time/Clock.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace Kel {
 
@@ -12,20 +12,15 @@ namespace {
 struct Reading {
     std::optional<DateTime> time;
     double takenAt = 0;
-    int64_t wrongUntilTicks = 0;
-    int64_t wrongFoundAtTicks = 0;
 };
 
 Lazy<Reading> lastReading;
 
 } // namespace
 
-void ServerClock::Synchronize(DateTime _reading, std::optional<DateTime> _wrongUntil,
-                              std::optional<DateTime> _wrongFoundAt)
+void ServerClock::Synchronize(DateTime _reading)
 {
-    const int64_t wrongUntil = _wrongUntil ? _wrongUntil->Ticks : 0;
-    const int64_t foundAt = wrongUntil > 0 ? _wrongFoundAt.value_or(_reading).Ticks : 0;
-    lastReading.Get() = {_reading, Clock::RealTime(), wrongUntil, foundAt};
+    lastReading.Get() = {_reading, Clock::RealTime()};
 }
 
 bool ServerClock::IsRead()
@@ -48,23 +43,7 @@ DateTime ServerClock::UtcTimeAt(double _realTime)
 
 int64_t ServerClock::GetDaysSince(int64_t _ticks)
 {
-    return (Today().Ticks - DateTime{Correct(_ticks)}.Date().Ticks) / DateTime::TICKS_PER_DAY;
-}
-
-int64_t ServerClock::Correct(int64_t _ticks)
-{
-    const Reading& reading = lastReading.Get();
-    const int64_t now = UtcTime().Ticks;
-    if (reading.wrongUntilTicks <= 0 || _ticks <= now)
-        return _ticks;
-    // The clock may have been set back further since it was found wrong.
-    return std::min(reading.wrongFoundAtTicks, now);
-}
-
-int64_t ServerClock::GetAwaySeconds(int64_t _ticks)
-{
-    const int64_t since = std::max(_ticks, lastReading.Get().wrongUntilTicks);
-    return std::max<int64_t>(0, (UtcTime().Ticks - since) / DateTime::TICKS_PER_SECOND);
+    return (Today().Ticks - DateTime{_ticks}.Date().Ticks) / DateTime::TICKS_PER_DAY;
 }
 
 } // namespace Kel

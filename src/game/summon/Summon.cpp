@@ -8,6 +8,7 @@
 #include "game/equipment/treasures/Treasure.h"
 #include "game/missions/Mission.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 #include "game/summon/draw/EquipGachaTable.h"
 
 namespace Kel {
@@ -221,6 +222,14 @@ void Summon::ApplyShowAds(eSummonGroup _group)
     ++data.daily_show_ads_cnt;
     ++data.total_show_ads_cnt;
     data.show_ads_ticks = ServerClock::UtcTime().Ticks;
+}
+
+bool Summon::MendStamps(const StampMend& _mend)
+{
+    bool isMended = false;
+    for (auto& [group, data] : GetState().m_Datas)
+        isMended = _mend.Mend(data.show_ads_ticks) || isMended;
+    return isMended;
 }
 
 void Summon::ResetDaily()

@@ -7,6 +7,8 @@
 
 namespace Kel {
 
+class StampMend;
+
 /// The first six have the numbers of their equipment types. "weapon" is the free summon over all open weapons.
 KEL_ENUM(eSummonGroup, none, scythe, claw, hammer, wing, gun, accessories, player_class, relic, weapon, max)
 
@@ -116,6 +118,8 @@ public:
     static bool IsMaxFreeLv(eSummonGroup _group);
     static void ApplyShowAds(eSummonGroup _group);
     static void ResetDaily();
+    /// The last free video's, after a clock was set back.
+    static bool MendStamps(const StampMend& _mend);
 
     /// For the whole summon of that many items.
     static int GetPriceDia(eSummonGroup _group, int _cnt);

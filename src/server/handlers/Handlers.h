@@ -18,7 +18,6 @@ struct Context {
     int64_t account = 0;
     std::string installation;
     int status = 200;
-    WrongClock wrongClock;
 };
 
 /// Returns the reply, or throws a Refusal.
@@ -30,6 +29,8 @@ Handler GuestSignIn, FederatedSignIn, Refresh, Link, SignOut, Withdraw;
 void Authenticate(Context& _context, std::string_view _accessToken);
 /// Makes every token of the account worthless, and returns the number of its next session.
 int64_t EndAll(Database& _db, int64_t _account);
+/// Tokens and withdrawals issued under a clock set ahead.
+void MendSetBack(Database& _db, Time _now, Time _back);
 } // namespace Sessions
 
 namespace Profiles {
@@ -61,6 +62,8 @@ Handler List, Rewards, Top, UserRank, UpdateScore;
 void SettleIfDue(Database& _db, Time _now);
 /// Mails the tiers and resets the scores. Returns how many players were ranked.
 int64_t Settle(Database& _db, Time _now);
+/// Scores and settled days of a clock set ahead.
+void MendSetBack(Database& _db, Time _now, Time _back);
 } // namespace Rankings
 
 namespace Mail {
@@ -86,5 +89,17 @@ Handler Channels, Join, Leave, Send, Poll;
 
 /// Settles the ranking, and deletes what has expired and the data of withdrawn accounts.
 void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits);
+
+/// How far the latest time that the service keeps may lie behind the latest that it served.
+inline constexpr Time LATEST_TIME_KEPT_WITHIN = 60 * SECOND;
+
+/// A device's clock that was set back after it had served times up to `_now + _back`: every time that it stored ahead
+/// of `_now` is moved back by `_back`, so that what it started runs on from where it was and nothing that had run out
+/// comes back.
+void MendSetBack(Database& _db, Time _now, Time _back);
+/// `column` of `table` moved back as MendSetBack says, where it lies ahead of the clock. An end that was fixed when
+/// the stamp was made moves along with it (`_alongWith`, a column).
+void MoveBackAhead(Database& _db, std::string_view _table, std::string_view _column, Time _now, Time _back,
+                   std::string_view _alongWith = {});
 
 } // namespace Kel::Server

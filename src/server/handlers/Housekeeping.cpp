@@ -1,5 +1,7 @@
 #include "server/handlers/Handlers.h"
 
+#include <fmt/format.h>
+
 namespace Kel::Server {
 
 namespace {
@@ -38,6 +40,34 @@ void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits)
     _db.Execute("DELETE FROM receipts WHERE issued_at < ?", _now - RECEIPT_RETENTION);
     _db.Execute("DELETE FROM received_mails WHERE mail IN (SELECT id FROM mails WHERE expires_at < ?)", _now - DAY);
     _db.Execute("DELETE FROM mails WHERE expires_at < ?", _now - DAY);
+}
+
+void MoveBackAhead(Database& _db, std::string_view _table, std::string_view _column, Time _now, Time _back,
+                   std::string_view _alongWith)
+{
+    // Only what the wrong clock stamped lies up to the latest time served, which may have been kept a minute short; a
+    // stamp beyond that, as a mail put off until a later day, was meant so. None is left ahead of the clock.
+    const std::string by = fmt::format("(CASE WHEN {0} - ? > ? THEN {0} - ? ELSE ? END)", _column);
+    std::string sql = fmt::format("UPDATE {0} SET {1} = {1} - {2}", _table, _column, by);
+    if (!_alongWith.empty())
+        sql += fmt::format(", {0} = {0} - {1}", _alongWith, by);
+    sql += fmt::format(" WHERE {0} > ? AND {0} <= ?", _column);
+    const Time reach = _now + _back + LATEST_TIME_KEPT_WITHIN;
+    if (_alongWith.empty())
+        _db.Execute(sql, _now, _back, _now, _back, _now, reach);
+    else
+        _db.Execute(sql, _now, _back, _now, _back, _now, _back, _now, _back, _now, reach);
+}
+
+void MendSetBack(Database& _db, Time _now, Time _back)
+{
+    Sessions::MendSetBack(_db, _now, _back);
+    Rankings::MendSetBack(_db, _now, _back);
+    MoveBackAhead(_db, "accounts", "created_at", _now, _back);
+    MoveBackAhead(_db, "mails", "sent_at", _now, _back, "expires_at");
+    for (const auto& [table, column] :
+         {std::pair{"game_logs", "logged_at"}, {"receipts", "issued_at"}, {"chat_members", "seen_at"}})
+        MoveBackAhead(_db, table, column, _now, _back);
 }
 
 } // namespace Kel::Server

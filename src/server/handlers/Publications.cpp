@@ -34,12 +34,7 @@ Json ListPage(Context& _context, const char* _kind)
 
 Json ServerTime(Context& _context)
 {
-    Json reply{{"utcTime", ToIso(_context.now)}};
-    if (_context.wrongClock.until > 0) {
-        reply["wrongUntil"] = ToIso(_context.wrongClock.until);
-        reply["wrongFoundAt"] = ToIso(_context.wrongClock.foundAt);
-    }
-    return reply;
+    return {{"utcTime", ToIso(_context.now)}};
 }
 
 Json LatestVersion(Context& _context)

@@ -170,6 +170,13 @@ void SettleIfDue(Database& _db, Time _now)
         Settle(_db, _now);
 }
 
+void MendSetBack(Database& _db, Time _now, Time _back)
+{
+    MoveBackAhead(_db, "scores", "scored_at", _now, _back);
+    // A day that the wrong clock settled is settled again when it comes.
+    _db.Execute("DELETE FROM settlements WHERE day > ?", (_now - PAUSE_START) / DAY);
+}
+
 int64_t Settle(Database& _db, Time _now)
 {
     const std::vector<Tier> tiers = ReadTiers(_db);

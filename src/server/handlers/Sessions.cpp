@@ -206,4 +206,13 @@ int64_t EndAll(Database& _db, int64_t _account)
     return *session;
 }
 
+void MendSetBack(Database& _db, Time _now, Time _back)
+{
+    // These hold an end, fixed when they were made: one beyond the longest that they are given was made ahead.
+    for (const auto& [kind, lifetime] : {std::pair{"access", ACCESS_LIFETIME}, {"refresh", REFRESH_LIFETIME}})
+        _db.Execute("UPDATE tokens SET expires_at = expires_at - ? WHERE kind = ? AND expires_at > ?", _back, kind,
+                    _now + lifetime);
+    _db.Execute("UPDATE accounts SET gone_at = gone_at - ? WHERE gone_at > ?", _back, _now + MAX_GRACE_HOURS * HOUR);
+}
+
 } // namespace Kel::Server::Sessions

@@ -3,6 +3,7 @@
 #include "game/data/User.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 
 namespace Kel {
 
@@ -46,39 +47,42 @@ TEST_F(UserDayTest, TimeAwayCountsBetweenItsLimits)
     }
 }
 
-// With the service inside the game, the clock is the device's. The player sets it a year ahead and back again.
-TEST_F(UserDayTest, AClockOnceSetAheadFreezesNoDayAndPaysNoSpanTwice)
+// With the service inside the game, the clock is the device's, and the player sets it ahead and back again. Each time
+// it is found set back, the stamps are mended once; from then on days and time away run as they always do.
+TEST_F(UserDayTest, AClockSetBackHoldsNoDayAndNoTimeAwayBeyondTheSpanThatItMade)
 {
     UseTable<Balance>("type,value\noffline_min_sec,300\noffline_max_sec,86400");
     User::Data& user = User::Instance();
-    const auto awayMinutes = [&] {
-        User::CheckOfflineMinute();
-        const int64_t minutes = User::GetOfflineMinute();
-        user.total_offline_sec = 0;
-        user.offline_ticks = NetworkMgr::UtcTime().Ticks;
-        return minutes;
+    struct Start {
+        const char* at;
+        bool resets;
+        int streak;
+        int64_t awaySec;
     };
-    const std::optional<DateTime> wrongUntil = DateTime::TryParse("2028-01-04T10:00:00Z");
-
-    SetTime("2027-01-04T09:00:00Z");
-    EXPECT_TRUE(User::CheckResetTime());
-    user.offline_ticks = NetworkMgr::UtcTime().Ticks;
-    SetTime("2028-01-04T10:00:00Z");
-    EXPECT_TRUE(User::CheckResetTime());
-    EXPECT_EQ(awayMinutes(), 1440);
-
-    // The service has found the clock behind what it served: that day's reset counts for today, and the next
-    // midnight brings the next.
-    ServerClock::Synchronize(*DateTime::TryParse("2027-01-05T09:00:00Z"), wrongUntil);
-    EXPECT_FALSE(User::CheckResetTime());
-    EXPECT_EQ(awayMinutes(), 0);
-    ServerClock::Synchronize(*DateTime::TryParse("2027-01-06T00:00:01Z"), wrongUntil);
-    EXPECT_TRUE(User::CheckResetTime());
-    EXPECT_EQ(user.continuous_login_cnt, 2);
-
-    // Ahead once more: only the time beyond the wrong clock's counts as away.
-    ServerClock::Synchronize(*DateTime::TryParse("2028-01-04T12:00:00Z"), wrongUntil);
-    EXPECT_EQ(awayMinutes(), 120);
+    // Each start plays a minute.
+    for (const auto& [at, resets, streak, awaySec] : {
+             Start{"2027-01-04T09:00:00Z", true, 1, 0},
+             // A year ahead, its time away paid as always, and back: that day's reset counts for today.
+             {"2028-01-04T09:00:00Z", true, 1, 86'400},
+             {"2027-01-05T09:00:00Z", false, 1, 0},
+             {"2027-01-05T12:00:00Z", false, 1, 10'740},
+             {"2027-01-06T12:01:00Z", true, 2, 86'400},
+             // A day ahead and back: the reset of tomorrow holds today, as the stored time holds it.
+             {"2027-01-08T09:00:00Z", true, 1, 86'400},
+             {"2027-01-07T09:00:00Z", false, 1, 0},
+             {"2027-01-09T09:00:00Z", true, 2, 86'400},
+         }) {
+        SCOPED_TRACE(at);
+        SetTime(at);
+        StampMend::MendSetBack(true);
+        EXPECT_EQ(User::CheckResetTime(), resets);
+        EXPECT_EQ(user.continuous_login_cnt, streak);
+        User::CheckOfflineMinute();
+        EXPECT_EQ(User::GetOfflineMinute() > 0 ? user.total_offline_sec : 0, awaySec);
+        user.total_offline_sec = 0;
+        SetTime(NetworkMgr::UtcTime().AddSeconds(60).ToString("%Y-%m-%dT%H:%M:%SZ").c_str());
+        user.offline_ticks = NetworkMgr::UtcTime().Ticks;
+    }
 }
 
 TEST_F(UserDayTest, GiftsAreTakenInRisingOrderWithoutWhatTheWalletCannotHold)

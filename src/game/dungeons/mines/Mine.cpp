@@ -7,6 +7,7 @@
 #include "game/dungeons/mines/HeroSlave.h"
 #include "game/missions/contents/ContentsMap.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 
 #include <numeric>
 
@@ -122,7 +123,7 @@ void Mine::CheckExp(int _id)
 
     Data& data = Edit(_id);
     data.exp_ticks = ServerClock::UtcTime().Ticks;
-    const int64_t elapsed = std::max<int64_t>(data.exp_ticks - ServerClock::Correct(before.exp_ticks), 0);
+    const int64_t elapsed = std::max<int64_t>(data.exp_ticks - before.exp_ticks, 0);
     data.exp = std::max<int64_t>(data.exp, 0) + elapsed * std::ssize(data.arr_slave);
     while (data.lv < GetMaxLv(_id) && data.exp >= GetNeedLvupTicks(_id, data.lv))
         data.exp -= GetNeedLvupTicks(_id, data.lv++);
@@ -177,6 +178,14 @@ void Mine::RestartMining(int _id)
         StopMining(_id);
 }
 
+bool Mine::MendStamps(const StampMend& _mend)
+{
+    bool isMended = false;
+    for (auto& [id, data] : GetState().m_Datas)
+        isMended = _mend.Mend(data.start_ticks, data.exp_ticks, data.mining_ticks) || isMended;
+    return isMended;
+}
+
 int64_t Mine::GetElapsedSec(int _id)
 {
     const int64_t start = Get(_id).start_ticks;
@@ -215,7 +224,7 @@ void Mine::CheckValue(int _id)
 
     Data& data = Edit(_id);
     const int64_t now = ServerClock::UtcTime().Ticks;
-    data.mining_ticks = std::min(ServerClock::Correct(data.mining_ticks), now);
+    data.mining_ticks = std::min(data.mining_ticks, now);
     const int64_t minutes = (now - data.mining_ticks) / TICKS_PER_MINUTE;
     data.mining_ticks += minutes * TICKS_PER_MINUTE;
 

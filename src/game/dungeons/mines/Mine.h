@@ -7,6 +7,8 @@
 
 namespace Kel {
 
+class StampMend;
+
 /// The three mines (1 gold, 2 souls, 3 gems), worked by captured heroes. Nothing advances by itself: CheckExp and
 /// CheckValue credit the server time that has passed. Only Collect saves.
 class Mine : public Table<Mine>, public Saved<Mine> {
@@ -99,6 +101,9 @@ public:
     static OrderedMap<eItemType, BigInteger> GetValue(int _id);
     /// Takes the whole items out for the caller to grant, and drops the fractions. With none, nothing changes.
     static std::vector<ItemData> Collect(int _id);
+
+    /// The mines' work, after a clock was set back.
+    static bool MendStamps(const StampMend& _mend);
 
 private:
     static Data& Edit(int _id);

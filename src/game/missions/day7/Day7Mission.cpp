@@ -4,6 +4,7 @@
 #include "game/missions/Mission.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 
 namespace Kel {
 
@@ -77,6 +78,11 @@ int64_t Day7Mission::GetStartTicks()
     if (start < 1)
         start = ServerClock::Today().Ticks;
     return DateTime{start}.Date().Ticks;
+}
+
+bool Day7Mission::MendStamps(const StampMend& _mend)
+{
+    return _mend.Mend(GetState().m_StartTicks);
 }
 
 bool Day7Mission::IsOpenDay(int _day)

@@ -7,6 +7,8 @@
 
 namespace Kel {
 
+class StampMend;
+
 /// The beginner's missions. One of seven days opens with each server day, but all of them count from the first.
 /// Each day has a row that counts its other rows, and one row outside the days counts those seven.
 class Day7Mission : public Table<Day7Mission>, public Saved<Day7Mission> {
@@ -86,6 +88,9 @@ public:
     static ItemData ApplyReward(int _id, bool _save, bool _callback);
     /// Claims the ready rows of a day that the caller knows to be open, and saves.
     static std::vector<ItemData> ApplyRewardDay(int _day);
+
+    /// The first day's, after a clock was set back.
+    static bool MendStamps(const StampMend& _mend);
 
 private:
     static bool IsDone(int _id) { return IsRewarded(_id) || IsCleared(_id); }

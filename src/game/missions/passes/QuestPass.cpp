@@ -6,6 +6,7 @@
 #include "game/missions/MissionBook.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 
 namespace Kel {
 
@@ -88,6 +89,11 @@ void QuestPass::SetOpenPass(bool _isOpen)
 int64_t QuestPass::GetRemainResetDay()
 {
     return std::max<int64_t>(RESET_LIMIT_DAY - ServerClock::GetDaysSince(GetState().m_Data.start_ticks), 0);
+}
+
+bool QuestPass::MendStamps(const StampMend& _mend)
+{
+    return _mend.Mend(GetState().m_Data.start_ticks);
 }
 
 bool QuestPass::IsResetable()

@@ -7,6 +7,8 @@
 
 namespace Kel {
 
+class StampMend;
+
 /// The reward track of the points that quests earn, in seasons. Rows go by their position, from 1.
 class QuestPass : public Table<QuestPass>, public Saved<QuestPass> {
 public:
@@ -62,6 +64,8 @@ public:
     static void SetOpenPass(bool _isOpen);
     /// Begins a season: points, claims and the paid lane start over.
     static void Reset(int64_t _ticks);
+    /// The season's first day, after a clock was set back.
+    static bool MendStamps(const StampMend& _mend);
 
     static int64_t GetRemainResetDay();
     /// Every row is reached, and the season has lasted long enough.

@@ -87,7 +87,7 @@ std::optional<int> FindOfferToOpen(eShopOpenConditionType _type, int _value)
         if (!isTriggered || data.buy_cnt >= book.buy_limit_cnt)
             continue;
 
-        const DateTime start{ServerClock::Correct(data.start_display_ticks)};
+        const DateTime start{data.start_display_ticks};
         if (start.Ticks <= 0 && book.used_type > 0)
             return id;
         if (start.Ticks > 0 && book.display_sec > 0 && now >= start && now <= start.AddSeconds(book.display_sec))

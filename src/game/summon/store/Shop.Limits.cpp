@@ -3,6 +3,7 @@
 #include "game/equipment/treasures/Treasure.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
+#include "game/online/StampMend.h"
 
 namespace Kel {
 
@@ -30,7 +31,6 @@ std::optional<EventWindow> FindEventWindow(int _id)
 
 bool IsPeriodOver(eShopBuyLimitType _limit, DateTime _bought)
 {
-    _bought = {ServerClock::Correct(_bought.Ticks)};
     const DateTime today = ServerClock::Today();
     switch (_limit) {
     case eShopBuyLimitType::daily:
@@ -88,7 +88,7 @@ bool Shop::CheckOpenEvent(int _id)
     if (!window || now < window->start || now > window->end)
         return false;
 
-    if (Get(_id).buy_cnt > 0 && ServerClock::Correct(Get(_id).buy_ticks) < window->start.Ticks)
+    if (Get(_id).buy_cnt > 0 && Get(_id).buy_ticks < window->start.Ticks)
         GetState().m_Datas.Edit(_id).buy_cnt = 0;
     return true;
 }
@@ -110,6 +110,19 @@ int64_t Shop::GetRemainDisplaySec(int _id)
     if (book.saleType != eShopSaleType::conditional || book.display_sec <= 0 || start <= 0)
         return 0;
     return book.display_sec - ServerClock::GetSecondsSince(start);
+}
+
+bool Shop::MendStamps(const StampMend& _mend)
+{
+    bool isMended = false;
+    for (const Data& record : ToRecord()) {
+        Data data = record;
+        if (_mend.Mend(data.start_display_ticks, data.buy_ticks)) {
+            Set(record.id, data);
+            isMended = true;
+        }
+    }
+    return isMended;
 }
 
 void Shop::ResetDaily()

@@ -7,6 +7,8 @@
 
 namespace Kel {
 
+class StampMend;
+
 /// The tab.
 KEL_ENUM(eShopType, none, package, goods, ancient, exchange, max)
 KEL_ENUM(eShopSaleType, none, conditional, event_period, max)
@@ -117,6 +119,8 @@ public:
     static int64_t GetRemainDisplaySec(int _id);
     /// Renews the limits whose period is over. The caller saves.
     static void ResetDaily();
+    /// The offers' windows and the purchases' periods, after a clock was set back.
+    static bool MendStamps(const StampMend& _mend);
     static void CheckLimitDay(int _id);
 
     // Buying and offers (Shop.Buying.cpp)

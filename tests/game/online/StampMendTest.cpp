@@ -1,0 +1,246 @@
+#include "game/online/StampMend.h"
+
+#include "engine/device/DeviceStore.h"
+#include "game/GameTest.h"
+#include "game/data/Balance.h"
+#include "game/data/User.h"
+#include "game/dungeons/mines/Mine.h"
+#include "game/equipment/buffs/ScrollBuff.h"
+#include "game/missions/day7/Day7Mission.h"
+#include "game/missions/passes/QuestPass.h"
+#include "game/online/NetworkMgr.h"
+#include "game/online/ServerClock.h"
+#include "game/summon/Summon.h"
+#include "game/summon/store/Shop.h"
+
+#include <fmt/format.h>
+
+namespace Kel {
+
+namespace {
+
+constexpr int64_t SESSION_SEC = 600;
+constexpr int64_t VIDEO_WAIT_SEC = 300;
+constexpr int64_t OFFER_SEC = 100'000;
+constexpr int64_t AWAY_MAX_SEC = 86'400;
+constexpr int64_t WITHDRAWAL_SEC = 7 * 86'400;
+constexpr int MINE = 3;
+constexpr int OFFER = 11;
+constexpr int WEEKLY = 2;
+constexpr int SCROLL = 1;
+
+DateTime At(const char* _time)
+{
+    return *DateTime::TryParse(_time);
+}
+
+int64_t SecondsBetween(DateTime _from, DateTime _to)
+{
+    return (_to.Ticks - _from.Ticks) / DateTime::TICKS_PER_SECOND;
+}
+
+int64_t DaysBetween(DateTime _from, DateTime _to)
+{
+    return (_to.Date().Ticks - _from.Date().Ticks) / DateTime::TICKS_PER_DAY;
+}
+
+/// A start of the game: the right time, and what the device's clock says, which the built-in service serves.
+struct Reading {
+    const char* right;
+    const char* device = nullptr;
+    /// Starts everything that is stamped: a free video, a mine, an offer, a weekly purchase, the pass, the seven-day
+    /// mission, a scroll buff and a withdrawal.
+    bool starts = false;
+
+    DateTime Right() const { return At(right); }
+    DateTime Device() const { return At(device ? device : right); }
+    bool IsWrong() const { return device && Right() != Device(); }
+};
+
+struct Walk {
+    const char* name;
+    std::vector<Reading> readings;
+};
+
+class StampMendTest : public GameTest {
+protected:
+    StampMendTest()
+    {
+        UseTable<Balance>(fmt::format("type,value\nfree_summon_ads_delay_sec,{}\noffline_min_sec,300\n"
+                                      "offline_max_sec,{}",
+                                      VIDEO_WAIT_SEC, AWAY_MAX_SEC));
+        UseTable<Shop>(
+            fmt::format("id,name_id,main_type,sale_type,buy_limit_type,buy_limit_cnt,used_type,condition,condition_val,"
+                        "display_sec,gain_item_type,gain_item_amount,price_type,price_amount,iap_table_id\n"
+                        "{},6018,package,none,weekly,1,0,,0,0,ruby,5,FREE,0,\n"
+                        "{},6018,package,conditional,account,1,1,lv_reached,10,{},ruby,5,FREE,0,",
+                        WEEKLY, OFFER, OFFER_SEC));
+        UseTable<Mine>("id,name_id,item_type,item_chance,amount_hero_threshold,amount_lv_threshold,"
+                       "amount_extra_threshold,need_lvup_time,max_lv\n"
+                       "3,2800113,dia,100,0.5,1,1,100,0");
+        UseTable<ScrollBuff>("id,type,daily_limit_cnt,duration,base_val,add_lvup_val,max_lv,lvup_need_exp\n"
+                             "1,inc_gold,3,1200,100,10,20,3");
+    }
+
+    static void StartEverything()
+    {
+        const int64_t now = ServerClock::UtcTime().Ticks;
+        Summon::ApplyShowAds(eSummonGroup::weapon);
+        Shop::Set(OFFER, {.id = OFFER, .start_display_ticks = now});
+        Shop::Set(WEEKLY, {.id = WEEKLY, .buy_cnt = 1, .buy_ticks = now});
+        Mine::SetSlaves(MINE, {1});
+        Mine::StartMining(MINE);
+        QuestPass::Reset(ServerClock::Today().Ticks);
+        Day7Mission::GetStartTicks();
+        ScrollBuff::Apply(SCROLL, false);
+        DeviceStore::SetString("WithdrawAccountTicks", std::to_string(now));
+    }
+
+    /// Plays each start for a while, as the game does around its stamps, and holds every stamped span to its rule.
+    static void Play(const Walk& _walk)
+    {
+        SCOPED_TRACE(_walk.name);
+        User::Data& user = User::Instance();
+        std::optional<DateTime> started;
+        bool isStartPending = false;
+        std::optional<DateTime> lastEnd;
+        bool wasLastWrong = false;
+        DateTime lastResetRight;
+        bool isOfferOver = false;
+        for (const Reading& reading : _walk.readings) {
+            const DateTime right = reading.Right();
+            SCOPED_TRACE(fmt::format("right {} device {}", right.ToString("%Y-%m-%d %H:%M"),
+                                     reading.Device().ToString("%Y-%m-%d %H:%M")));
+            ServerClock::Synchronize(reading.Device());
+            StampMend::MendSetBack(true);
+
+            if (User::CheckResetTime()) {
+                lastResetRight = right;
+                EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(SCROLL), ScrollBuff::GetMaxDailyCnt(SCROLL));
+            } else if (!reading.IsWrong()) {
+                // A reset held by the Part's own rule holds for a day more at most.
+                EXPECT_LT(DaysBetween(lastResetRight, right), 2) << "a day held too long";
+            }
+
+            User::CheckOfflineMinute();
+            const int64_t paid = User::GetOfflineMinute() > 0 ? user.total_offline_sec : 0;
+            user.total_offline_sec = 0;
+            user.offline_ticks = ServerClock::UtcTime().Ticks;
+            if (lastEnd) {
+                const int64_t away = SecondsBetween(*lastEnd, right);
+                if (reading.IsWrong()) {
+                    EXPECT_LE(paid, AWAY_MAX_SEC);
+                } else if (wasLastWrong)
+                    EXPECT_LE(paid, std::min(away, AWAY_MAX_SEC)) << "time away paid twice";
+                else
+                    EXPECT_EQ(paid, away < 300 ? 0 : std::min(away, AWAY_MAX_SEC)) << "time away as the Part has it";
+            }
+
+            // What a wrong clock started is known by the right clock only from the next right reading on, by as long
+            // as the wrong clock had run.
+            if (reading.starts) {
+                StartEverything();
+                isStartPending = reading.IsWrong();
+                if (!isStartPending)
+                    started = right;
+            } else if (isStartPending && !reading.IsWrong()) {
+                started = right.AddSeconds(-SESSION_SEC);
+                isStartPending = false;
+            }
+            if (started && !reading.IsWrong()) {
+                const int64_t since = SecondsBetween(*started, right);
+                const int64_t wait = Summon::GetRemainFreeSec(eSummonGroup::weapon);
+                EXPECT_TRUE(wait >= 0 && wait <= VIDEO_WAIT_SEC) << "free video waits " << wait;
+                if (since >= VIDEO_WAIT_SEC) {
+                    EXPECT_EQ(wait, 0) << "free video";
+                }
+                const int64_t mined = Mine::GetElapsedSec(MINE);
+                EXPECT_TRUE(mined >= 0 && mined <= since) << "the mine worked " << mined << " of " << since;
+                EXPECT_LE(Shop::GetRemainDisplaySec(OFFER), OFFER_SEC);
+                if (isOfferOver || since >= OFFER_SEC) {
+                    EXPECT_FALSE(Shop::IsOpen(OFFER)) << "an offer that was over";
+                }
+                isOfferOver = !Shop::IsOpen(OFFER);
+                const int64_t days = DaysBetween(*started, right);
+                EXPECT_LE(QuestPass::GetRemainResetDay(), std::max<int64_t>(QuestPass::RESET_LIMIT_DAY - days + 1, 0))
+                    << "the pass";
+                EXPECT_TRUE(Day7Mission::IsOpenDay(static_cast<int>(std::min<int64_t>(days + 1, 7))));
+                Shop::ResetDaily();
+                if (right.AddDays(-right.DayOfWeek()).Date() > started->AddDays(-started->DayOfWeek()).Date()) {
+                    EXPECT_EQ(Shop::Get(WEEKLY).buy_cnt, 0) << "a weekly limit of an earlier week";
+                }
+                EXPECT_EQ(NetworkMgr::GetWithdrawTicks() <= ServerClock::UtcTime().Ticks, true);
+                if (since < WITHDRAWAL_SEC) {
+                    EXPECT_TRUE(NetworkMgr::IsWithdrawAccount()) << "a withdrawal before its seven days";
+                }
+            }
+
+            ServerClock::Synchronize(reading.Device().AddSeconds(SESSION_SEC));
+            user.offline_ticks = ServerClock::UtcTime().Ticks;
+            lastEnd = right.AddSeconds(SESSION_SEC);
+            wasLastWrong = reading.IsWrong();
+        }
+        // The last reading is more than a week after every start: the withdrawal has run out on the device.
+        EXPECT_FALSE(NetworkMgr::IsWithdrawAccount()) << "a withdrawal after its seven days";
+    }
+};
+
+// Each walk starts everything once, and ends a good week later.
+TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
+{
+    const std::vector<Walk> walks = {
+        {"a year ahead and back",
+         {{"2027-01-04T09:00:00Z"},
+          {"2027-01-04T10:00:00Z", "2028-01-04T10:00:00Z", true},
+          {"2027-01-05T09:00:00Z"},
+          {"2027-01-05T12:00:00Z"},
+          {"2027-01-06T12:00:00Z"},
+          {"2027-01-07T09:00:00Z"},
+          {"2027-01-11T09:00:00Z"},
+          {"2027-01-13T09:00:00Z"}}},
+        {"a day ahead, back and forward",
+         {{"2027-01-04T09:00:00Z"},
+          {"2027-01-04T10:00:00Z", "2027-01-05T10:00:00Z", true},
+          {"2027-01-04T12:00:00Z"},
+          {"2027-01-06T09:00:00Z"},
+          {"2027-01-06T09:20:00Z", "2027-01-07T09:20:00Z"},
+          {"2027-01-06T12:00:00Z"},
+          {"2027-01-07T09:00:00Z"},
+          {"2027-01-12T12:00:00Z"}}},
+        {"hops after an episode",
+         {{"2027-01-04T09:00:00Z", nullptr, true},
+          {"2027-01-04T10:00:00Z", "2028-01-04T10:00:00Z"},
+          {"2027-01-05T09:00:00Z"},
+          {"2027-01-05T10:00:00Z", "2027-01-06T10:00:00Z"},
+          {"2027-01-05T12:00:00Z"},
+          {"2027-01-06T12:00:00Z"},
+          {"2027-01-06T12:30:00Z", "2027-01-07T09:00:00Z"},
+          {"2027-01-06T13:00:00Z"},
+          {"2027-01-06T13:15:00Z", "2027-01-07T09:10:00Z"},
+          {"2027-01-06T13:30:00Z"},
+          {"2027-01-12T09:10:00Z"}}},
+        {"the right date reaching the stamps of a year ahead",
+         {{"2027-01-04T09:00:00Z"},
+          {"2027-01-04T10:00:00Z", "2028-01-04T09:00:00Z", true},
+          {"2027-01-05T09:00:00Z"},
+          {"2028-01-04T09:30:00Z"},
+          {"2028-01-05T09:00:00Z"},
+          {"2028-01-20T09:00:00Z"}}},
+        {"set back by seconds",
+         {{"2027-01-04T09:00:00Z"},
+          {"2027-01-04T09:20:00Z", "2027-01-04T09:20:40Z", true},
+          {"2027-01-04T09:30:10Z"},
+          {"2027-01-04T09:50:05Z"},
+          {"2027-01-05T09:00:00Z"},
+          {"2027-01-12T09:00:00Z"}}},
+    };
+    for (const Walk& walk : walks) {
+        Play(walk);
+        DeviceStore::DeleteAll();
+        Restart();
+    }
+}
+
+} // namespace
+
+} // namespace Kel
