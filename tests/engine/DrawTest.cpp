@@ -402,6 +402,29 @@ TEST_F(DrawTest, PicturesDecodedAheadShareTheFewWorkersAndNoneIsLeftToAFrameThat
         EXPECT_TRUE(Atlas::Read(icon.GetRegion(1, eMaterial{}))) << icon.Name();
 }
 
+// A driver quits and another starts in the same process, as the measurements do: what the first let go of unbegun is
+// decoded again for the second.
+TEST_F(DrawTest, APictureLetGoOfAsAProgramQuitsIsDrawnByTheNext)
+{
+    std::atomic<bool> isHeld = true;
+    for (int i = 0; i < 8; ++i)
+        Workers::RunAside([&isHeld] {
+            while (isHeld)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return 0;
+        });
+    const Sprite icon = Sprite::Find("icons/gold");
+    icon.PrepareForFirstDrawing();
+    std::thread release([&isHeld] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        isHeld = false;
+    });
+    Application::Quit();
+    release.join();
+    icon.PrepareForFirstDrawing();
+    EXPECT_TRUE(Atlas::Read(icon.GetRegion(1, eMaterial{})));
+}
+
 TEST(Bitmap, ANewPictureIsClearWhereverItsMemoryServedAnotherBefore)
 {
     // Small pictures come from the heap and large ones, such as an atlas page, from the system.

@@ -30,7 +30,7 @@ public:
 
     /// Lets go of the work set aside that no worker has begun, whose results then hold a broken promise, does what
     /// else is waiting on this thread, and ends the threads once they have finished what they were doing; the next
-    /// work makes them again. The program calls it as it quits: work set aside reads statics, such as the content's
+    /// work makes them again. A program calls it as it quits: work set aside reads statics, such as the content's
     /// folder, that go before a pool kept to the end would.
     static void Stop();
 

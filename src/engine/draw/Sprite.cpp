@@ -62,6 +62,19 @@ struct Sprite::Source {
         return Bitmap(1, 1);
     }
 
+    /// Whether it is decoded ahead or on its way. What the workers let go of as a program quit is forgotten, and can
+    /// be decoded ahead again by the next.
+    bool IsPrepared()
+    {
+        if (prepared.valid() && prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            try {
+                prepared.get();
+            } catch (const std::future_error&) {
+                prepared = {};
+            }
+        return prepared.valid();
+    }
+
     void StartDecoding()
     {
         preparedLevel = 0;
@@ -177,16 +190,6 @@ void MakeRoomToAwait(size_t _bytes)
     }
 }
 
-/// The picture decoded ahead, or none where the workers stopped before they came to it.
-std::optional<Bitmap> TakePrepared(const std::shared_future<std::optional<Bitmap>>& _future)
-{
-    try {
-        return _future.get();
-    } catch (const std::future_error&) {
-        return std::nullopt;
-    }
-}
-
 void LetGoOverdue()
 {
     while (!awaitingDrawing.empty() && awaitingDrawing.front()->awaitedUntil <= Clock::RealTime())
@@ -245,7 +248,7 @@ void Sprite::Prepare(bool _isKept) const
         std::erase(awaitingDrawing, m_source);
         source.isPreparedOnce = false;
     }
-    if (source.pixels || source.prepared.valid())
+    if (source.pixels || source.IsPrepared())
         return;
     if (!_isKept) {
         LetGoBeyond(held, MOST_PREPARED - 1);
@@ -278,7 +281,7 @@ bool Sprite::StopDeferring()
 void Sprite::PrepareForFirstDrawing() const
 {
     Source& source = GetSource();
-    if (source.pixels || source.prepared.valid() || Atlas::Holds(source.regions[PLAIN][0]))
+    if (source.pixels || source.IsPrepared() || Atlas::Holds(source.regions[PLAIN][0]))
         return;
     LetGoOverdue();
     MakeRoomToAwait(CountBytes(source));
@@ -330,7 +333,7 @@ bool Sprite::IsInAtlas() const
 bool Sprite::PlaceAhead() const
 {
     Source& source = GetSource();
-    if (!IsInAtlas() && !source.prepared.valid())
+    if (!IsInAtlas() && !source.IsPrepared())
         return true;
     if (!IsInAtlas() && source.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
@@ -362,7 +365,7 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
     // A smaller level halves from the picture decoded ahead for less than decoding its own file, if it is ready.
     const int preparedLevel = source.preparedLevel;
     const bool isPrepared =
-        source.prepared.valid() && preparedLevel <= level &&
+        source.IsPrepared() && preparedLevel <= level &&
         (level == preparedLevel || source.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     if (!bitmap && isPrepared) {
         // Held for the drawings after the atlas lets it go, so it is packed as it is: a copy of a picture this large
@@ -373,7 +376,7 @@ const AtlasRegion& Sprite::GetRegion(float _magnification, eMaterial _material) 
             source.prepared = {};
             std::erase_if(awaitingDrawing, [&](const auto& _awaiting) { return _awaiting.get() == &source; });
         }
-        const std::optional<Bitmap> prepared = TakePrepared(future);
+        const std::optional<Bitmap>& prepared = future.get();
         if (prepared && level == preparedLevel && variant == PLAIN)
             return region = Atlas::Add(*prepared);
         if (prepared && level > preparedLevel) {
