@@ -44,7 +44,7 @@ void SaveProgress(bool _upload)
     User::Save(_upload);
     Mission::Save(_upload);
     // And whatever changed since its last save: the battle pays into the wallet, the gear and the masteries as it goes,
-    // and a stage boss retried and lost, or the kills after a dungeon's end, come to no other save.
+    // and a stage boss retried and lost comes to no other save.
     SaveBook::SaveChanged(_upload);
 }
 

@@ -107,8 +107,9 @@ private:
             else
                 return SampleJson<R>().ToString();
         };
-        return {T::DB_TABLE_NAME,        [] { T::Clear(); },     toJson,    fromJson,
-                [] { IsDirty = false; }, [] { return IsDirty; }, sampleJson};
+        const auto markClean = [] { IsDirty = false; };
+        const auto isDirty = [] { return IsDirty; };
+        return {T::DB_TABLE_NAME, [] { T::Clear(); }, toJson, fromJson, markClean, isDirty, sampleJson};
     }
 };
 
