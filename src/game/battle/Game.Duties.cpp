@@ -2,12 +2,11 @@
 
 #include "engine/records/Format.h"
 #include "engine/scene/Scene.h"
-#include "game/character/growth/WeaponMastery.h"
-#include "game/character/skills/Skill.h"
 #include "game/core/Math.h"
 #include "game/core/SndMgr.h"
 #include "game/core/Util.h"
 #include "game/data/Item.h"
+#include "game/data/Saved.h"
 #include "game/data/User.h"
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/missions/Mission.h"
@@ -44,11 +43,9 @@ void SaveProgress(bool _upload)
 {
     User::Save(_upload);
     Mission::Save(_upload);
-    if (WeaponMastery::IsDirty)
-        WeaponMastery::Save(_upload);
-    // A skill held back in battle.
-    if (Skill::IsDirty)
-        Skill::Save(_upload);
+    // And whatever changed since its last save: the battle pays into the wallet, the gear and the masteries as it goes,
+    // and a stage boss retried and lost comes to no other save.
+    SaveBook::SaveChanged(_upload);
 }
 
 void StampTime()
@@ -78,10 +75,11 @@ void Game::SavePeriodically()
 {
     const bool uploads = TakePeriod(m_SaveTimeFor5Minute, UPLOAD_SECONDS);
     const bool saves = TakePeriod(m_SaveTimeFor1Minute, LOCAL_SAVE_SECONDS);
-    if (uploads || saves)
-        SaveProgress(uploads);
+    // The scroll buffs go up at every save; first, before the save of all that changed takes them to the device alone.
     if (saves && ScrollBuff::IsDirty)
         ScrollBuff::Save(true);
+    if (uploads || saves)
+        SaveProgress(uploads);
 }
 
 void Game::OnPause(bool _isPaused)

@@ -41,7 +41,7 @@ void OfferPlayGuide()
 }
 
 /// The stage battles pay what drops into the stores as it falls, without saving: a wave run's box and a boss won save
-/// it, so that a hard kill loses no more than the battle in progress.
+/// it at once, and the battle's timer within a minute, so that a hard kill loses no more than that minute's winnings.
 void SaveWinnings()
 {
     Item::Save(true);

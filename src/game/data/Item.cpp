@@ -99,6 +99,7 @@ void Item::Set([[maybe_unused]] std::string_view _changeType, eItemType _itemTyp
     const BigInteger amount = std::max<BigInteger>(_a, 0);
     NetworkMgr::InsertLogGoods(_changeType, _itemType, GetStored(_itemType), amount);
     GetState().m_Datas[_itemType] = amount;
+    IsDirty = true;
     GetState().m_Changed[_itemType == cash_dia ? dia : _itemType == cash_ruby ? ruby : _itemType].Raise();
 }
 

@@ -9,7 +9,8 @@
 namespace Kel {
 
 /// The wallet. Diamonds and rubies have a free and a paid part: grants go to the free one, costs take the paid one
-/// first. _changeType is the cause for the goods log, where the empty text is not logged.
+/// first. _changeType is the cause for the goods log, where the empty text is not logged. Changes set IsDirty: what the
+/// battle pays as it goes is saved by its timer.
 class Item : public Saved<Item> {
 public:
     static constexpr std::string_view DB_TABLE_NAME = "Item";

@@ -21,6 +21,13 @@ Event<>& SaveBook::Replaced()
     return replaced;
 }
 
+void SaveBook::SaveChanged(bool _upload)
+{
+    for (const SaveBook* book : All())
+        if (book->isDirty())
+            book->Save(_upload);
+}
+
 const SaveBook* SaveBook::Find(std::string_view _tableName)
 {
     for (const SaveBook* book : All())

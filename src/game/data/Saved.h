@@ -14,6 +14,7 @@ struct SaveBook {
     /// Throws, with the state untouched, for a text that does not parse.
     void (*fromJson)(std::string_view);
     void (*markClean)();
+    bool (*isDirty)();
     /// A record of the system's shape in which every list holds one element, as a new one would hold it.
     std::string (*sampleJson)();
 
@@ -23,6 +24,9 @@ struct SaveBook {
     /// Raised by whoever puts a system's state in place while the game screen stands; a start builds its screens from
     /// what is saved, and those that are built once, such as the top bar, read it again here.
     static Event<>& Replaced();
+    /// Saves every system changed since its last save, for the timer that keeps a hard kill from losing more than its
+    /// period: the battle pays into several systems as it goes and leaves the saving to it.
+    static void SaveChanged(bool _upload);
 
     /// The key of the device copy.
     std::string SaveKey() const;
@@ -64,7 +68,8 @@ public:
         return GetSaveBook().StringToSaveData(_src, _dec);
     }
 
-    /// For systems that are saved by a timer: set by their changes and by Clear, cleared by Load and Save.
+    /// Set by the changes of a system that leaves some of them for a timer to save, and by Clear; cleared by Load and
+    /// Save.
     static inline bool IsDirty = false;
 
     /// Defined by KEL_SAVED.
@@ -102,7 +107,9 @@ private:
             else
                 return SampleJson<R>().ToString();
         };
-        return {T::DB_TABLE_NAME, [] { T::Clear(); }, toJson, fromJson, [] { IsDirty = false; }, sampleJson};
+        const auto markClean = [] { IsDirty = false; };
+        const auto isDirty = [] { return IsDirty; };
+        return {T::DB_TABLE_NAME, [] { T::Clear(); }, toJson, fromJson, markClean, isDirty, sampleJson};
     }
 };
 

@@ -12,7 +12,6 @@
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/GameReportMgr.h"
 #include "game/shell/Loading.h"
-#include "game/ui/buttons/UIButtonRepeat.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupOK.h"
 #include "game/ui/popups/PopupYesNo.h"
@@ -94,9 +93,8 @@ void NetworkMgr::Logout()
 {
     if (!IsLoggedIn())
         return;
-    // A hold in progress ends first, so that the upload takes what it bought and its rows go up before the session.
-    UIButtonRepeat::EndAllHolds();
     User::Instance().offline_ticks = UtcTime().Ticks;
+    // Ends a hold in progress too, so that the upload takes what it bought and its rows go up before the session.
     StopSendQueue();
     PopupIndicator::Instance().Show();
 
@@ -117,8 +115,8 @@ void NetworkMgr::SignOut(Action _onSuccess)
     const auto signOut = [this, onSignedOut] {
         Services::GetBackend().Logout(Bind(Dispatch({onSignedOut, {this, &NetworkMgr::StaySignedIn}}, false)));
     };
-    // The rows still waiting would go with the session.
-    UIButtonRepeat::EndAllHolds();
+    // The rows still waiting would go with the session, a hold's among them.
+    StopSendQueue();
     SendWaitingLogs({this, signOut});
 }
 
@@ -148,8 +146,6 @@ Sequence NetworkMgr::ProcessFederationLogout(eLoginType _type, Action _callback)
 
 void NetworkMgr::ReturnToTitle()
 {
-    // Before the manager goes: what a hold bought is saved and logged at its finish.
-    UIButtonRepeat::EndAllHolds();
     Services::GetBackend().DropSession();
     GetNode().Destroy();
     Loading::LoadSceneAsync("Title");

@@ -8,6 +8,7 @@
 #include "game/online/Services.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/online/telemetry/Telemetry.h"
+#include "game/ui/buttons/UIButtonRepeat.h"
 #include "game/ui/popups/PopupIndicator.h"
 #include "game/ui/popups/PopupOK.h"
 
@@ -108,6 +109,9 @@ void NetworkMgr::StartSendQueue()
 
 void NetworkMgr::StopSendQueue()
 {
+    // Every end of a session stops the queue first: a hold in progress ends here, so that what it bought is saved and
+    // its rows are among the last that the session sends.
+    UIButtonRepeat::EndAllHolds();
     m_sendQueueTime = 0;
     Queue().Stop();
     PauseSendQueue();

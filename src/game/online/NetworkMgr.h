@@ -60,6 +60,7 @@ public:
 
     // The game stands still whenever the send queue does.
     void StartSendQueue();
+    /// Where every end of a session, and the quit, begins: it also ends the holds on screen.
     void StopSendQueue();
     void PauseSendQueue();
     void ResumeSendQueue();

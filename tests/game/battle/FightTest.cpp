@@ -15,6 +15,7 @@
 #include "game/battle/skills/SkillMgr.h"
 #include "game/battle/tables/MonsterSkill.h"
 #include "game/battle/tables/Stage.h"
+#include "game/character/growth/WeaponMastery.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/SndMgr.h"
@@ -613,6 +614,48 @@ TEST_F(FightTest, WeaponsThatTheStageBattlesDropOutlastACrashOnceAWaveRunOrABoss
         Enter();
         EXPECT_EQ(Equip::GetCount(WEAPON), won);
     }
+}
+
+// A player stuck at a boss taps it again before the wave run reaches its box, and so comes to neither save of the
+// winnings: the battle's timer keeps all that they won but the last minute.
+TEST_F(FightTest, WhatTheWavesPayBetweenTriesOfABossTooStrongOutlastsACrashOnceAMinuteHasPassed)
+{
+    constexpr int WEAPON = 105;
+    UseTable<Stage>(
+        "id,area_id,order_id,area_name_id,clear_gold_multiple,drop_gold,drop_exp,drop_equip,"
+        "drop_equip_chance,monster_cnt,monster_hp,monster_type1,accuracy,dodge,boss_time,boss_type,"
+        "boss_atk_delay,boss_atk_cnt,boss_atk,boss_hp,boss_accuracy,boss_dodge,boss_drop_cnt\n"
+        "1,1,1,2310001,1,10,2,105,100,2,1,mob_01,10,0,10,boss_01,\"2,3\",\"1,2\",0,1000000000000000,20,0,3\n");
+    const auto read = [] {
+        return std::map<std::string, int64_t>{{"gold", Item::Get(eItemType::gold).ToLong()},
+                                              {"exp", Item::Get(eItemType::exp).ToLong()},
+                                              {"weapons", Equip::GetCount(WEAPON)},
+                                              {"mastery", WeaponMastery::GetExp(User::GetWeaponType(true)).ToLong()}};
+    };
+    const auto before = read();
+    Game::Instance->StartBattle(eBattleType::stage, 1, 1);
+    ASSERT_TRUE(Within(30, [] { return Game::BattleWave >= 4; }));
+    Do("run 2");
+    const auto won = read();
+    for (const auto& [name, amount] : won)
+        ASSERT_GT(amount, before.at(name)) << name;
+
+    // Each try is lost when its time is up; the next begins as soon as the stage's battle is back and the advice
+    // after a loss is closed.
+    for (double start = Clock::RealTime(); Clock::RealTime() < start + 61;) {
+        Do("until Hud/Boss 30");
+        for (int backs = 0; backs < 5 && Popup::IsShowing(); ++backs)
+            Do("back\nrun 0.5");
+        Do("tap Hud/Boss");
+        ASSERT_EQ(Game::BattleType, eBattleType::stage_boss);
+        ASSERT_TRUE(Within(30, [] { return Game::BattleType == eBattleType::stage; }));
+        ASSERT_LT(Game::BattleWave, 10);
+    }
+    Crash();
+    Enter();
+    const auto kept = read();
+    for (const auto& [name, amount] : won)
+        EXPECT_GE(kept.at(name), amount) << name;
 }
 
 TEST_F(FightTest, TheMapClosesWithOneClickByItsButtonOrByTheBackKey)

@@ -1,6 +1,7 @@
 #include "game/online/cloud/Cloud.h"
 
 #include "game/battle/skills/SkillMgr.h"
+#include "game/character/growth/PlayerAbility.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
 #include "game/core/Settings.h"
@@ -11,6 +12,7 @@
 #include "game/online/account/PopupAccount.h"
 #include "game/online/account/ProviderMgr.h"
 #include "game/shell/PopupExit.h"
+#include "game/ui/popups/PopupYesNo.h"
 
 namespace Kel {
 
@@ -504,6 +506,31 @@ TEST_F(CloudTest, ALinkConflictLetsTheGuestStayOrSwitch)
     Link(key);
     Do("tap PopupYesNo/Yes\nuntil Title/Start 20\nenter");
     EXPECT_EQ(Progress(), 9);
+}
+
+// The switch ends the session by a sign-out of its own, which must send the rows of a hold still held.
+TEST_F(CloudTest, ASwitchToTheLinkedAccountLogsWhatAHoldSpentDuringIt)
+{
+    Enter();
+    const std::string key = Link();
+    Do("run 2");
+
+    Enter("second");
+    const std::string player = User::Instance().nickname;
+    Item::Set("", eItemType::gold, 1'000'000'000);
+    Do("tap Menu/Touch\nrun 0.5\npress Row1/Lvup\nrun 1");
+    ASSERT_GT(PlayerAbility::GetLv(1), 1);
+    // As the account popup does, which a held press leaves no touch to open.
+    Network().ChangeGuestToFederation(eLoginType::Google, key,
+                                      NetworkMgr::LoginTypeToFederationType(eLoginType::Google), nullptr, nullptr);
+    Do("run 1");
+    ASSERT_THAT(TopPopupText(), Says(1200059));
+    Scene::Find<PopupYesNo>()->ClickNext();
+    // The title asks for the provider's key, which this device never had.
+    Do("until SignIn 20\nrelease");
+    EXPECT_THAT(
+        Admin().ReadLogs(player, "재화 로그", 100),
+        testing::Contains(testing::ContainsRegex(R"("재화종류":"골드","변동수량":"-[0-9]+","내용":"공격력 강화")")));
 }
 
 TEST_F(CloudTest, LeavingAProvidersAccountKeepsTheKeyToAGuests)
