@@ -109,6 +109,8 @@ public:
 
     /// The policy for failures that any request can have. False leaves the failure to the caller.
     bool CheckCommonError(const BackendResult& _result, bool _silence = false, Action _onCallback = nullptr);
+    /// Whether the policy would take the failure, without taking it.
+    static bool IsCommonError(const BackendResult& _result);
     /// The standard report: the policy, or else the network-error popup.
     void ReportError(const BackendResult& _result, bool _silence = false);
     /// Pauses the game until it is closed. Dropped, with its action, while another error is shown.
