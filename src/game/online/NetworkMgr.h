@@ -4,6 +4,7 @@
 #include "game/core/DateTime.h"
 #include "game/core/Singleton.h"
 #include "game/data/ItemData.h"
+#include "game/online/NetChartItem.h"
 #include "game/online/account/LoginType.h"
 #include "game/online/mail/PostItem.h"
 #include "game/online/notices/NetNoticeItem.h"
@@ -309,11 +310,6 @@ public:
     static std::string GetDungeonNameKo(eBattleType _dungeonType, int _subType);
 
 private:
-    struct NetChartItem {
-        std::string chartName;
-        int selectedChartFileId = 0;
-    };
-
     void OnSetUp() override;
     void OnCleanUp() override;
     void OnUpdate() override;
