@@ -1,5 +1,6 @@
 #include "game/online/cloud/Cloud.h"
 
+#include "engine/device/DeviceStore.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillSlot.h"
@@ -289,6 +290,30 @@ TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)
 
     Enter("first");
     EXPECT_EQ(Progress(), 2);
+}
+
+// The reports know an Apple account by what the device keeps of its last sign-in, until its consent is withdrawn.
+TEST_F(CloudTest, AnAppleAccountIsKnownByWhatTheDeviceKeepsOfIt)
+{
+    Enter();
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Guest), "");
+    bool isSignedIn = false;
+    Network().Login(eLoginType::Apple, [&](bool _isSignedIn) { isSignedIn = _isSignedIn; });
+    Do("run 1\ntap SignIn\nrun 1");
+    ASSERT_TRUE(isSignedIn);
+    const std::string id = NetworkMgr::GetLoginUserID(eLoginType::Apple);
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(DeviceStore::GetString("AppleAuthUserID"), id);
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Apple), "");
+    DeviceStore::SetString("AppleAuthUserEmail", "player@example.org");
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Apple), "player@example.org");
+
+    Enter();
+    EXPECT_EQ(NetworkMgr::GetLoginUserID(eLoginType::Apple), id) << "the consent still holds";
+    ProviderMgr::GetAccount(eLoginType::Apple).SignOut();
+    Enter();
+    EXPECT_EQ(NetworkMgr::GetLoginUserID(eLoginType::Apple), "");
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Apple), "player@example.org");
 }
 
 TEST_F(CloudTest, MarkedTablesLeaveOnceEachAndTenToARequest)
