@@ -473,6 +473,8 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
     Link();
     Item::Set("", eItemType::dia, 4321);
     SetProgress(5, false);
+    int mailHeard = 0;
+    NetworkMgr::PostChanged().Add([&] { ++mailHeard; });
     Network().Logout();
     Do("until Title/Google 9");
     EXPECT_EQ(Progress(), 0);
@@ -480,6 +482,7 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
 
     Do("run 1\ntap Title/Google\nrun 1\ntap SignIn\nenter");
     EXPECT_EQ(Progress(), 5);
+    EXPECT_EQ(mailHeard, 0) << "who listened to the mail of the account that left hears nothing of the next";
     Do("expect MenuTop/Goods 4,321"); // the top bar shows the wallet that came down
     const int before = m_server.Count(Op::UPDATE_ROWS);
     SetProgress(6, true);
