@@ -136,7 +136,9 @@ void NetworkMgr::UpdateMyCountryCode(Action _onComplete, Callback<void(bool)> _o
     Send(Calls::SetCountry(CountryOf(User::systemLanguage())), [=, this](const BackendResult& _result) {
         if (_result.IsSuccess())
             return _onComplete();
-        _onError(CheckCommonError(_result));
+        // The caller undoes its part before the policy's popup or renewal begins.
+        _onError(IsCommonError(_result));
+        CheckCommonError(_result);
     });
 }
 

@@ -31,8 +31,12 @@ void NetworkMgr::GetChartList(Action _onSuccess)
     const auto loadAll = [this, _onSuccess](const Json& _reply) {
         std::vector<NetChartItem> items;
         for (const Json& row : _reply["rows"].Items())
-            if (const std::string name = JsonDataToString(row, "chartName"); IsChartOfTheGame(name))
-                items.push_back({name, TryParseInt(JsonDataToString(row, "selectedChartFileId")).value_or(0)});
+            if (const std::string name = JsonDataToString(row, "chartName"); IsChartOfTheGame(name)) {
+                const std::optional<int> fileId = TryParseInt(JsonDataToString(row, "selectedChartFileId"));
+                items.push_back({.isChartUpload = fileId.has_value(),
+                                 .chartName = name,
+                                 .selectedChartFileId = fileId.value_or(0)});
+            }
         CheckChartList(std::move(items), 0, _onSuccess);
     };
     Request(Calls::ListCharts(), {loadAll});

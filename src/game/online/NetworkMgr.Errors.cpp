@@ -86,6 +86,11 @@ bool NetworkMgr::CheckCommonError(const BackendResult& _result, bool _silence, A
     return true;
 }
 
+bool NetworkMgr::IsCommonError(const BackendResult& _result)
+{
+    return Classify(_result) != eReaction::none;
+}
+
 void NetworkMgr::ReportError(const BackendResult& _result, bool _silence)
 {
     if (!CheckCommonError(_result, _silence))

@@ -74,13 +74,13 @@ std::string NetworkMgr::GetLoginUserID(eLoginType _type)
 {
     if (_type == eLoginType::Guest)
         return Services::GetBackend().GetGuestId();
-    return IsProvider(_type) ? ProviderMgr::GetAccount(_type).UserId() : "";
+    return IsProvider(_type) ? ProviderMgr::Of(_type).UserID() : "";
 }
 
-std::string NetworkMgr::GetLoginUserEmail(eLoginType)
+std::string NetworkMgr::GetLoginUserEmail(eLoginType _type)
 {
-    // Neither a guest nor a stand-in provider has an address.
-    return {};
+    // A guest has no address. What there is goes only into the reports, never into a log.
+    return IsProvider(_type) ? ProviderMgr::Of(_type).UserEmail() : "";
 }
 
 void NetworkMgr::GuestLogin(Callback<void(bool)> _onLoggedIn)

@@ -141,7 +141,13 @@ Sequence NetworkMgr::ProcessFederationLogout(eLoginType _type, Action _callback)
     else if (_type == eLoginType::Guest)
         DeleteGuestInfo();
     co_await Wait::RealSeconds(PROVIDER_LOGOUT_SECONDS);
-    _callback();
+    // A provider may take its time to let go of the account; the others have, once a frame has passed.
+    if (_type == eLoginType::Google || _type == eLoginType::Facebook)
+        co_await Wait::Until([&provider = ProviderMgr::Of(_type)] { return !provider.IsLoggedIn(); });
+    else if (_type != eLoginType::none)
+        co_await Wait::Frame();
+    if (_callback)
+        _callback();
 }
 
 void NetworkMgr::ReturnToTitle()

@@ -43,6 +43,8 @@ void NetworkMgr::OnCleanUp()
 {
     if (!m_TempLogs.empty())
         Log::Warning(Format("Game-log rows dropped unsent as the session ends: {0}", m_TempLogs.size()));
+    // The next manager's mail is another account's.
+    PostChanged().Clear();
     Queue().Stop();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/DateTime.h"
 #include "game/core/Singleton.h"
 #include "game/data/ItemData.h"
+#include "game/online/NetChartItem.h"
 #include "game/online/account/LoginType.h"
 #include "game/online/mail/PostItem.h"
 #include "game/online/notices/NetNoticeItem.h"
@@ -110,6 +111,8 @@ public:
 
     /// The policy for failures that any request can have. False leaves the failure to the caller.
     bool CheckCommonError(const BackendResult& _result, bool _silence = false, Action _onCallback = nullptr);
+    /// Whether the policy would take the failure, without taking it.
+    static bool IsCommonError(const BackendResult& _result);
     /// The standard report: the policy, or else the network-error popup.
     void ReportError(const BackendResult& _result, bool _silence = false);
     /// Pauses the game until it is closed. Dropped, with its action, while another error is shown.
@@ -308,11 +311,6 @@ public:
     static std::string GetDungeonNameKo(eBattleType _dungeonType, int _subType);
 
 private:
-    struct NetChartItem {
-        std::string chartName;
-        int selectedChartFileId = 0;
-    };
-
     void OnSetUp() override;
     void OnCleanUp() override;
     void OnUpdate() override;

@@ -133,6 +133,30 @@ TEST_F(ChatTest, ItComesBackAfterAPause)
     EXPECT_THAT(Bubbles(), testing::ElementsAre("meanwhile"));
 }
 
+// The lines that were said before the player came ask for each sender once: every rank before any profile.
+TEST_F(ChatTest, TheRecentLinesAskForTheirSendersRanksThenTheirProfiles)
+{
+    Stranger ann(*this, "Ann");
+    Stranger bo(*this, "Bo");
+    ann.Say("one");
+    bo.Say("two");
+    ann.Say("three");
+    const size_t before = m_server.Received.size();
+    OpenPanel();
+    EXPECT_THAT(Bubbles(), testing::ElementsAre("one", "two", "three"));
+
+    std::vector<std::string> asked;
+    for (size_t i = before; i < m_server.Received.size(); ++i) {
+        const Protocol::Request& request = m_server.Received[i];
+        if (request.operation == Protocol::Op::USER_RANK)
+            asked.push_back("rank");
+        else if (request.operation == Protocol::Op::READ_ROWS &&
+                 request.body.find(NetworkMgr::PUBLIC_PLAYER_INFO_TABLE_NAME) != std::string::npos)
+            asked.push_back("profile");
+    }
+    EXPECT_THAT(asked, testing::ElementsAre("rank", "rank", "profile", "profile"));
+}
+
 TEST_F(ChatTest, AReportOfSomeoneTheServiceCannotFindSaysSo)
 {
     Stranger other(*this, "Other");

@@ -1,5 +1,6 @@
 #include "game/online/cloud/Cloud.h"
 
+#include "engine/device/DeviceStore.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/character/growth/PlayerAbility.h"
 #include "game/character/skills/Skill.h"
@@ -293,6 +294,30 @@ TEST_F(CloudTest, AStaleDeviceDoesNotOverwriteWhatWasPlayedElsewhere)
     EXPECT_EQ(Progress(), 2);
 }
 
+// The reports know an Apple account by what the device keeps of its last sign-in, until its consent is withdrawn.
+TEST_F(CloudTest, AnAppleAccountIsKnownByWhatTheDeviceKeepsOfIt)
+{
+    Enter();
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Guest), "");
+    bool isSignedIn = false;
+    Network().Login(eLoginType::Apple, [&](bool _isSignedIn) { isSignedIn = _isSignedIn; });
+    Do("run 1\ntap SignIn\nrun 1");
+    ASSERT_TRUE(isSignedIn);
+    const std::string id = NetworkMgr::GetLoginUserID(eLoginType::Apple);
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(DeviceStore::GetString("AppleAuthUserID"), id);
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Apple), "");
+    DeviceStore::SetString("AppleAuthUserEmail", "player@example.org");
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Apple), "player@example.org");
+
+    Enter();
+    EXPECT_EQ(NetworkMgr::GetLoginUserID(eLoginType::Apple), id) << "the consent still holds";
+    ProviderMgr::GetAccount(eLoginType::Apple).SignOut();
+    Enter();
+    EXPECT_EQ(NetworkMgr::GetLoginUserID(eLoginType::Apple), "");
+    EXPECT_EQ(NetworkMgr::GetLoginUserEmail(eLoginType::Apple), "player@example.org");
+}
+
 TEST_F(CloudTest, MarkedTablesLeaveOnceEachAndTenToARequest)
 {
     Enter();
@@ -450,6 +475,8 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
     Link();
     Item::Set("", eItemType::dia, 4321);
     SetProgress(5, false);
+    int mailHeard = 0;
+    NetworkMgr::PostChanged().Add([&] { ++mailHeard; });
     Network().Logout();
     Do("until Title/Google 9");
     EXPECT_EQ(Progress(), 0);
@@ -457,6 +484,7 @@ TEST_F(CloudTest, LoggingOutUploadsAndTheAccountComesBack)
 
     Do("run 1\ntap Title/Google\nrun 1\ntap SignIn\nenter");
     EXPECT_EQ(Progress(), 5);
+    EXPECT_EQ(mailHeard, 0) << "who listened to the mail of the account that left hears nothing of the next";
     Do("expect MenuTop/Goods 4,321"); // the top bar shows the wallet that came down
     const int before = m_server.Count(Op::UPDATE_ROWS);
     SetProgress(6, true);

@@ -153,7 +153,8 @@ TEST_F(ConnectionTest, EveryLaunchIsReportedAndOnlyTheFirstCountsAsAnInstallatio
     }
 }
 
-// A failure is never taken for a success, whether the common policy knows it (a retry popup) or not.
+// A failure is never taken for a success, whether the common policy knows it (a retry popup) or not; the caller hears
+// of it before the policy's popup opens.
 TEST_F(ConnectionTest, AFailedCountryUpdateRunsOnlyItsErrorAction)
 {
     Enter();
@@ -162,10 +163,16 @@ TEST_F(ConnectionTest, AFailedCountryUpdateRunsOnlyItsErrorAction)
         m_server.Fail(Op::SET_COUNTRY, status);
         int completions = 0;
         std::optional<bool> handled;
-        Network().UpdateMyCountryCode([&] { ++completions; }, [&](bool _isHandled) { handled = _isHandled; });
+        bool wasPopupShowing = false;
+        Network().UpdateMyCountryCode([&] { ++completions; },
+                                      [&](bool _isHandled) {
+                                          handled = _isHandled;
+                                          wasPopupShowing = Popup::IsShowing();
+                                      });
         Do("run 1");
         EXPECT_EQ(completions, 0);
         EXPECT_EQ(handled, isHandled);
+        EXPECT_FALSE(wasPopupShowing);
         EXPECT_EQ(Popup::IsShowing(), isHandled) << TopPopupText();
         if (isHandled)
             Do("back\nrun 0.5");

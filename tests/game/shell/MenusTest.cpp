@@ -1,11 +1,13 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/hud/GameTouchMgr.h"
+#include "game/character/skills/SkillPanel.h"
 #include "game/core/SndMgr.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/equipment/buffs/ScrollBuff.h"
 #include "game/equipment/buffs/ScrollBuffIcon.h"
 #include "game/online/OnlineTest.h"
+#include "game/online/chat/ChatPanel.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/online/telemetry/Telemetry.h"
 #include "game/shell/menus/MenuBottom.h"
@@ -72,6 +74,27 @@ TEST_F(MenusTest, ATabClosesWhenPressedAgainAndTheShopCountsOnlyTheFirstVisit)
     }
     EXPECT_TRUE(AppsFlyerMgr::IsEventSended(eEVENT_TYPE::checkinshop_first));
     EXPECT_EQ(CountShopVisits(), 1);
+}
+
+// Closing the chat leaves an open menu as the player left it, and with none open the battle keeps the screen.
+TEST_F(MenusTest, ClosingTheChatLeavesTheOpenMenuAlone)
+{
+    Enter();
+    MenuBottom& menu = *MenuBottom::Instance;
+    menu.Click(1);
+    Do("run 0.5");
+    SkillPanel::Instance->SetExpandPanel(false);
+    UIButtonTab& weapons = SkillPanel::Instance->GetNode().Get("Weapons").As<UIButtonTab>();
+    const int other = weapons.IDX == 0 ? 1 : 0;
+    weapons.Click(other);
+    Do("run 0.2\ntap ChatPanel/Bar\nrun 0.5\ntap ChatPanel/Close\nrun 0.5");
+    EXPECT_EQ(menu.CurrMenuType, skill);
+    EXPECT_EQ(weapons.IDX, other) << "the skill panel was not opened again";
+    EXPECT_TRUE(ChatPanel::Instance->GetNode().Get("Bar").IsActiveInHierarchy());
+
+    menu.Click(-1);
+    Do("run 0.2\ntap ChatPanel/Bar\nrun 0.5\ntap ChatPanel/Close\nrun 0.5");
+    EXPECT_EQ(menu.CurrMenuType, none);
 }
 
 TEST_F(MenusTest, TheOptionsSendNothingWhenOpenedAndUndoWhatTheServerRefused)

@@ -17,6 +17,10 @@ public:
     virtual void Login(Callback<void(bool)> _onLoggedIn);
     virtual void Logout() { GetAccount(m_type).SignOut(); }
     bool IsLoggedIn() const { return GetAccount(m_type).IsSignedIn(); }
+    /// Who the player is with the provider, for the reports; empty unless signed in.
+    virtual std::string UserID() const { return GetAccount(m_type).UserId(); }
+    /// A stand-in account has no address.
+    virtual std::string UserEmail() const { return {}; }
 
 protected:
     explicit ProviderMgr(eLoginType _type) : m_type(_type) {}

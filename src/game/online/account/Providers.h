@@ -30,9 +30,15 @@ public:
 
     void Login(Callback<void(bool)> _onLoggedIn) override;
     void Logout() override;
+    /// Those of the last sign-in on this device, kept after a sign-out until the consent is found revoked.
+    std::string UserID() const override;
+    /// A sign-in that brings no address keeps the one before.
+    std::string UserEmail() const override;
 
 private:
+    void OnSetUp() override;
     void OnFocus(bool _hasFocus) override;
+    void Revoke();
 
     bool m_isWatching = false;
 };

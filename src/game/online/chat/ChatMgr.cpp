@@ -26,15 +26,18 @@ ChatMgr::ChatItem ToItem(const ChatClient::Line& _line)
     return {_line.nickname, ChatMgr::GetReplaceMsg(_line.message)};
 }
 
-/// Reads a sender's stage rank and profile, and shows each as it comes: the panel hears of every rank read.
-void CheckSender(const std::string& _nickname)
+/// Reads a sender's stage rank, which the panel shows as it comes: it hears of every rank read.
+void CheckRankingItem(const std::string& _nickname)
 {
-    const auto refresh = [_nickname] {
+    Ranking::DownloadPlayerStageRankingData(_nickname, nullptr);
+}
+
+void CheckPlayerInfoItem(const std::string& _nickname)
+{
+    NetPlayerInfo::DownloadData(_nickname, [_nickname] {
         if (ChatPanel::Instance)
             ChatPanel::Instance->RefreshItem(_nickname);
-    };
-    Ranking::DownloadPlayerStageRankingData(_nickname, nullptr);
-    NetPlayerInfo::DownloadData(_nickname, refresh);
+    });
 }
 
 } // namespace
@@ -186,16 +189,22 @@ void ChatMgr::OnMessage(const ChatItem& _item)
     AddChatItem(_item);
     if (ChatPanel::Instance)
         ChatPanel::Instance->AddItem(_item);
-    CheckSender(_item.Nickname);
+    CheckRankingItem(_item.Nickname);
+    CheckPlayerInfoItem(_item.Nickname);
 }
 
 void ChatMgr::SetChatItems(const std::vector<ChatItem>& _items)
 {
     m_ChatItems[m_connectGroupName].clear();
+    std::vector<std::string> nicknames;
     for (const ChatItem& item : _items) {
         AddChatItem(item);
-        CheckSender(item.Nickname);
+        if (std::ranges::find(nicknames, item.Nickname) == nicknames.end())
+            nicknames.push_back(item.Nickname);
     }
+    // One request of each kind a sender, however many of the lines are theirs.
+    std::ranges::for_each(nicknames, &CheckRankingItem);
+    std::ranges::for_each(nicknames, &CheckPlayerInfoItem);
     if (ChatPanel::Instance)
         ChatPanel::Instance->Refresh();
 }

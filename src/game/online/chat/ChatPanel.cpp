@@ -154,8 +154,13 @@ void ChatPanel::ClickClose()
 {
     m_IndicatorSequence.Stop();
     SetOpen(false);
-    if (MenuBottom::Instance)
-        MenuBottom::Instance->RefreshLayout();
+    if (!MenuBottom::Instance)
+        return;
+    // The open menu's panel stays as it is: only the bar goes back onto the skill bar.
+    if (MenuBottom::Instance->CurrMenuType != MenuBottom::eMenuType::none)
+        SetPosBySkillMgrPanel();
+    else
+        MenuBottom::Instance->Click(-1);
 }
 
 void ChatPanel::ClickTab(int)

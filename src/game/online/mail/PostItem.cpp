@@ -80,6 +80,17 @@ PostItem PostItem::Read(ePostType _postType, const Json& _mail)
             .items = ReadItems(_mail["items"])};
 }
 
+std::string PostItem::ToString() const
+{
+    constexpr const char* DATE = "%Y-%m-%d %H:%M:%S";
+    std::string text = Format("{0} / {1} / {2} / {3} / {4} / {5} / {6} / {7}\nItemList : \n", title, author, content,
+                              expirationDate.ToString(DATE), reservationDate.ToString(DATE), sentDate.ToString(DATE),
+                              nickname, inDate);
+    for (const ItemData& item : items)
+        text += item.ToString() + "\n";
+    return text;
+}
+
 std::vector<ItemData> PostItem::ReadItems(const Json& _entries)
 {
     std::vector<ItemData> items;

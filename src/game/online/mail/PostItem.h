@@ -22,6 +22,8 @@ struct PostItem {
     std::vector<ItemData> items;
 
     static PostItem Read(ePostType _postType, const Json& _mail);
+    /// For reading in a debugger: the fields, then a line per item.
+    std::string ToString() const;
     /// The item entries of a mail, a receipt or a coupon. One that cannot be granted is skipped.
     static std::vector<ItemData> ReadItems(const Json& _entries);
 };

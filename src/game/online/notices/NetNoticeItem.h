@@ -22,6 +22,8 @@ struct NetAnnouncement {
 
 struct NetNoticeItem : NetAnnouncement {
     explicit NetNoticeItem(const Json& _row);
+    /// A line per field, in the order of the service's notice.
+    std::string ToString() const;
 
     /// An address, as are the images of an event.
     std::string imageKey;
@@ -29,6 +31,8 @@ struct NetNoticeItem : NetAnnouncement {
 
 struct NetEventItem : NetAnnouncement {
     explicit NetEventItem(const Json& _row);
+    /// A line per field, in the order of the service's event.
+    std::string ToString() const;
 
     std::string contentImageKey;
     std::string popUpImageKey;

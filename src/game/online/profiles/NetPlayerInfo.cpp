@@ -1,5 +1,6 @@
 #include "game/online/profiles/NetPlayerInfo.h"
 
+#include "engine/records/Format.h"
 #include "game/character/appearance/Costume.h"
 #include "game/character/appearance/PhotoFrame.h"
 #include "game/character/promotion/PlayerPromotion.h"
@@ -32,6 +33,20 @@ NetPlayerInfo::Data NetPlayerInfo::GetMyData()
         data.equips.push_back({id, Equip::GetLv(id)});
     }
     return data;
+}
+
+std::string NetPlayerInfo::Data::ToString() const
+{
+    std::string text =
+        Format("lv : {0}\npromotion_id : {1}\nportrait_id : {2}\nphoto_frame_id : {3}\nuse_weapon_type : "
+               "{4}\ncostume_ids\n",
+               lv, promotion_id, portrait_id, photo_frame_id, use_weapon_type);
+    for (const int id : costume_ids)
+        text += Format("-id : {0}\n", id);
+    text += "\nequips\n";
+    for (const EquipInfo& equip : equips)
+        text += Format("-id : {0}, lv : {1}\n", equip.id, equip.lv);
+    return text + "\n";
 }
 
 NetPlayerInfo::Data NetPlayerInfo::GetData(const std::string& _nickname)

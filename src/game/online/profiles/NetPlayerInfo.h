@@ -26,6 +26,8 @@ public:
         std::vector<EquipInfo> equips;
         KEL_FIELDS(lv, promotion_id, portrait_id, photo_frame_id, use_weapon_type, costume_ids, equips)
         bool operator==(const Data&) const = default;
+        /// For reading in a debugger; what is stored and sent is the record's JSON.
+        std::string ToString() const;
     };
 
     static Data GetMyData();
