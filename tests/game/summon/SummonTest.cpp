@@ -75,6 +75,33 @@ TEST_F(SummonTest, ALevelRewardIsClaimedOnceAndOnlyWhenReached)
     EXPECT_FALSE(Summon::IsReadyToReward(scythe));
 }
 
+TEST_F(SummonTest, TheRewardListOpensAtTheFirstUnclaimedLevelAndOtherwiseStaysWhereItWas)
+{
+    std::string rows = "group,lv,need_pt,reward_id,reward_cnt";
+    for (int lv = 1; lv <= 20; ++lv)
+        rows += Format("\n1,{0},1,105,1\n2,{0},1,105,1", lv);
+    UseTable<Summon>(rows);
+    Summon::AddPoint(scythe, 20);
+    Summon::AddPoint(claw, 20);
+    for (int lv = 1; lv <= 3; ++lv)
+        Summon::ApplyRewarded(claw, lv);
+    for (int lv = 1; lv <= 20; ++lv)
+        Summon::ApplyRewarded(scythe, lv);
+
+    auto& popup = Popup::Make<PopupEquipGachaLvReward>();
+    popup.Show(scythe);
+    RunFor(0.5f);
+    auto& levels = popup.GetNode().Get("Levels").As<UIVScroll>();
+    EXPECT_EQ(levels.GetContentPos(), 0) << "a list with every level claimed opens at the top";
+    levels.SetContentPos(500);
+    Tap(popup.GetNode().Get("Types/Tab2"));
+    RunFor(0.2f);
+    EXPECT_EQ(levels.GetContentPos(), 3 * levels.GetItemOffsetY()) << "past the three claimed levels";
+    Tap(popup.GetNode().Get("Types/Tab1"));
+    RunFor(0.2f);
+    EXPECT_EQ(levels.GetContentPos(), 500) << "where the player had left it";
+}
+
 TEST_F(SummonTest, AnOldSavePlaysAtItsLevelAndGainsNewLevels)
 {
     ASSERT_TRUE(Summon::StringToSaveData(R"({"items":[{"group":1,"lv":1,"pt":25,"is_rewards":[true]}]})", false));
