@@ -1,3 +1,4 @@
+#include "game/battle/hud/GameTouchMgr.h"
 #include "game/data/Balance.h"
 #include "game/equipment/relics/Relic.h"
 #include "game/summon/SummonScreenTest.h"
@@ -272,6 +273,26 @@ TEST_F(SummonTest, WhatASummonRolledIsGrantedWhenItsScreenClosesBeforeShowingIt)
     }
     EXPECT_GT(Held(eItemType::gold), 0);
     EXPECT_EQ(Held(DIA), 100 + 7 * 33);
+}
+
+TEST_F(SummonTest, LeavingThePaidSummonAllowsPowerSaveAgainButARefusedBackKeyDoesNot)
+{
+    UseBonus("hellfire_star_3");
+    GameTouchMgr::IsEnablePowerSave = false;
+    PopupPaidSummon& popup = Popup::Make<PopupGachaEquipJackpot>();
+    popup.Show(scythe, {eEquipType::scythe}, 33, nullptr, nullptr);
+    const Node& hellfire = popup.GetNode().Get("Hellfire");
+    for (int frames = 0; frames < 60 * 60 && !hellfire.IsActiveInHierarchy(); ++frames)
+        Step();
+    ASSERT_TRUE(hellfire.IsActiveInHierarchy());
+    popup.ClickBack();
+    EXPECT_EQ(TopPopup(), "PopupGachaEquipJackpot");
+    EXPECT_FALSE(GameTouchMgr::IsEnablePowerSave);
+
+    RunFor(400);
+    popup.ClickBack();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_TRUE(GameTouchMgr::IsEnablePowerSave);
 }
 
 TEST_F(SummonTest, AGrandSummonGrantsAsMuchWhenEverItsScreenIsClosed)
