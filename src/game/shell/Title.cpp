@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "game/battle/hud/GameTouchMgr.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
 #include "game/core/Settings.h"
@@ -67,6 +68,7 @@ void Title::OnCreate()
     ApplyVolumes();
     SndMgr::Instance().Stop();
     Util::PlayBGM("BGM_TITLE");
+    GameTouchMgr::IsEnablePowerSave = false;
     m_TextVer->Set(Format("Android ver {0}", Settings::VERSION));
     ChoosePictures();
     Network().Init();

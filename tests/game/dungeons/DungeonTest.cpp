@@ -4,6 +4,7 @@
 #include "game/dungeons/DungeonTexts.h"
 #include "game/dungeons/ambush/PopupHeroAttack.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
+#include "game/dungeons/dragon/PopupDragonNestEnter.h"
 #include "game/dungeons/ghost/DungeonGhostTomb.h"
 #include "game/dungeons/labyrinth/DungeonAncient.h"
 #include "game/dungeons/labyrinth/PopupAncientLabyrinthEnter.h"
@@ -18,6 +19,7 @@
 #include "game/dungeons/towers/TowerOfMemory.h"
 #include "game/online/ServerClock.h"
 #include "game/summon/SummonScreenTest.h"
+#include "game/ui/SpriteTable.h"
 #include "game/ui/popups/Toast.h"
 #include <set>
 
@@ -260,6 +262,26 @@ TEST_F(DungeonTest, LineBossesGrowAndTheDragonSealsThreeSkillsForTheDay)
     const std::vector<int> sealed = DungeonDragon::GetLockPassiveSkills();
     EXPECT_EQ(std::set(sealed.begin(), sealed.end()).size(), 3u);
     EXPECT_EQ(DungeonDragon::GetLockPassiveSkills(), sealed);
+}
+
+TEST_F(DungeonTest, TheDragonsEntryShowsEachSealedSkillInTheFrameOfItsGrade)
+{
+    UseTable<Dungeon>("type,name_id,open_day,free_play_cnt,daily_play_cnt,need_ticket,need_play_cnt_for_reward,"
+                      "reward_cnt\ndragon_nest,5304,,1,2,1,0,0");
+    Popup::Make<PopupDragonNestEnter>().Show();
+    Node& popup = Popup::GetShowing().back()->GetNode();
+    const std::vector<int> sealed = DungeonDragon::GetLockPassiveSkills();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(sealed[i]);
+        Node& icon = popup.Get(Format("Seal{0}/Skill{0}", i + 1));
+        ASSERT_NE(icon.GetComponent<SkillIcon>(), nullptr);
+        EXPECT_EQ(icon.GetComponent<SkillIcon>()->ID, sealed[i]);
+        EXPECT_EQ(icon.Get("Frame").As<Image>().GetSprite(),
+                  SpriteTable::GetCardFrame(static_cast<eRank>(Skill::GetBook(sealed[i]).rank)));
+        EXPECT_EQ(icon.Get("SkillLv").As<Text>().Get(), "") << "a seal is no level of the player's";
+        EXPECT_EQ(popup.Get(Format("SkillName{0}", i + 1)).As<Text>().Get(),
+                  Localize::Get(Skill::GetBook(sealed[i]).name_id));
+    }
 }
 
 TEST_F(DungeonTest, ASealOfASkillThatTheTablesLackIsDrawnAgain)

@@ -112,6 +112,27 @@ TEST_F(MineTest, AHeroIsPutToWorkAndCollectedFromByTaps)
     EXPECT_EQ(Held(eItemType::dia), 30);
 }
 
+TEST_F(MineTest, AShownCardTakesEveryLevelAsItIsGainedAndAHiddenOneListensNoMore)
+{
+    HeroSlave::SetOpen("hero_01");
+    Employ(1, {1});
+    Node& panel = OpenPanel("Panel/AdventurePanel");
+    panel.As<AdventurePanel>().ClickTab(1);
+    RunFor(1);
+    const Text& level = panel.Get("Mine1/Level").As<Text>();
+    EXPECT_EQ(level.Get(), "Lv.0");
+
+    // A level credited outside the card's own pass shows at once, not half a second later.
+    Clock::PassRealTime(100);
+    Mine::CheckExp(1);
+    EXPECT_EQ(Mine::GetLv(1), 1);
+    EXPECT_EQ(level.Get(), "Lv.1");
+
+    panel.As<AdventurePanel>().ClickTab(0);
+    RunFor(1);
+    EXPECT_TRUE(Mine::LvChanged().IsEmpty()) << "no card listens while the mine tab is hidden";
+}
+
 TEST_F(MineTest, ANewLanguageRenewsTheCardsWordsAndLeavesTheWorkersWhereTheyWalk)
 {
     User::SetLv(100);

@@ -225,6 +225,21 @@ TEST_F(EquipmentScreensTest, AScrollIsFreeOnceAndThenWaitsOutItsTime)
     Play({"run 1", "expect Scroll2/Use", "absent Scroll2/Free"});
 }
 
+TEST_F(EquipmentScreensTest, TheScrollsTitleIsTheScrollBesideItsWordsInTheMiddleOfTheRibbon)
+{
+    Popup::Make<PopupScrollBuff>().Show();
+    RunFor(0.5f);
+    Node& popup = Popup::GetShowing().back()->GetNode();
+    Node& title = popup.Get("TitleBar/TitleCondition");
+    const Rect icon = title.Get("LockIcon").GetWorldRect();
+    const Rect words = title.Get("Condition").GetWorldRect();
+    EXPECT_EQ(title.Get("Condition").As<Text>().Get(), Localize::Get(2605026));
+    EXPECT_EQ(title.Get("LockIcon").As<Image>().GetSprite(), Sprite::Find("icons/scroll"));
+    EXPECT_LT(icon.Center().x, words.Center().x) << "the scroll stands before the words";
+    EXPECT_NEAR((icon.min.x + words.max.x) / 2, popup.Get("TitleBar").GetWorldRect().Center().x, 1);
+    EXPECT_NEAR(icon.Center().y, words.Center().y, 1);
+}
+
 TEST_F(EquipmentScreensTest, RerollsSpareALockedSlotAndCountEvenIfThePopupClosesUnderTheFinger)
 {
     UseTable<CrewOpt>("id,type,type_chance,r1_range,grade_chance\n1,inc_exp,1,7,1\n");

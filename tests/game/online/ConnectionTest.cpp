@@ -1,3 +1,4 @@
+#include "game/battle/hud/GameTouchMgr.h"
 #include "game/character/growth/PlayerAbility.h"
 #include "game/character/training/PlayerTraining.h"
 #include "game/character/training/PopupTrainingHistory.h"
@@ -87,6 +88,17 @@ TEST_F(ConnectionTest, AReturningPlayersTitleSignsInATenthOfASecondAfterItOpens)
         Step();
     EXPECT_EQ(frames, Clock::STEPS_PER_SECOND / 10);
     EXPECT_EQ(m_server.Count(Op::LATEST_VERSION), versions + 1);
+}
+
+TEST_F(ConnectionTest, TheTitleWithdrawsThePermissionOfPowerSave)
+{
+    Enter();
+    GameTouchMgr::IsEnablePowerSave = true;
+    Launch();
+    for (int frame = 0; Scene::Name() != "Title" && frame < 10 * Clock::STEPS_PER_SECOND; ++frame)
+        Step();
+    ASSERT_EQ(Scene::Name(), "Title");
+    EXPECT_FALSE(GameTouchMgr::IsEnablePowerSave);
 }
 
 // A version asked for ahead that fails is asked for again by the title, whose own failures show the error popup.

@@ -115,6 +115,21 @@ TEST_F(ShopTest, OffersOpenOneAtATimeFromTheLowest)
     EXPECT_EQ(TopPopup(), "");
 }
 
+TEST_F(ShopTest, TheOffersOfATriggerFollowANewCatalogue)
+{
+    SetServerTime("2027-01-09T00:00:00Z");
+    Shop::CheckOpenCondition(eShopOpenConditionType::lv_reached, 5, false);
+    EXPECT_FALSE(Shop::IsOpen(11));
+
+    UseTable<Shop>("id,name_id,main_type,sale_type,buy_limit_type,buy_limit_cnt,used_type,condition,condition_val,"
+                   "display_sec,gain_item_type,gain_item_amount,price_type,price_amount\n"
+                   "11,6018,package,conditional,account,1,1,lv_reached,10,100,ruby,5,FREE,0\n"
+                   "13,6018,package,conditional,account,1,1,stage_clear|lv_reached,3,100,ruby,5,FREE,0");
+    Shop::CheckOpenCondition(eShopOpenConditionType::lv_reached, 5, false);
+    EXPECT_TRUE(Shop::IsOpen(13));
+    EXPECT_FALSE(Shop::IsOpen(11));
+}
+
 TEST_F(ShopTest, AnEventProductFollowsItsWindowAndSurvivesBadRows)
 {
     SetServerTime("2027-01-09T12:00:00Z");

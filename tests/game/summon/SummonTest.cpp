@@ -1,3 +1,4 @@
+#include "game/battle/hud/GameTouchMgr.h"
 #include "game/data/Balance.h"
 #include "game/equipment/relics/Relic.h"
 #include "game/summon/SummonScreenTest.h"
@@ -73,6 +74,33 @@ TEST_F(SummonTest, ALevelRewardIsClaimedOnceAndOnlyWhenReached)
     EXPECT_EQ(Equip::GetCount(105), 2);
     EXPECT_TRUE(Summon::IsRewarded(scythe, 1));
     EXPECT_FALSE(Summon::IsReadyToReward(scythe));
+}
+
+TEST_F(SummonTest, TheRewardListOpensAtTheFirstUnclaimedLevelAndOtherwiseStaysWhereItWas)
+{
+    std::string rows = "group,lv,need_pt,reward_id,reward_cnt";
+    for (int lv = 1; lv <= 20; ++lv)
+        rows += Format("\n1,{0},1,105,1\n2,{0},1,105,1", lv);
+    UseTable<Summon>(rows);
+    Summon::AddPoint(scythe, 20);
+    Summon::AddPoint(claw, 20);
+    for (int lv = 1; lv <= 3; ++lv)
+        Summon::ApplyRewarded(claw, lv);
+    for (int lv = 1; lv <= 20; ++lv)
+        Summon::ApplyRewarded(scythe, lv);
+
+    auto& popup = Popup::Make<PopupEquipGachaLvReward>();
+    popup.Show(scythe);
+    RunFor(0.5f);
+    auto& levels = popup.GetNode().Get("Levels").As<UIVScroll>();
+    EXPECT_EQ(levels.GetContentPos(), 0) << "a list with every level claimed opens at the top";
+    levels.SetContentPos(500);
+    Tap(popup.GetNode().Get("Types/Tab2"));
+    RunFor(0.2f);
+    EXPECT_EQ(levels.GetContentPos(), 3 * levels.GetItemOffsetY()) << "past the three claimed levels";
+    Tap(popup.GetNode().Get("Types/Tab1"));
+    RunFor(0.2f);
+    EXPECT_EQ(levels.GetContentPos(), 500) << "where the player had left it";
 }
 
 TEST_F(SummonTest, AnOldSavePlaysAtItsLevelAndGainsNewLevels)
@@ -245,6 +273,26 @@ TEST_F(SummonTest, WhatASummonRolledIsGrantedWhenItsScreenClosesBeforeShowingIt)
     }
     EXPECT_GT(Held(eItemType::gold), 0);
     EXPECT_EQ(Held(DIA), 100 + 7 * 33);
+}
+
+TEST_F(SummonTest, LeavingThePaidSummonAllowsPowerSaveAgainButARefusedBackKeyDoesNot)
+{
+    UseBonus("hellfire_star_3");
+    GameTouchMgr::IsEnablePowerSave = false;
+    PopupPaidSummon& popup = Popup::Make<PopupGachaEquipJackpot>();
+    popup.Show(scythe, {eEquipType::scythe}, 33, nullptr, nullptr);
+    const Node& hellfire = popup.GetNode().Get("Hellfire");
+    for (int frames = 0; frames < 60 * 60 && !hellfire.IsActiveInHierarchy(); ++frames)
+        Step();
+    ASSERT_TRUE(hellfire.IsActiveInHierarchy());
+    popup.ClickBack();
+    EXPECT_EQ(TopPopup(), "PopupGachaEquipJackpot");
+    EXPECT_FALSE(GameTouchMgr::IsEnablePowerSave);
+
+    RunFor(400);
+    popup.ClickBack();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_TRUE(GameTouchMgr::IsEnablePowerSave);
 }
 
 TEST_F(SummonTest, AGrandSummonGrantsAsMuchWhenEverItsScreenIsClosed)

@@ -12,6 +12,11 @@ class GameTouchMgr : public OBJ {
 public:
     static GameTouchMgr& Instance();
 
+    /// Whether power save may start without the player asking. The title withdraws it and leaving the paid summon
+    /// gives it back; the options' power save does not ask for it, and nothing else starts power save. Kept for the
+    /// run, as the overlay is, so that the title need not build the overlay to set it.
+    static inline bool IsEnablePowerSave = false;
+
     /// Points at a control if the current guide step wants a pointer. With a parent the hand moves along with it.
     void ShowGuideNoti(Node* _target, Node* _parent = nullptr);
     void ShowGuideNotiNoCheck(Node* _target, Node* _parent = nullptr);

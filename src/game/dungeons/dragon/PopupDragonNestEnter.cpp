@@ -4,7 +4,6 @@
 #include "game/character/skills/Skill.h"
 #include "game/core/Localize.h"
 #include "game/dungeons/dragon/DungeonDragon.h"
-#include "game/ui/SpriteTable.h"
 #include "game/ui/popups/PopupYesNo.h"
 
 namespace Kel {
@@ -31,7 +30,7 @@ void PopupDragonNestEnter::Show()
         m_seals[i]->SetActive(i < std::ssize(sealed));
         if (i >= std::ssize(sealed))
             continue;
-        m_SkillIcons[i]->SetSprite(SpriteTable::GetSkill(sealed[i]));
+        m_SkillIcons[i]->Set(sealed[i], 0);
         m_TextSkillNames[i]->SetTextId(Skill::GetBook(sealed[i]).name_id);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/character/skills/SkillIcon.h"
 #include "game/dungeons/hub/PopupDungeonEnter.h"
 
 namespace Kel {
@@ -14,7 +15,7 @@ private:
     bool GameStart() override { return Dungeon::GameStart(eDungeonType::dragon_nest, 1, 1); }
 
     Children<Node> m_seals{this, "Seal"};
-    Children<Image> m_SkillIcons{this, "Skill"};
+    Children<SkillIcon> m_SkillIcons{this, "Skill"};
     Children<Text> m_TextSkillNames{this, "SkillName"};
 };
 

@@ -14,6 +14,8 @@ public:
     const Sprite& GetSprite() const { return m_Image->GetSprite(); }
     /// Shown with the text, or hidden for the empty one.
     void ShowIfAny(std::string_view _text);
+    /// Lays the icon and the text out again in the widget's width, as after the words have changed.
+    void Refresh() { GetNode().InvalidateLayout(); }
 
 private:
     Child<Image> m_Image{this, "LockIcon"};

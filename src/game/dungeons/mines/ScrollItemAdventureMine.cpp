@@ -44,32 +44,50 @@ void ScrollItemAdventureMine::Set(int _id)
         StartSequence(ProcessUpdate());
 }
 
+void ScrollItemAdventureMine::OnEnable()
+{
+    Mine::LvChanged().Add({this, &ScrollItemAdventureMine::RefreshLv});
+}
+
+void ScrollItemAdventureMine::OnDisable()
+{
+    Mine::LvChanged().Remove({this, &ScrollItemAdventureMine::RefreshLv});
+}
+
 void ScrollItemAdventureMine::RefreshLocalize()
 {
     const int openLv = Mine::GetOpenLv(m_ID);
     m_UnlockCondition->ShowIfAny(User::GetLv() < openLv ? Localize::Get(TEXT_OPENS_AT_LEVEL, openLv) : "");
-    RefreshLv();
+    RefreshLv(m_ID);
+    RefreshGauge();
 }
 
 Sequence ScrollItemAdventureMine::ProcessUpdate()
 {
     for (;;) {
+        // A level gained here reaches the level text through the mine's event.
         Mine::CheckExp(m_ID);
         Mine::CheckValue(m_ID);
-        RefreshLv();
+        RefreshGauge();
         RefreshStock();
         co_await Wait::Seconds(CHECK_SEC);
     }
 }
 
-void ScrollItemAdventureMine::RefreshLv()
+void ScrollItemAdventureMine::RefreshLv(int _id)
+{
+    if (_id != m_ID)
+        return;
+    m_TextLv->Set(Mine::IsMaxLv(m_ID) ? Localize::Get(TEXT_MAX_LV) : Global::GetStrLv(Mine::GetLv(m_ID)));
+}
+
+void ScrollItemAdventureMine::RefreshGauge()
 {
     int64_t exp = 0;
     int64_t need = 0;
     Mine::GetExp(m_ID, exp, need);
     const bool isMax = Mine::IsMaxLv(m_ID);
     const int64_t percent = isMax ? 100 : need == 0 ? 0 : exp * 100 / need;
-    m_TextLv->Set(isMax ? Localize::Get(TEXT_MAX_LV) : Global::GetStrLv(Mine::GetLv(m_ID)));
     m_UIGauge->SetFill(percent / 100.0f);
     m_UIGauge->SetText(isMax ? Localize::Get(TEXT_MAX) : Format("{0}%", percent));
 }

@@ -22,8 +22,13 @@ public:
 
 private:
     void OnLoad(const Element& _element) override;
+    /// While shown the card follows its mine's level.
+    void OnEnable() override;
+    void OnDisable() override;
     void RefreshMember();
-    void RefreshLv();
+    /// Only for the card's own mine.
+    void RefreshLv(int _id);
+    void RefreshGauge();
     void RefreshStock();
     Sequence ProcessUpdate();
 

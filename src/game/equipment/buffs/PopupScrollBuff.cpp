@@ -14,6 +14,12 @@ void PopupScrollBuff::Show()
     GlobalTimer::Instance().AddListener({this, &PopupScrollBuff::Refresh});
 }
 
+void PopupScrollBuff::OnStart()
+{
+    Popup::OnStart();
+    m_UnlockCondition->Refresh();
+}
+
 void PopupScrollBuff::Refresh()
 {
     for (ScrollItemScrollBuff* row : m_rows)

@@ -88,13 +88,22 @@ Sequence PopupPaidSummon::ProcessHellFire(int _repeats)
     const std::vector<std::vector<int>> repeats = m_summon.ApplyHellfire(_repeats);
     SetHellfireBurning(true);
     for (int repeat = 0; repeat < _repeats; ++repeat) {
-        m_TextHellFireNum->Set(std::to_string(_repeats - repeat));
+        ShowHellFireNum(repeat, _repeats - repeat);
         co_await ProcessReveal(repeats[repeat], 0);
     }
-    m_TextHellFireNum->Set("0");
+    ShowHellFireNum(-1, 0);
     co_await Wait::Seconds(HELLFIRE_END_SEC);
     SetHellfireBurning(false);
-    co_await Wait::Seconds(BEAT_SEC);
+    if (m_Jackpot)
+        co_await Wait::Seconds(BEAT_SEC);
+}
+
+void PopupPaidSummon::ShowHellFireNum(int _pass, int _left)
+{
+    if (m_TextHellFireNum)
+        m_TextHellFireNum->Set(std::to_string(_left));
+    for (int i = 0; i < m_HellFirePasses.size(); ++i)
+        m_HellFirePasses[i]->SetActive(i == _pass);
 }
 
 Sequence PopupPaidSummon::ProcessGain()
@@ -157,7 +166,9 @@ Sequence PopupPaidSummon::ProcessBonusBoost()
         co_await last.Join();
     }
 
-    co_await Wait::Seconds(BEAT_SEC);
+    // Without the jackpot a hellfire goes straight on to the next summon.
+    if (bonus != eEquipGachaBoostType::hellfire || m_Jackpot)
+        co_await Wait::Seconds(BEAT_SEC);
     if (m_Jackpot)
         m_Jackpot->RefreshJackpotDia();
 }

@@ -1,5 +1,6 @@
 #include "game/summon/draw/PopupPaidSummon.h"
 
+#include "game/battle/hud/GameTouchMgr.h"
 #include "game/core/Localize.h"
 #include "game/core/SndMgr.h"
 #include "game/data/User.h"
@@ -82,6 +83,7 @@ void PopupPaidSummon::ClickBack()
 {
     if (m_isProcessBoosting)
         return;
+    GameTouchMgr::IsEnablePowerSave = true;
     if (IsClickHide)
         Popup::ClickBack();
     else

@@ -49,6 +49,8 @@ private:
     Sequence ProcessBonusBoost();
     Sequence ProcessBanner(int _textId, std::string _amount);
     void LightStars(int _count);
+    /// Only the object of that pass; the repeats left on the screen that counts them.
+    void ShowHellFireNum(int _pass, int _left);
 
     Child<CardTable> m_Cards{this, "Cards"};
     Child<CardTable> m_Souls{this, "Souls"};
@@ -59,7 +61,9 @@ private:
     Child<Text> m_TextBannerAmount{this, "BannerAmount"};
     Children<Node> m_Stars{this, "Flame"};
     Child<Node> m_Hellfire{this, "Hellfire"};
-    Child<Text> m_TextHellFireNum{this, "Repeats"};
+    /// The repeats left, on the screen with the jackpot; the number of each pass on the other.
+    Child<Text> m_TextHellFireNum{this, "Repeats", OPTIONAL};
+    Children<Node> m_HellFirePasses{this, "Pass"};
     Child<JackpotMeter> m_Jackpot{this, "Jackpot", OPTIONAL};
     Child<SummonLvGauge> m_SummonLvGauge{this, "Gauge"};
     Child<ShopGachaButton> m_Button11{this, "Summon11"};

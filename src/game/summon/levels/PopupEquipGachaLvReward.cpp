@@ -68,6 +68,11 @@ void PopupEquipGachaLvReward::Show(eSummonGroup _summonGroup)
 
 void PopupEquipGachaLvReward::InitScrollView(int _idx)
 {
+    // The tabs share one list, which each tab finds again where it had left it.
+    if (m_shownIdx >= 0)
+        m_scrollPos[m_shownIdx] = m_UIVScroll->GetContentPos();
+    m_shownIdx = _idx;
+
     const eSummonGroup group = Offset(eSummonGroup::scythe, _idx);
     m_UIVScroll->Set<ScrollItemEquipGachaLvReward>(
         Summon::GetMaxLv(group), [group](ScrollItemEquipGachaLvReward& _row) { _row.Set(group, _row.IDX + 1); });
@@ -75,7 +80,10 @@ void PopupEquipGachaLvReward::InitScrollView(int _idx)
     const std::vector<bool> taken = Summon::Get(group).is_rewards;
     const auto waiting = std::find(taken.begin(), taken.end(), false);
     m_UIVScroll->StopMovement();
-    m_UIVScroll->SetContentPos(waiting == taken.end() ? 0 : (waiting - taken.begin()) * m_UIVScroll->GetItemOffsetY());
+    if (waiting != taken.end())
+        m_UIVScroll->SetContentPos((waiting - taken.begin()) * m_UIVScroll->GetItemOffsetY());
+    else
+        m_UIVScroll->SetContentPos(m_scrollPos.contains(_idx) ? m_scrollPos[_idx] : 0);
 }
 
 } // namespace Kel

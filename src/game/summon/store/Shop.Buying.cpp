@@ -72,19 +72,34 @@ void CompletePurchase(int _id, std::string_view _price, std::string_view _orderI
     Shop::CrmOpened()();
 }
 
-std::optional<int> FindOfferToOpen(eShopOpenConditionType _type, int _value)
+/// The offers of each trigger, lowest trigger value first, as the catalogue lists them.
+Lazy<std::map<eShopOpenConditionType, std::vector<int>>> m_ConditionTypeIDs;
+
+const std::vector<int>& GetConditionTypeIDs(eShopOpenConditionType _type)
 {
+    // A catalogue cleared since is read first, which forgets the lists made of the one before.
+    Shop::GetBooks();
+    std::map<eShopOpenConditionType, std::vector<int>>& cache = m_ConditionTypeIDs.Get();
+    if (const auto found = cache.find(_type); found != cache.end())
+        return found->second;
+
     std::vector<int> ids = Shop::GetIDs(eShopSaleType::conditional);
+    std::erase_if(ids,
+                  [_type](int _id) { return Shop::GetBook(_id).condition.find(ToName(_type)) == std::string::npos; });
     std::stable_sort(ids.begin(), ids.end(),
                      [](int _a, int _b) { return Shop::GetBook(_a).condition_val < Shop::GetBook(_b).condition_val; });
+    return cache[_type] = std::move(ids);
+}
 
+std::optional<int> FindOfferToOpen(eShopOpenConditionType _type, int _value)
+{
+    // A copy: opening an offer raises listeners that may read the catalogue again.
+    const std::vector<int> ids = GetConditionTypeIDs(_type);
     const DateTime now = ServerClock::UtcTime();
     for (const int id : ids) {
         const Shop::Book& book = Shop::GetBook(id);
         const Shop::Data data = Shop::Get(id);
-        const bool isTriggered =
-            book.condition.find(ToName(_type)) != std::string::npos && book.condition_val <= _value;
-        if (!isTriggered || data.buy_cnt >= book.buy_limit_cnt)
+        if (book.condition_val > _value || data.buy_cnt >= book.buy_limit_cnt)
             continue;
 
         const DateTime start{data.start_display_ticks};
@@ -161,6 +176,11 @@ void Shop::CheckOpenCondition(eShopOpenConditionType _type, int _value, bool _po
     const int textId = _type == eShopOpenConditionType::lv_reached ? TEXT_LEVEL_OFFER : TEXT_STAGE_OFFER;
     if (_popup)
         Popup::Make<PopupShopCRM>().Show(GetName(*id), Localize::Get(textId, GetBook(*id).condition_val));
+}
+
+void Shop::ForgetConditionTypeIDs()
+{
+    m_ConditionTypeIDs.Get().clear();
 }
 
 void Shop::CheckOpenConditions()

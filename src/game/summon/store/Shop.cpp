@@ -36,6 +36,8 @@ std::vector<int> FindIDs(Value Shop::Book::*_column, Value _value)
 
 void Shop::Derive(Book& _book)
 {
+    // The catalogue is being read again, so the offers of each trigger are listed again.
+    ForgetConditionTypeIDs();
     _book.shopType = ParseOrNone<eShopType>(_book.main_type);
     _book.saleType = ParseOrNone<eShopSaleType>(_book.sale_type);
     _book.buyLimitType = ParseOrNone<eShopBuyLimitType>(_book.buy_limit_type);

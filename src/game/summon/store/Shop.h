@@ -139,6 +139,10 @@ public:
     static void CheckOpenConditions();
     /// Called when an offer has opened or something was bought for money.
     static Action& CrmOpened();
+
+private:
+    /// The offers of each trigger are listed on the first check of that trigger, and again after the catalogue.
+    static void ForgetConditionTypeIDs();
 };
 
 } // namespace Kel
