@@ -276,6 +276,7 @@ void NetworkMgr::OnQuit()
     Telemetry::WriteHeld();
     SaveToLocal();
     StopSendQueue();
+    SendWaitingLogsAsQuitting();
 }
 
 } // namespace Kel
