@@ -72,6 +72,15 @@ private:
         serve.add_option("--log-rows", m_server.logLimits.rows, "Logs kept of all players, the newest; 0 for any")
             ->check(CLI::NonNegativeNumber)
             ->capture_default_str();
+        serve.add_option("--player-log-rows", m_server.logLimits.accountRows, "Logs that one player may keep")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
+        serve
+            .add_option_function<int64_t>(
+                "--player-log-mb", [this](int64_t _megabytes) { m_server.logLimits.accountBytes = _megabytes << 20; },
+                "Megabytes of logs that one player may keep")
+            ->check(CLI::Range(int64_t{1}, int64_t{1} << 40))
+            ->default_str(std::to_string(m_server.logLimits.accountBytes >> 20));
     }
 
     void Serve() const

@@ -98,7 +98,7 @@ void WriteTime(Database& _db, std::string_view _name, Time _time)
                 std::to_string(_time));
 }
 
-Reply Answer(Database& _db, const Settings& _settings, const Request& _request, Time _now)
+Reply Answer(Database& _db, const Settings& _settings, const LogLimits& _logLimits, const Request& _request, Time _now)
 {
     const Route* route = FindRoute(_request.operation);
     if (!route)
@@ -113,7 +113,7 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
 
     // The caller is known before a body of any size is parsed.
     Json body;
-    Context context{_db, _settings, body, _now};
+    Context context{_db, _settings, body, _now, _logLimits};
     if (route->access == eAccess::session)
         Sessions::Authenticate(context, _request.accessToken);
     body = ParseBody(_request.body);
@@ -121,12 +121,13 @@ Reply Answer(Database& _db, const Settings& _settings, const Request& _request, 
     return {context.status, reply.dump()};
 }
 
-Reply AnswerOrUndo(Database& _db, const Settings& _settings, const Request& _request, Time _now)
+Reply AnswerOrUndo(Database& _db, const Settings& _settings, const LogLimits& _logLimits, const Request& _request,
+                   Time _now)
 {
     Reply reply;
     _db.Execute("SAVEPOINT request");
     try {
-        reply = Answer(_db, _settings, _request, _now);
+        reply = Answer(_db, _settings, _logLimits, _request, _now);
     } catch (const Refusal& refusal) {
         _db.Execute("ROLLBACK TO SAVEPOINT request");
         reply = refusal.ToReply();
@@ -157,7 +158,7 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
             const Settings settings = Settings::Read(m_database);
             CheckClock(_now);
             for (const Request& request : _requests)
-                replies.push_back(AnswerOrUndo(m_database, settings, request, _now));
+                replies.push_back(AnswerOrUndo(m_database, settings, m_logLimits, request, _now));
         });
         return replies;
     } catch (const std::exception& error) {

@@ -6,11 +6,16 @@
 
 namespace Kel::Server {
 
-/// How much of the game's logs the hourly housekeeping keeps.
+/// How much of the game's logs the hourly housekeeping keeps, and how much one account may keep.
 struct LogLimits {
     Time age = 30 * DAY;
     /// The newest this many of all accounts' logs; 0 keeps every one that is young enough.
     int64_t rows = 0;
+    /// Far above what the game writes in the days that logs are kept, even played day and night (some 700 rows and
+    /// 200 kB an hour, and an hourly backup of some 40 kB), and far below what a script could send. A log beyond
+    /// either is refused.
+    int64_t accountRows = 5'000'000;
+    int64_t accountBytes = int64_t{1} << 30;
 };
 
 /// Whose clock the times of the requests come from.

@@ -201,4 +201,72 @@ TEST_P(Tables, LogsAreKeptWithinTheirAgeAndTheirCount)
     }
 }
 
+TEST_P(Tables, AnAccountKeepsLogsUpToItsBoundsAndTheRestOfItsDataAndOthersLogsGoOn)
+{
+    // The cells of these logs are {"n":"..."}: eight bytes and the text.
+    struct Case {
+        LogLimits limits;
+        std::vector<size_t> sizes;
+        std::string kept;
+        /// When the housekeeping has deleted them.
+        Time later = 31 * DAY;
+    };
+    const std::vector<Case> cases{
+        {{.accountRows = 3}, {10, 10, 10, 10, 10}, "+++--"},
+        {{.accountBytes = 100}, {40, 50, 20, 10, 101}, "++-+-"},
+        {{.accountBytes = 100}, {101, 100, 9}, "-+-"},
+        {{.rows = 1, .accountRows = 2}, {10, 10, 10}, "++-", HOUR},
+    };
+    for (const Case& test : cases) {
+        Service bounded{m_database.Url(), eDurability::crash, test.limits};
+        const auto log = [&](const Player& _player, size_t _bytes, const char* _type = "BackupData") {
+            const Json body{{"type", _type}, {"columns", {{"n", std::string(_bytes - 8, 'x')}}}};
+            return Ask(_player, Op::INSERT_LOG, body, &bounded);
+        };
+        Player guest;
+        Player other;
+        SignIn(guest, true);
+        SignIn(other, true);
+
+        std::string kept;
+        for (const size_t bytes : test.sizes) {
+            const Answer answer = log(guest, bytes);
+            kept += answer.status == 200 ? '+' : '-';
+            EXPECT_THAT(answer.Summary(), testing::AnyOf("200", testing::StartsWith("413 game logs full"))) << bytes;
+        }
+        EXPECT_EQ(kept, test.kept) << test.limits.accountRows << " rows, " << test.limits.accountBytes << " bytes";
+        EXPECT_EQ(log(other, 10, "Summon").status, 200) << "another account";
+        const Json row{{"table", "Item"}, {"columns", {{"data", "kept"}}}};
+        EXPECT_EQ(Ask(guest, Op::INSERT_ROW, row, &bounded).status, 200) << "a save";
+
+        // What the housekeeping deletes makes room again.
+        m_now += test.later;
+        SignIn(guest);
+        EXPECT_EQ(log(guest, 10).status, 200);
+    }
+}
+
+TEST_P(Tables, TheLogsOfADatabaseFromBeforeTheBoundsCountTowardsThem)
+{
+    const Player guest = Join("Nightjar");
+    for (int count = 0; count < 3; ++count)
+        Get(guest, Op::INSERT_LOG, {{"type", "Summon"}, {"columns", {{"n", "켈"}}}});
+
+    // Three logs of eleven bytes each, since the letter takes three.
+    for (const auto& [limits, status] : {std::pair{LogLimits{.accountRows = 4}, 200},
+                                         {{.accountRows = 3}, 413},
+                                         {{.accountBytes = 44}, 200},
+                                         {{.accountBytes = 43}, 413}}) {
+        Database& db = m_service.GetDatabase();
+        db.Execute("DROP TABLE log_totals");
+        db.Execute("UPDATE schema_version SET version = 1");
+        Service upgraded{m_database.Url(), eDurability::crash, limits};
+        const Request request{std::string(Op::INSERT_LOG), R"({"type":"Summon","columns":{"n":"켈"}})",
+                              guest.accessToken};
+        EXPECT_EQ(upgraded.Handle(request, m_now).status, status)
+            << limits.accountRows << " rows, " << limits.accountBytes << " bytes";
+        db.Execute("DELETE FROM game_logs WHERE id > 3");
+    }
+}
+
 } // namespace Kel::Server

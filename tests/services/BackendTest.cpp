@@ -4,7 +4,9 @@
 #include "services/backend/ChatClient.h"
 #include "services/platform/RecordSink.h"
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -201,6 +203,72 @@ TEST_F(BackendTest, TheServerRefusesWhatIsTooLargeOrTooFrequent)
     device.backend.PollEvents();
     EXPECT_THAT(events, ElementsAre(eBackendEvent::too_many_requests));
     EXPECT_TRUE(Device(Transport::MakeHttp(server.Url(), true)).SignIn().IsSuccess()) << "others go on";
+}
+
+/// What a raw connection hears while it sends the text and then as much of a body as it can, up to its close or a
+/// wait of five seconds.
+std::string Exchange(const std::string& _url, const std::string& _text, size_t _bodyBytes)
+{
+    const int port = std::stoi(_url.substr(_url.rfind(':') + 1));
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    const timeval wait{.tv_sec = 5};
+    setsockopt(line, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+    const std::jthread sender([&] {
+        const std::string body = _text + std::string(_bodyBytes, 'x');
+        for (size_t sent = 0; sent < body.size();) {
+            const ssize_t size = send(line, body.data() + sent, body.size() - sent, MSG_NOSIGNAL);
+            if (size <= 0)
+                return;
+            sent += static_cast<size_t>(size);
+        }
+    });
+
+    std::string heard;
+    char buffer[4096];
+    ssize_t size = 0;
+    while ((size = recv(line, buffer, sizeof(buffer), 0)) > 0)
+        heard.append(buffer, static_cast<size_t>(size));
+    shutdown(line, SHUT_RDWR);
+    if (size < 0 && errno == EAGAIN)
+        heard += "<still open>";
+    return heard;
+}
+
+TEST_F(BackendTest, ABodyBeyondTheLimitIsAnsweredAtOnceAndItsConnectionClosed)
+{
+    const Server::HttpServer server({.database = m_database.Url(), .listen = "127.0.0.1:0"});
+    const auto post = [](std::string_view _operation, const std::string& _headers) {
+        return "POST /v1/" + std::string(_operation) + " HTTP/1.1\r\nHost: kel\r\n" + _headers + "\r\n";
+    };
+    const std::string bearer = "Authorization: Bearer anything\r\n";
+    const std::string chunked = post(Op::INSERT_LOG, bearer + "Transfer-Encoding: chunked\r\n");
+    struct Case {
+        std::string text;
+        size_t bodyBytes;
+    };
+    // A chunked body declares no length, and so none within the limit.
+    for (const auto& [text, bodyBytes] : std::vector<Case>{
+             {post(Op::INSERT_LOG, bearer + "Content-Length: 100000000000\r\n"), 0},
+             {post(Op::INSERT_LOG, bearer + "Content-Length: 99999999999999999999999\r\n"), 0},
+             {post(Op::INSERT_LOG, bearer + "Content-Length: 8388609\r\n"), 0},
+             {post(Op::GUEST_SIGN_IN, "Content-Length: 5000\r\n"), 0},
+             {post(Op::GUEST_SIGN_IN, "Content-Length: 5000\r\n"), 5000},
+             {chunked + "FFFFFFFFFFFFFFFF\r\n", 16 << 20},
+             {chunked + "FFFFFFFFFFFFFFFFFFFF\r\n", 0},
+             {chunked + "2\r\n{}\r\n0\r\n\r\n", 0},
+         }) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string heard = Exchange(server.Url(), text, bodyBytes);
+        const std::string request = text.substr(0, text.find("\r\n\r\n") + 24);
+        EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 413")) << request;
+        EXPECT_THAT(heard, testing::Not(testing::EndsWith("<still open>"))) << request;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << request;
+    }
+    EXPECT_TRUE(Device(Transport::MakeHttp(server.Url(), true)).SignIn().IsSuccess()) << "the server goes on";
 }
 
 TEST_F(BackendTest, HttpsNeedsATrustedCertificate)

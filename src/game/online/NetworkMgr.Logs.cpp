@@ -5,12 +5,15 @@
 #include "game/data/Item.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/missions/Mission.h"
+#include "game/online/Services.h"
 
 namespace Kel {
 
 namespace {
 
 constexpr const char* CONNECT_LOG = "접속 로그";
+/// A server that has not answered by then is not waited for: a quit is not held up, and what has not gone is lost.
+constexpr auto QUIT_LOGS_WAIT = std::chrono::milliseconds(1000);
 constexpr std::array MISSION_KINDS{"마계보급", "일일임무", "반복임무", "업적임무", "7Days", "레벨패스", "임무패스"};
 
 struct Reward {
@@ -176,6 +179,15 @@ void NetworkMgr::SendWaitingLogs(Action _then)
     Call row = std::move(m_TempLogs.front());
     m_TempLogs.pop_front();
     Send(std::move(row), [this, _then](const BackendResult&) { SendWaitingLogs(_then); });
+}
+
+void NetworkMgr::SendWaitingLogsAsQuitting()
+{
+    if (m_TempLogs.empty() || !CanSendInBackground())
+        return;
+    const auto isSent = std::make_shared<bool>(false);
+    SendWaitingLogs({this, [isSent] { *isSent = true; }});
+    Services::GetBackend().PollUntil([isSent] { return *isSent; }, QUIT_LOGS_WAIT);
 }
 
 void NetworkMgr::UploadLogQueue()

@@ -282,6 +282,7 @@ void NetworkMgr::OnQuit()
     Telemetry::WriteHeld();
     SaveToLocal();
     StopSendQueue();
+    SendWaitingLogsAsQuitting();
 }
 
 } // namespace Kel

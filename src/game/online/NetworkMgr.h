@@ -382,6 +382,8 @@ private:
     void UploadLogQueue();
     /// Sends the rows still waiting at once, one after another, before a session ends.
     void SendWaitingLogs(Action _then);
+    /// The same as the game quits, waiting a moment at most for the service.
+    void SendWaitingLogsAsQuitting();
 
     /// A manager has stood in this run: without one, a row is lost rather than never meant for a backend.
     static inline bool m_hasStarted = false;

@@ -14,6 +14,7 @@ struct Context {
     const Settings& settings;
     const Json& body;
     Time now;
+    const LogLimits& logLimits;
     /// The caller, whose row is locked: the requests of one account never overlap. 0 where no session is needed.
     int64_t account = 0;
     std::string installation;

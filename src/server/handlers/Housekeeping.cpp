@@ -11,10 +11,24 @@ constexpr Time RECEIPT_RETENTION = 7 * DAY;
 /// The account and its identities remain, so that a sign-in is told that the account is gone.
 void Erase(Database& _db, int64_t _account)
 {
-    for (const std::string table : {"game_rows", "writers", "game_logs", "scores", "nicknames", "mails",
+    for (const std::string table : {"game_rows", "writers", "game_logs", "log_totals", "scores", "nicknames", "mails",
                                     "received_mails", "receipts", "chat_members", "chat_messages"})
         _db.Execute("DELETE FROM " + table + " WHERE account = ?", _account);
     _db.Execute("UPDATE accounts SET is_erased = 1, push_token = '', country = '' WHERE id = ?", _account);
+}
+
+/// Deletes the logs that the condition picks, and takes them off their accounts' totals.
+void DeleteLogs(Database& _db, const std::string& _condition, int64_t _argument)
+{
+    // Two servers that did so at once would both take off what only one of them deletes.
+    if (_db.IsPostgres())
+        _db.Select<std::string>("SELECT pg_advisory_xact_lock(2)");
+    _db.Execute("UPDATE log_totals SET row_count = log_totals.row_count - gone.row_count, byte_count = "
+                "log_totals.byte_count - gone.byte_count FROM (SELECT account, count(*) AS row_count, sum(" +
+                    _db.ByteLength("cells") + ") AS byte_count FROM game_logs WHERE " + _condition +
+                    " GROUP BY account) AS gone WHERE log_totals.account = gone.account",
+                _argument);
+    _db.Execute("DELETE FROM game_logs WHERE " + _condition, _argument);
 }
 
 } // namespace
@@ -32,11 +46,13 @@ void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits)
     // A session's refresh token stays until the next sign-in ends it, so that a client back after a year is told that
     // its session ran out rather than that another device took it.
     _db.Execute("DELETE FROM tokens WHERE expires_at <= ? AND kind <> 'refresh'", _now);
-    _db.Execute("DELETE FROM game_logs WHERE logged_at < ?", _now - _logLimits.age);
-    // Ids rise with every insert, so the newest are those with the highest; fewer rows than that leave a null.
+    DeleteLogs(_db, "logged_at < ?", _now - _logLimits.age);
+    // Ids rise with every insert, so the newest are those with the highest. The first of those that go is found once,
+    // since others may log meanwhile.
     if (_logLimits.rows > 0)
-        _db.Execute("DELETE FROM game_logs WHERE id <= (SELECT id FROM game_logs ORDER BY id DESC LIMIT 1 OFFSET ?)",
-                    _logLimits.rows);
+        if (const auto first =
+                _db.SelectValue<int64_t>("SELECT id FROM game_logs ORDER BY id DESC LIMIT 1 OFFSET ?", _logLimits.rows))
+            DeleteLogs(_db, "id <= ?", *first);
     _db.Execute("DELETE FROM receipts WHERE issued_at < ?", _now - RECEIPT_RETENTION);
     _db.Execute("DELETE FROM received_mails WHERE mail IN (SELECT id FROM mails WHERE expires_at < ?)", _now - DAY);
     _db.Execute("DELETE FROM mails WHERE expires_at < ?", _now - DAY);

@@ -1,5 +1,7 @@
 #include "server/handlers/Handlers.h"
 
+#include <fmt/format.h>
+
 namespace Kel::Server::Tables {
 
 namespace {
@@ -33,6 +35,23 @@ std::string GetRowCells(const Json& _object, const std::string& _table)
 Json ToTypedCell(const Json& _value)
 {
     return _value.is_string() ? Json{{"S", _value}} : Json{{"N", _value.dump()}};
+}
+
+/// Adds the log to the account's totals, or refuses it beyond them. Every kind counts, the backups most of all.
+void CountLog(Context& _context, int64_t _bytes)
+{
+    const LogLimits& limits = _context.logLimits;
+    const bool isCounted =
+        _bytes <= limits.accountBytes && limits.accountRows > 0 &&
+        _context.db.SelectValue<int64_t>(
+            "INSERT INTO log_totals VALUES (?, 1, ?) ON CONFLICT (account) DO UPDATE SET row_count = "
+            "log_totals.row_count + 1, byte_count = log_totals.byte_count + excluded.byte_count WHERE "
+            "log_totals.row_count < ? AND log_totals.byte_count + excluded.byte_count <= ? RETURNING row_count",
+            _context.account, _bytes, limits.accountRows, limits.accountBytes);
+    if (!isCounted)
+        throw Refusal(413, "ServerErrorException",
+                      fmt::format("game logs full: an account keeps {} of them and {} bytes at most",
+                                  limits.accountRows, limits.accountBytes));
 }
 
 /// Returns the row's new time, which is later than its last even if the clock is not.
@@ -113,8 +132,10 @@ Json InsertLog(Context& _context)
 {
     const std::string type = GetText(_context.body, "type");
     const size_t maxBytes = type == Protocol::BACKUP_LOG_TYPE ? Protocol::MAX_BODY_BYTES : MAX_SMALL_ROW_BYTES;
+    const std::string cells = GetCells(_context.body, maxBytes);
+    CountLog(_context, static_cast<int64_t>(cells.size()));
     _context.db.Execute("INSERT INTO game_logs (account, type, logged_at, cells) VALUES (?, ?, ?, ?)", _context.account,
-                        type, _context.now, GetCells(_context.body, maxBytes));
+                        type, _context.now, cells);
     return Json::object();
 }
 

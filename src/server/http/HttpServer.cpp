@@ -4,6 +4,7 @@
 #include "server/http/RateLimiter.h"
 #include "server/support/Refusal.h"
 
+#include <charconv>
 #include <fmt/format.h>
 #include <fstream>
 #include <microhttpd.h>
@@ -62,11 +63,25 @@ std::string GetPeer(MHD_Connection* _connection)
     return host;
 }
 
-MHD_Result Respond(MHD_Connection* _connection, Protocol::Reply& _reply)
+/// Whether the body may be longer than the limit. A chunked one declares no length, and would only be found too long
+/// once more than the limit had come, when the library no longer lets a reply be given.
+bool MayExceed(MHD_Connection* _connection, size_t _maxBytes)
+{
+    if (GetHeader(_connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).find("chunked") != std::string::npos)
+        return true;
+    const std::string declared = GetHeader(_connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    size_t length = 0;
+    const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+    return error == std::errc::result_out_of_range || length > _maxBytes;
+}
+
+MHD_Result Respond(MHD_Connection* _connection, Protocol::Reply& _reply, bool _isClosing)
 {
     MHD_Response* response =
         MHD_create_response_from_buffer(_reply.body.size(), _reply.body.data(), MHD_RESPMEM_MUST_COPY);
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+    if (_isClosing)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result result = MHD_queue_response(_connection, _reply.status, response);
     MHD_destroy_response(response);
     return result;
@@ -122,6 +137,8 @@ private:
         Protocol::Request request;
         size_t maxBytes = 0;
         std::optional<Protocol::Reply> reply;
+        /// The reply goes before the body is read, and the connection with it.
+        bool isClosing = false;
     };
 
     static MHD_Result OnRequest(void* _listener, MHD_Connection* _connection, const char* _path, const char* _method,
@@ -129,8 +146,9 @@ private:
     {
         auto& listener = *static_cast<Listener*>(_listener);
         if (!*_exchange) {
-            *_exchange = listener.Begin(_connection, _path, _method).release();
-            return MHD_YES;
+            Exchange* exchange = listener.Begin(_connection, _path, _method).release();
+            *_exchange = exchange;
+            return exchange->isClosing ? Respond(_connection, *exchange->reply, true) : MHD_YES;
         }
 
         auto& exchange = *static_cast<Exchange*>(*_exchange);
@@ -138,7 +156,7 @@ private:
             Receive(exchange, {_data, std::exchange(*_size, 0)});
             return MHD_YES;
         }
-        return exchange.reply ? Respond(_connection, *exchange.reply) : listener.Submit(_connection, exchange);
+        return exchange.reply ? Respond(_connection, *exchange.reply, false) : listener.Submit(_connection, exchange);
     }
 
     static void OnCompleted(void*, MHD_Connection*, void** _exchange, MHD_RequestTerminationCode)
@@ -164,6 +182,11 @@ private:
             exchange->reply = Refusal(405, "MethodNotAllowedParameterException", "MethodNotAllowed").ToReply();
         else if (!m_limiter.Admit(hasSession ? "session " + request.accessToken : GetPeer(_connection), SystemTime()))
             exchange->reply = Refusal(429, Protocol::TOO_MANY_REQUESTS_CODE, "too many requests").ToReply();
+        // Reading a body only to drop it would hold the connection for as long as its sender likes.
+        if (MayExceed(_connection, exchange->maxBytes)) {
+            exchange->reply = exchange->reply.value_or(Refusal::TooLarge().ToReply());
+            exchange->isClosing = true;
+        }
         return exchange;
     }
 

@@ -62,6 +62,11 @@ public:
 
     /// Ends a SELECT so that it holds its row of that table until the commit. SQLite has one writer at a time anyway.
     std::string Lock(const std::string& _table) const { return IsPostgres() ? " FOR UPDATE OF " + _table : ""; }
+    /// The bytes of a text column, which SQLite's length() counts in letters.
+    std::string ByteLength(const std::string& _column) const
+    {
+        return IsPostgres() ? "octet_length(" + _column + ")" : "length(CAST(" + _column + " AS BLOB))";
+    }
 
     /// Commits what the work did, or nothing if it throws.
     template <class Work>

@@ -6,7 +6,11 @@ namespace Kel::Server {
 
 namespace {
 
-constexpr int64_t SCHEMA_VERSION = 1;
+constexpr int64_t SCHEMA_VERSION = 2;
+
+/// What each account keeps of the game's logs, which an insert would otherwise have to sum up.
+constexpr const char* LOG_TOTALS =
+    "CREATE TABLE log_totals (account BIGINT PRIMARY KEY, row_count BIGINT NOT NULL, byte_count BIGINT NOT NULL)";
 
 // {key} is a primary key that the database numbers, never using a number again.
 constexpr const char* STATEMENTS[] = {
@@ -33,6 +37,7 @@ constexpr const char* STATEMENTS[] = {
            cells TEXT NOT NULL))",
     "CREATE INDEX game_logs_by_account ON game_logs (account, id)",
     "CREATE INDEX game_logs_by_age ON game_logs (logged_at)",
+    LOG_TOTALS,
 
     "CREATE TABLE charts (file_id {key}, name TEXT NOT NULL, body TEXT NOT NULL)",
     R"(CREATE TABLE notices (id {key}, kind TEXT NOT NULL, is_public BIGINT NOT NULL, starts_at BIGINT NOT NULL,
@@ -79,6 +84,12 @@ void CreateSchema(Database& _database)
         const auto version = _database.SelectValue<int64_t>("SELECT version FROM schema_version");
         if (version > SCHEMA_VERSION)
             throw std::runtime_error("the database belongs to a later version of the service");
+        if (version == 1) {
+            _database.Execute(LOG_TOTALS);
+            _database.Execute("INSERT INTO log_totals SELECT account, count(*), sum(" + _database.ByteLength("cells") +
+                              ") FROM game_logs GROUP BY account");
+            _database.Execute("UPDATE schema_version SET version = ?", SCHEMA_VERSION);
+        }
         if (version)
             return;
 

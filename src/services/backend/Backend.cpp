@@ -80,6 +80,18 @@ void Backend::Poll()
     }
 }
 
+void Backend::PollUntil(const std::function<bool()>& _isDone, std::chrono::milliseconds _atMost)
+{
+    const auto end = std::chrono::steady_clock::now() + _atMost;
+    for (Poll(); !_isDone() && (m_underWay > 0 || !m_arrived.empty()); Poll()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0))
+            return;
+        if (m_arrived.empty())
+            m_transport->Wait(left);
+    }
+}
+
 void Backend::PollEvents()
 {
     for (const eBackendEvent event : std::exchange(m_events, {}))

@@ -35,6 +35,8 @@ public:
     void Send(Call _call, OnResult _onResult);
     SendQueue& Queue() { return m_queue; }
     void Poll();
+    /// Polls until the test passes, or nothing more can come, or that long has passed.
+    void PollUntil(const std::function<bool()>& _isDone, std::chrono::milliseconds _atMost);
 
     void SetEventHandler(std::function<void(eBackendEvent)> _handler) { m_onEvent = std::move(_handler); }
     void PollEvents();

@@ -59,6 +59,12 @@ public:
             m_waiting.extract(number).mapped()(std::move(reply));
     }
 
+    void Wait(std::chrono::milliseconds _atMost) override
+    {
+        std::unique_lock lock(m_mutex);
+        m_isAnswered.wait_for(lock, _atMost, [&] { return !m_answered.empty(); });
+    }
+
 private:
     std::string m_path;
     uint64_t m_lastNumber = 0;

@@ -80,6 +80,12 @@ public:
             Finish(message->easy_handle, message->data.result);
     }
 
+    void Wait(std::chrono::milliseconds _atMost) override
+    {
+        if (!m_transfers.empty())
+            curl_multi_poll(m_multi.get(), nullptr, 0, static_cast<int>(_atMost.count()), nullptr);
+    }
+
 private:
     struct Transfer {
         Protocol::Request request;

@@ -2,9 +2,11 @@
 
 #include "server/protocol/Protocol.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace Kel {
 
@@ -19,6 +21,11 @@ public:
     /// The reply comes once, inside this call or a later Poll.
     virtual void Send(Protocol::Request _request, OnReply _onReply) = 0;
     virtual void Poll() {}
+    /// Returns when a reply may have come, or after that long at most.
+    virtual void Wait(std::chrono::milliseconds _atMost)
+    {
+        std::this_thread::sleep_for(std::min(_atMost, std::chrono::milliseconds(1)));
+    }
 
     /// The service in this process, on a thread of its own, so that the disk never holds up a frame.
     static std::unique_ptr<Transport> MakeEmbedded(std::string _databasePath);

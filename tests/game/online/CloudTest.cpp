@@ -1,6 +1,7 @@
 #include "game/online/cloud/Cloud.h"
 
 #include "engine/device/DeviceStore.h"
+#include "game/battle/Game.h"
 #include "game/battle/skills/SkillMgr.h"
 #include "game/character/growth/PlayerAbility.h"
 #include "game/character/skills/Skill.h"
@@ -453,6 +454,30 @@ TEST_F(CloudTest, NoStatTotalOutlivesTheBattleOrTheAccountThatItWasSummedFor)
     signIn(first);
     ExpectFreshTotals("in the first account again");
     EXPECT_EQ(GameData::GetStatValue(PASSIVE_STAT), withPassive);
+}
+
+TEST_F(CloudTest, GameLogsAndBackupsThatTheServerRefusesCostThePlayNothingElse)
+{
+    Enter();
+    m_server.Fail(Op::INSERT_LOG, 413, "ServerErrorException", "game logs full", 1000);
+    const auto sent = [&](std::string_view _text) {
+        return std::ranges::count_if(m_server.Received, [&](const Protocol::Request& _request) {
+            return _request.operation == Op::INSERT_LOG && _request.body.find(_text) != std::string::npos;
+        });
+    };
+    const int uploads = m_server.Count(Op::UPDATE_ROWS);
+    Network().UpdateBackupData(0.5f);
+    for (const int amount : {2, 3, 4})
+        NetworkMgr::InsertLogGoods("거절", eItemType::gold, 1, amount);
+    SetProgress(7, true);
+    Do("run 5");
+
+    EXPECT_EQ(TopPopupText(), "");
+    EXPECT_FALSE(Network().IsFuncLock());
+    EXPECT_FALSE(Game::IsPause);
+    EXPECT_EQ(sent("거절"), 3) << "each row once";
+    EXPECT_GE(sent(Protocol::BACKUP_LOG_TYPE), 1);
+    EXPECT_GT(m_server.Count(Op::UPDATE_ROWS), uploads) << "the save";
 }
 
 TEST_F(CloudTest, TheExitDialogQuitsOnlyAfterItsUpload)

@@ -495,6 +495,27 @@ TEST_F(ConnectionTest, WhatAHoldSpentIsLoggedWhenTheSessionEndsDuringIt)
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("재화 로그"));
 }
 
+TEST_F(ConnectionTest, TheGameLogRowsStillWaitingGoUpAsTheGameQuitsAndAServerThatDoesNotAnswerIsNotWaitedFor)
+{
+    Enter();
+    const std::string player = User::Instance().nickname;
+    for (const int amount : {2, 3, 4})
+        NetworkMgr::InsertLogGoods("시험", eItemType::gold, 1, amount);
+    testing::internal::CaptureStderr();
+    Launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("dropped")));
+    EXPECT_THAT(Admin().ReadLogs(player, "재화 로그", 100),
+                testing::IsSupersetOf(
+                    {HasSubstr(R"("보유수량":"2")"), HasSubstr(R"("보유수량":"3")"), HasSubstr(R"("보유수량":"4")")}));
+
+    Do("enter");
+    NetworkMgr::InsertLogGoods("시험", eItemType::gold, 1, 5);
+    m_server.IsHolding = true;
+    const auto start = std::chrono::steady_clock::now();
+    Launch();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 } // namespace
 
 } // namespace Kel
