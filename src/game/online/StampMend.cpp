@@ -1,6 +1,10 @@
 #include "game/online/StampMend.h"
 
+#include "engine/core/FirstUse.h"
+#include "engine/device/DeviceStore.h"
+#include "engine/records/Format.h"
 #include "game/core/DateTime.h"
+#include "game/core/Settings.h"
 #include "game/data/User.h"
 #include "game/dungeons/mines/Mine.h"
 #include "game/missions/day7/Day7Mission.h"
@@ -11,6 +15,9 @@
 #include "game/summon/store/Shop.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 namespace Kel {
 
@@ -18,6 +25,64 @@ namespace {
 
 /// A reading may come a moment behind the clock that ran on from the one before; a clock is set back by more.
 constexpr int64_t LEAST_SET_BACK = DateTime::TICKS_PER_SECOND;
+/// The boot, and the moment of it at the last reading: "id bootMicroseconds ticks".
+constexpr std::string_view BOOT_KEY = "ClockBoot";
+constexpr int64_t TICKS_PER_MICROSECOND = DateTime::TICKS_PER_SECOND / 1'000'000;
+
+/// What was found before the records were settled, for them.
+Lazy<std::vector<StampMend>> pending;
+
+/// The wall clock and the boot clock part by the second that a resume from suspension may round to, and a wall clock
+/// that the network keeps right drifts from the boot clock by some parts in a hundred thousand: a thousandth of the
+/// time run is far above that, and far below any setting that gains something.
+bool IsMoved(int64_t _movedTicks, int64_t _ranMicroseconds)
+{
+    return std::abs(_movedTicks) > 2 * DateTime::TICKS_PER_SECOND + std::abs(_ranMicroseconds) / 1000 * 10;
+}
+
+ServerClock::Moment ReadAnchor()
+{
+    ServerClock::Moment anchor;
+    int64_t ticks = 0;
+    std::istringstream(DeviceStore::GetString(BOOT_KEY)) >> anchor.bootId >> anchor.bootMicroseconds >>
+        ticks;
+    anchor.time = {ticks};
+    return anchor;
+}
+
+void WriteAnchor(const ServerClock::Moment& _reading)
+{
+    if (_reading.bootId.empty())
+        return;
+    DeviceStore::SetString(BOOT_KEY,
+                           Format("{0} {1} {2}", _reading.bootId, _reading.bootMicroseconds, _reading.time.Ticks));
+}
+
+/// The move that the last reading shows, if any. The reading becomes the boot's moment, so that what the two clocks
+/// drift apart never adds up.
+std::optional<StampMend> FindMove()
+{
+    const ServerClock::Moment reading = ServerClock::LastReading();
+    const ServerClock::Moment anchor = ReadAnchor();
+    WriteAnchor(reading);
+    if (!reading.bootId.empty() && reading.bootId == anchor.bootId) {
+        const int64_t ran = reading.bootMicroseconds - anchor.bootMicroseconds;
+        const int64_t moved = reading.time.Ticks - (anchor.time.Ticks + ran * TICKS_PER_MICROSECOND);
+        if (!IsMoved(moved, ran))
+            return std::nullopt;
+        DeviceStore::Flush();
+        return StampMend::Moved(ServerClock::UtcTime().Ticks, moved);
+    }
+
+    // Another boot: the profile's last moment in the game is stamped every second, so it is the latest time that the
+    // game knew.
+    DeviceStore::Flush();
+    const int64_t now = ServerClock::UtcTime().Ticks;
+    const int64_t latest = std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
+    if (latest - now < LEAST_SET_BACK)
+        return std::nullopt;
+    return StampMend{now, latest - now};
+}
 
 template <class... Systems>
 void MendAndSave(const StampMend& _mend)
@@ -27,26 +92,46 @@ void MendAndSave(const StampMend& _mend)
 
 } // namespace
 
-void StampMend::MendSetBack()
+StampMend StampMend::Moved(int64_t _now, int64_t _moved)
 {
-    MendSetBack(NetworkMgr::IsGameScene());
+    StampMend mend{_now, -_moved};
+    mend.m_isMove = true;
+    return mend;
 }
 
-void StampMend::MendSetBack(bool _areRecordsSettled)
+bool StampMend::IsClockTheDevice()
 {
-    // The profile's last moment in the game is stamped every second, so it is the latest time that the game knew.
-    const int64_t now = ServerClock::UtcTime().Ticks;
-    const int64_t latest = std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
-    if (latest - now < LEAST_SET_BACK)
+    return Settings::Get().serverUrl.empty();
+}
+
+void StampMend::MendMovedClock()
+{
+    MendMovedClock(NetworkMgr::IsGameScene());
+}
+
+void StampMend::MendMovedClock(bool _areRecordsSettled)
+{
+    if (!IsClockTheDevice())
         return;
-    const StampMend mend{now, latest - now};
-    NetworkMgr::MendWithdrawTicks(mend);
-    if (_areRecordsSettled)
+    if (const std::optional<StampMend> mend = FindMove()) {
+        NetworkMgr::MendWithdrawTicks(*mend);
+        pending.Get().push_back(*mend);
+    }
+    if (!_areRecordsSettled)
+        return;
+    for (const StampMend& mend : std::exchange(pending.Get(), {}))
         MendAndSave<User, Summon, Shop, Mine, Day7Mission, QuestPass>(mend);
 }
 
 bool StampMend::Mend(int64_t& _ticks) const
 {
+    if (m_isMove) {
+        // 0 is a stamp never made.
+        if (_ticks <= 0 || m_back == 0)
+            return false;
+        _ticks -= m_back;
+        return true;
+    }
     if (_ticks <= m_now)
         return false;
     _ticks = std::min(_ticks - m_back, m_now);
