@@ -5,6 +5,7 @@
 #include "engine/records/Format.h"
 #include "game/core/DateTime.h"
 #include "game/core/Settings.h"
+#include "game/data/Saved.h"
 #include "game/data/User.h"
 #include "game/dungeons/mines/Mine.h"
 #include "game/missions/day7/Day7Mission.h"
@@ -29,8 +30,13 @@ constexpr int64_t LEAST_SET_BACK = DateTime::TICKS_PER_SECOND;
 constexpr std::string_view BOOT_KEY = "ClockBoot";
 constexpr int64_t TICKS_PER_MICROSECOND = DateTime::TICKS_PER_SECOND / 1'000'000;
 
-/// What was found before the records were settled, for them.
-Lazy<std::vector<StampMend>> pending;
+/// The moves within a boot that were found before the records were settled, for them; and whether a reboot was, whose
+/// set-back is found again from the settled records.
+struct Pending {
+    std::vector<int64_t> moves;
+    bool isRebooted = false;
+};
+Lazy<Pending> pending;
 
 /// The wall clock and the boot clock part by the second that a resume from suspension may round to, and a wall clock
 /// that the network keeps right drifts from the boot clock by some parts in a hundred thousand: a thousandth of the
@@ -58,25 +64,30 @@ void WriteAnchor(const ServerClock::Moment& _reading)
                            Format("{0} {1} {2}", _reading.bootId, _reading.bootMicroseconds, _reading.time.Ticks));
 }
 
-/// The move that the last reading shows, if any. The reading becomes the boot's moment, so that what the two clocks
-/// drift apart never adds up.
-std::optional<StampMend> FindMove()
+/// How far the clock moved since the last reading within this boot, if the last reading shows it; nullopt when the
+/// reading is the first of its boot. The reading becomes the boot's moment, so that what the two clocks drift apart
+/// never adds up.
+std::optional<int64_t> FindMove()
 {
     const ServerClock::Moment reading = ServerClock::LastReading();
     const ServerClock::Moment anchor = ReadAnchor();
     WriteAnchor(reading);
-    if (!reading.bootId.empty() && reading.bootId == anchor.bootId) {
-        const int64_t ran = reading.bootMicroseconds - anchor.bootMicroseconds;
-        const int64_t moved = reading.time.Ticks - (anchor.time.Ticks + ran * TICKS_PER_MICROSECOND);
-        if (!IsMoved(moved, ran))
-            return std::nullopt;
+    if (reading.bootId.empty() || reading.bootId != anchor.bootId) {
         DeviceStore::Flush();
-        return StampMend::Moved(ServerClock::UtcTime().Ticks, moved);
+        return std::nullopt;
     }
-
-    // Another boot: the profile's last moment in the game is stamped every second, so it is the latest time that the
-    // game knew.
+    const int64_t ran = reading.bootMicroseconds - anchor.bootMicroseconds;
+    const int64_t moved = reading.time.Ticks - (anchor.time.Ticks + ran * TICKS_PER_MICROSECOND);
+    if (!IsMoved(moved, ran))
+        return 0;
     DeviceStore::Flush();
+    return moved;
+}
+
+/// Across a reboot: the profile's last moment in the game is stamped every second, so it is the latest time that the
+/// game knew.
+std::optional<StampMend> FindSetBack()
+{
     const int64_t now = ServerClock::UtcTime().Ticks;
     const int64_t latest = std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
     if (latest - now < LEAST_SET_BACK)
@@ -84,10 +95,17 @@ std::optional<StampMend> FindMove()
     return StampMend{now, latest - now};
 }
 
+/// True when any record moved.
 template <class... Systems>
-void MendAndSave(const StampMend& _mend)
+bool MendAndSave(const StampMend& _mend)
 {
-    ((Systems::MendStamps(_mend) ? Systems::Save(true) : void()), ...);
+    const auto mend = []<class System>(const StampMend& _each, System*) {
+        if (!System::MendStamps(_each))
+            return false;
+        System::Save(true);
+        return true;
+    };
+    return (mend(_mend, static_cast<Systems*>(nullptr)) + ...) > 0;
 }
 
 } // namespace
@@ -113,14 +131,33 @@ void StampMend::MendMovedClock(bool _areRecordsSettled)
 {
     if (!IsClockTheDevice())
         return;
-    if (const std::optional<StampMend> mend = FindMove()) {
-        NetworkMgr::MendWithdrawTicks(*mend);
-        pending.Get().push_back(*mend);
+    Pending& found = pending.Get();
+    if (const std::optional<int64_t> moved = FindMove()) {
+        if (*moved != 0) {
+            NetworkMgr::MendWithdrawTicks(Moved(ServerClock::UtcTime().Ticks, *moved));
+            found.moves.push_back(*moved);
+        }
+    } else {
+        if (const std::optional<StampMend> setBack = FindSetBack())
+            NetworkMgr::MendWithdrawTicks(*setBack);
+        found.isRebooted = true;
     }
     if (!_areRecordsSettled)
         return;
-    for (const StampMend& mend : std::exchange(pending.Get(), {}))
-        MendAndSave<User, Summon, Shop, Mine, Day7Mission, QuestPass>(mend);
+
+    bool isMended = false;
+    const auto mend = [&](const StampMend& _mend) {
+        isMended |= MendAndSave<User, Summon, Shop, Mine, Day7Mission, QuestPass>(_mend);
+    };
+    // The set-back as the settled records show it now, and the moves since.
+    if (std::exchange(found.isRebooted, false))
+        if (const std::optional<StampMend> setBack = FindSetBack())
+            mend(*setBack);
+    for (const int64_t moved : std::exchange(found.moves, {}))
+        mend(Moved(ServerClock::UtcTime().Ticks, moved));
+    // What the screens that stand read of those records, such as the offers of the top bar, they read again.
+    if (isMended)
+        SaveBook::Replaced().Raise();
 }
 
 bool StampMend::Mend(int64_t& _ticks) const

@@ -2,6 +2,7 @@
 
 #include "engine/device/DeviceStore.h"
 #include "game/GameTest.h"
+#include "game/core/Settings.h"
 #include "game/data/Balance.h"
 #include "game/data/User.h"
 #include "game/dungeons/mines/Mine.h"
@@ -330,6 +331,30 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
         DeviceStore::DeleteAll();
         Restart();
     }
+}
+
+// A server's clock rules: the reply to a time request that was read a few seconds before it arrived is no step back,
+// and even a reading behind the game's clock mends nothing.
+TEST_F(StampMendTest, AgainstAServerALateTimeReplyNeverStepsTheClockBackAndNothingIsMended)
+{
+    Settings::Get().serverUrl = "https://kel.example";
+    struct Restore {
+        ~Restore() { Settings::Get().serverUrl.clear(); }
+    } restore;
+    const DateTime first = At("2027-01-04T09:00:00Z");
+    ServerClock::Synchronize(first, !StampMend::IsClockTheDevice());
+    StartEverything();
+    Clock::PassRealTime(10);
+    User::Instance().offline_ticks = ServerClock::UtcTime().Ticks;
+    const int64_t mineStart = Mine::Get(MINE).start_ticks;
+    const int64_t withdrawal = NetworkMgr::GetWithdrawTicks();
+
+    ServerClock::Synchronize(first.AddSeconds(7), !StampMend::IsClockTheDevice());
+    EXPECT_GE(ServerClock::UtcTime().Ticks, User::Instance().offline_ticks) << "the clock stepped back";
+    ServerClock::Synchronize(first.AddSeconds(-3600));
+    StampMend::MendMovedClock(true);
+    EXPECT_EQ(Mine::Get(MINE).start_ticks, mineStart);
+    EXPECT_EQ(NetworkMgr::GetWithdrawTicks(), withdrawal);
 }
 
 } // namespace
