@@ -94,15 +94,16 @@ TEST_P(Clock, WithinOneBootAClockMovedEitherWayLeavesEverySpanAsLongAsItReallyRa
     const auto goneAt = [&] { return db.SelectValue<Time>("SELECT gone_at FROM accounts WHERE is_erased = 0"); };
     const auto mails = [&] { return db.Select<Time, Time>("SELECT sent_at, expires_at FROM mails ORDER BY id"); };
     const auto signIn = [&](Player& _player) {
-        return Ask(_player, Protocol::Op::GUEST_SIGN_IN, {{"id", _player.id}, {"secret", _player.secret},
-                                                           {"installation", _player.installation}}, &*device);
+        return Ask(_player, Protocol::Op::GUEST_SIGN_IN,
+                   {{"id", _player.id}, {"secret", _player.secret}, {"installation", _player.installation}}, &*device);
     };
 
     Player player;
     at("first", "2027-01-04T09:00:00Z", HOUR);
-    const Answer joined = Ask(player, Protocol::Op::GUEST_SIGN_IN,
-                              {{"id", player.id}, {"secret", player.secret}, {"isNew", true},
-                               {"installation", player.installation}}, &*device);
+    const Answer joined =
+        Ask(player, Protocol::Op::GUEST_SIGN_IN,
+            {{"id", player.id}, {"secret", player.secret}, {"isNew", true}, {"installation", player.installation}},
+            &*device);
     player.accessToken = joined.body.value("accessToken", "");
     EXPECT_EQ(Ask(player, WITHDRAW, {{"graceHours", 168}}, &*device).status, 200);
     Operator(db, m_now).SendMail({.items = {"dia:1"}});
@@ -122,8 +123,10 @@ TEST_P(Clock, WithinOneBootAClockMovedEitherWayLeavesEverySpanAsLongAsItReallyRa
     // second an hour moves nothing.
     Player other;
     at("third", "2027-01-12T09:00:00Z", 0);
-    EXPECT_EQ(Ask(other, Protocol::Op::GUEST_SIGN_IN, {{"id", other.id}, {"secret", other.secret}, {"isNew", true},
-                                                       {"installation", other.installation}}, &*device).status,
+    EXPECT_EQ(Ask(other, Protocol::Op::GUEST_SIGN_IN,
+                  {{"id", other.id}, {"secret", other.secret}, {"isNew", true}, {"installation", other.installation}},
+                  &*device)
+                  .status,
               201);
     const auto expiries = [&] {
         return db.Select<Time>(
@@ -138,7 +141,8 @@ TEST_P(Clock, WithinOneBootAClockMovedEitherWayLeavesEverySpanAsLongAsItReallyRa
 
     // Set ahead across a reboot, then back: a time that the operator set is never moved.
     at("fourth", "2028-01-04T09:00:00Z", 0);
-    Operator(db, m_now).SendMail({.items = {"dia:2"}, .sentAt = *ParseIso("2027-06-01T00:00:00Z"),
+    Operator(db, m_now).SendMail({.items = {"dia:2"},
+                                  .sentAt = *ParseIso("2027-06-01T00:00:00Z"),
                                   .expiresAt = *ParseIso("2027-06-08T00:00:00Z")});
     at("fifth", "2027-01-05T09:00:00Z", 0);
     EXPECT_EQ(std::get<0>(mails().back()), *ParseIso("2027-06-01T00:00:00Z"));

@@ -50,8 +50,7 @@ ServerClock::Moment ReadAnchor()
 {
     ServerClock::Moment anchor;
     int64_t ticks = 0;
-    std::istringstream(DeviceStore::GetString(BOOT_KEY)) >> anchor.bootId >> anchor.bootMicroseconds >>
-        ticks;
+    std::istringstream(DeviceStore::GetString(BOOT_KEY)) >> anchor.bootId >> anchor.bootMicroseconds >> ticks;
     anchor.time = {ticks};
     return anchor;
 }

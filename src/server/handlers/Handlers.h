@@ -99,10 +99,10 @@ void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits);
 /// How far the latest time that the service keeps may lie behind the latest that it served.
 inline constexpr Time LATEST_TIME_KEPT_WITHIN = 60 * SECOND;
 
-/// Whether a device's clock that reads `_moved` away from where its boot clock, which ran `_ran` since the last reading,
-/// puts it was moved. The two part by the second that a resume from suspension may round to, and a wall clock that the
-/// network keeps right drifts from the boot clock by some parts in a hundred thousand: a thousandth of the time run
-/// is far above that, and far below any setting that gains something.
+/// Whether a device's clock that reads `_moved` away from where its boot clock, which ran `_ran` since the last
+/// reading, puts it was moved. The two part by the second that a resume from suspension may round to, and a wall clock
+/// that the network keeps right drifts from the boot clock by some parts in a hundred thousand: a thousandth of the
+/// time run is far above that, and far below any setting that gains something.
 inline bool IsClockMoved(Time _moved, Time _ran)
 {
     return std::abs(_moved) > 2 * SECOND + std::abs(_ran) / 1000;

@@ -79,9 +79,9 @@ void MendMove(Database& _db, Time _now, Time _moved)
     Sessions::MendMove(_db, _moved);
     Rankings::MendMove(_db, _now, _moved);
     _db.Execute("UPDATE accounts SET created_at = created_at + ?", _moved);
-    _db.Execute(fmt::format("UPDATE mails SET sent_at = sent_at + ?, expires_at = expires_at + ? WHERE {}",
-                            DEVICE_MAILS),
-                _moved, _moved);
+    _db.Execute(
+        fmt::format("UPDATE mails SET sent_at = sent_at + ?, expires_at = expires_at + ? WHERE {}", DEVICE_MAILS),
+        _moved, _moved);
     for (const auto& [table, column] :
          {std::pair{"game_logs", "logged_at"}, {"receipts", "issued_at"}, {"chat_members", "seen_at"}})
         _db.Execute(fmt::format("UPDATE {0} SET {1} = {1} + ?", table, column), _moved);
