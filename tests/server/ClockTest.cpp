@@ -145,6 +145,7 @@ TEST_P(Clock, WithinOneBootAClockMovedEitherWayLeavesEverySpanAsLongAsItReallyRa
                                   .sentAt = *ParseIso("2027-06-01T00:00:00Z"),
                                   .expiresAt = *ParseIso("2027-06-08T00:00:00Z")});
     at("fifth", "2027-01-05T09:00:00Z", 0);
+    ASSERT_EQ(mails().size(), 1u);
     EXPECT_EQ(std::get<0>(mails().back()), *ParseIso("2027-06-01T00:00:00Z"));
     EXPECT_EQ(std::get<1>(mails().back()), *ParseIso("2027-06-08T00:00:00Z"));
 }
