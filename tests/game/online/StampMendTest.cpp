@@ -157,7 +157,7 @@ protected:
                 lastResetRight = right;
             if (isKnown && wasLastKnown) {
                 if (right.Date() > *lastDay) {
-                    streak = lastDay && DaysBetween(*lastDay, right) == 1 ? streak + 1 : 1;
+                    streak = DaysBetween(*lastDay, right) == 1 ? streak + 1 : 1;
                     scrollsUsed = 0;
                 }
                 EXPECT_EQ(user.continuous_login_cnt, streak) << "the days played in a row";
@@ -302,8 +302,8 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
           {"2027-01-11T08:00:00Z", nullptr, false, "second"},
           {"2027-01-11T10:00:00Z", nullptr, false, "second"}}},
         {"a day ahead and back within a boot, and ahead again",
-         {{"2027-01-04T09:00:00Z", nullptr, true, "one"},
-          {"2027-01-04T10:00:00Z", "2027-01-05T10:00:00Z", false, "one"},
+         {{"2027-01-04T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-04T10:00:00Z", "2027-01-05T10:00:00Z", true, "one"},
           {"2027-01-04T12:00:00Z", nullptr, false, "one"},
           {"2027-01-05T09:00:00Z", nullptr, false, "one"},
           {"2027-01-06T09:00:00Z", "2027-01-07T09:00:00Z", false, "one"},
