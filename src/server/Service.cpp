@@ -180,12 +180,11 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
 {
     std::vector<Reply> replies;
     try {
-        // A moved clock is mended before the housekeeping takes what it stamped for run out.
-        if (m_clock == eClock::device)
-            m_database.Transact([&] { CheckClock(_now); });
-        KeepHouseIfDue(_now);
+        const bool isClockChecked = KeepHouseIfDue(_now);
         m_database.Transact([&] {
             const Settings settings = Settings::Read(m_database);
+            if (!isClockChecked)
+                CheckClock(_now);
             for (const Request& request : _requests)
                 replies.push_back(AnswerOrUndo(m_database, settings, request, _now));
         });
@@ -212,6 +211,8 @@ bool Service::NeedsSession(std::string_view _operation)
 
 void Service::CheckClock(Time _now)
 {
+    if (m_clock != eClock::device)
+        return;
     const BootTime boot = m_bootClock ? m_bootClock() : BootTime{};
     const Time kept = ReadTime(m_database, LATEST_TIME);
     const Time latest = std::max(kept, m_latest);
@@ -242,13 +243,18 @@ void Service::CheckClock(Time _now)
     }
 }
 
-void Service::KeepHouseIfDue(Time _now)
+bool Service::KeepHouseIfDue(Time _now)
 {
     // With the first request of each hour: a service inside the game has no other moment.
     if (m_keptHour == _now / HOUR)
-        return;
-    m_database.Transact([&] { KeepHouse(m_database, _now, m_logLimits); });
+        return false;
+    // A moved clock is mended before the housekeeping takes what it stamped for run out.
+    m_database.Transact([&] {
+        CheckClock(_now);
+        KeepHouse(m_database, _now, m_logLimits);
+    });
     m_keptHour = _now / HOUR;
+    return true;
 }
 
 } // namespace Kel::Server

@@ -45,7 +45,8 @@ public:
     Database& GetDatabase() { return m_database; }
 
 private:
-    void KeepHouseIfDue(Time _now);
+    /// True when it did, having checked the clock first.
+    bool KeepHouseIfDue(Time _now);
     void CheckClock(Time _now);
 
     Database m_database;

@@ -71,16 +71,11 @@ std::optional<int64_t> FindMove()
     const ServerClock::Moment reading = ServerClock::LastReading();
     const ServerClock::Moment anchor = ReadAnchor();
     WriteAnchor(reading);
-    if (reading.bootId.empty() || reading.bootId != anchor.bootId) {
-        DeviceStore::Flush();
+    if (reading.bootId.empty() || reading.bootId != anchor.bootId)
         return std::nullopt;
-    }
     const int64_t ran = reading.bootMicroseconds - anchor.bootMicroseconds;
     const int64_t moved = reading.time.Ticks - (anchor.time.Ticks + ran * TICKS_PER_MICROSECOND);
-    if (!IsMoved(moved, ran))
-        return 0;
-    DeviceStore::Flush();
-    return moved;
+    return IsMoved(moved, ran) ? moved : 0;
 }
 
 /// Across a reboot: the profile's last moment in the game is stamped every second, so it is the latest time that the
