@@ -14,6 +14,9 @@ int main(int _count, char** _arguments)
     Driver::Options options;
     program.add_option("--seed", options.seed, "The seed of the random source");
     program.add_option("--now", options.now, "The date and time at the start")->capture_default_str();
+    program.add_option("--boot", options.boot,
+                       "Launches given one name are one boot of the device, whose boot clock runs only through them; "
+                       "a launch without it is a boot of its own");
     program.add_option("--language", options.language, "The device's language, such as ko")
         ->capture_default_str()
         ->check([](const std::string& _locale) {

@@ -8,11 +8,12 @@ constexpr int POSTGRES_CONNECTIONS = 8;
 constexpr size_t SQLITE_BATCH_SIZE = 64;
 constexpr size_t MAX_WAITING_JOBS = 4096;
 
-Dispatcher::Dispatcher(const std::string& _databaseUrl, LogLimits _logLimits, eClock _clock)
+Dispatcher::Dispatcher(const std::string& _databaseUrl, LogLimits _logLimits, eClock _clock,
+                       const std::function<BootTime()>& _bootClock)
     : m_batchSize(Database::IsPostgres(_databaseUrl) ? 1 : SQLITE_BATCH_SIZE)
 {
     for (int count = Database::IsPostgres(_databaseUrl) ? POSTGRES_CONNECTIONS : 1; count > 0; --count)
-        m_services.emplace_back(_databaseUrl, eDurability::power_loss, _logLimits, _clock);
+        m_services.emplace_back(_databaseUrl, eDurability::power_loss, _logLimits, _clock, _bootClock);
     for (Service& service : m_services)
         m_threads.emplace_back([this, &service] { Work(service); });
 }

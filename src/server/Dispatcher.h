@@ -17,7 +17,8 @@ public:
     using OnReply = std::function<void(Protocol::Reply)>;
 
     /// Throws when the database cannot be opened.
-    explicit Dispatcher(const std::string& _databaseUrl, LogLimits _logLimits = {}, eClock _clock = eClock::server);
+    explicit Dispatcher(const std::string& _databaseUrl, LogLimits _logLimits = {}, eClock _clock = eClock::server,
+                        const std::function<BootTime()>& _bootClock = {});
     ~Dispatcher();
 
     /// The reply comes exactly once, on any thread.

@@ -5,6 +5,7 @@
 #include "server/storage/Schema.h"
 
 #include <fmt/format.h>
+#include <sstream>
 
 namespace Kel::Server {
 
@@ -85,6 +86,23 @@ constexpr std::string_view LATEST_TIME = "clock_latest";
 constexpr Time LATEST_TIME_STEP = LATEST_TIME_KEPT_WITHIN;
 /// Requests that overlap may come a moment out of order; a clock is set back by more than that.
 constexpr Time LEAST_SET_BACK = SECOND;
+/// The boot, and a moment of it: "id sinceBoot wallTime".
+constexpr std::string_view BOOT_ANCHOR = "clock_boot";
+
+struct Anchor {
+    std::string id;
+    Time sinceBoot = 0;
+    Time wall = 0;
+};
+
+Anchor ReadAnchor(Database& _db)
+{
+    const auto value = _db.SelectValue<std::string>("SELECT value FROM settings WHERE name = ?", BOOT_ANCHOR);
+    Anchor anchor;
+    if (value)
+        std::istringstream(*value) >> anchor.id >> anchor.sinceBoot >> anchor.wall;
+    return anchor;
+}
 
 Time ReadTime(Database& _db, std::string_view _name)
 {
@@ -96,6 +114,14 @@ void WriteTime(Database& _db, std::string_view _name, Time _time)
 {
     _db.Execute("INSERT INTO settings VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value", _name,
                 std::to_string(_time));
+}
+
+void WriteAnchor(Database& _db, const BootTime& _boot, Time _wall)
+{
+    if (_boot.id.empty())
+        return;
+    _db.Execute("INSERT INTO settings VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+                BOOT_ANCHOR, fmt::format("{} {} {}", _boot.id, _boot.sinceBoot, _wall));
 }
 
 Reply Answer(Database& _db, const Settings& _settings, const LogLimits& _logLimits, const Request& _request, Time _now)
@@ -138,8 +164,10 @@ Reply AnswerOrUndo(Database& _db, const Settings& _settings, const LogLimits& _l
 
 } // namespace
 
-Service::Service(std::string _databaseUrl, eDurability _durability, LogLimits _logLimits, eClock _clock)
-    : m_database(std::move(_databaseUrl), _durability), m_logLimits(_logLimits), m_clock(_clock)
+Service::Service(std::string _databaseUrl, eDurability _durability, LogLimits _logLimits, eClock _clock,
+                 std::function<BootTime()> _bootClock)
+    : m_database(std::move(_databaseUrl), _durability), m_logLimits(_logLimits), m_clock(_clock),
+      m_bootClock(std::move(_bootClock))
 {
     CreateSchema(m_database);
 }
@@ -153,10 +181,11 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
 {
     std::vector<Reply> replies;
     try {
-        KeepHouseIfDue(_now);
+        const bool isClockChecked = KeepHouseIfDue(_now);
         m_database.Transact([&] {
             const Settings settings = Settings::Read(m_database);
-            CheckClock(_now);
+            if (!isClockChecked)
+                CheckClock(_now);
             for (const Request& request : _requests)
                 replies.push_back(AnswerOrUndo(m_database, settings, m_logLimits, request, _now));
         });
@@ -185,26 +214,48 @@ void Service::CheckClock(Time _now)
 {
     if (m_clock != eClock::device)
         return;
+    const BootTime boot = m_bootClock ? m_bootClock() : BootTime{};
     const Time kept = ReadTime(m_database, LATEST_TIME);
     const Time latest = std::max(kept, m_latest);
-    if (_now + LEAST_SET_BACK < latest) {
-        // Mended once, here: from now on the stamps need no correction, and the next set-back is found afresh.
-        MendSetBack(m_database, _now, latest - _now);
+    const Anchor anchor = ReadAnchor(m_database);
+    const bool isSameBoot = !boot.id.empty() && boot.id == anchor.id;
+    // Mended once, here: from now on the stamps need no correction, and the next move is found afresh.
+    const auto mended = [&](const auto& _mend) {
+        _mend();
         WriteTime(m_database, LATEST_TIME, m_latest = _now);
-        return;
+        WriteAnchor(m_database, boot, _now);
+    };
+    if (isSameBoot) {
+        const Time ran = boot.sinceBoot - anchor.sinceBoot;
+        const Time moved = _now - (anchor.wall + ran);
+        if (IsClockMoved(moved, ran))
+            return mended([&] { MendMove(m_database, _now, moved); });
+    } else if (_now + LEAST_SET_BACK < latest) {
+        return mended([&] { MendSetBack(m_database, _now, latest - _now); });
+    } else {
+        WriteAnchor(m_database, boot, _now);
     }
     m_latest = std::max(m_latest, _now);
-    if (_now >= kept + LATEST_TIME_STEP)
+    // The boot's moment goes along with the latest time, so that what the two clocks drift apart never adds up.
+    if (_now >= kept + LATEST_TIME_STEP) {
         WriteTime(m_database, LATEST_TIME, _now);
+        if (isSameBoot)
+            WriteAnchor(m_database, boot, _now);
+    }
 }
 
-void Service::KeepHouseIfDue(Time _now)
+bool Service::KeepHouseIfDue(Time _now)
 {
     // With the first request of each hour: a service inside the game has no other moment.
     if (m_keptHour == _now / HOUR)
-        return;
-    m_database.Transact([&] { KeepHouse(m_database, _now, m_logLimits); });
+        return false;
+    // A moved clock is mended before the housekeeping takes what it stamped for run out.
+    m_database.Transact([&] {
+        CheckClock(_now);
+        KeepHouse(m_database, _now, m_logLimits);
+    });
     m_keptHour = _now / HOUR;
+    return true;
 }
 
 } // namespace Kel::Server

@@ -4,6 +4,8 @@
 #include "server/storage/Database.h"
 #include "server/support/Time.h"
 
+#include <functional>
+
 namespace Kel::Server {
 
 /// How much of the game's logs the hourly housekeeping keeps, and how much one account may keep.
@@ -22,8 +24,10 @@ struct LogLimits {
 enum class eClock {
     /// A server's, which rules.
     server,
-    /// A device's, which its owner may set anywhere. The service keeps the latest time that it has served; a clock
-    /// found behind that was set back, and every time stored ahead of it is moved back once by as much.
+    /// A device's, which its owner may set anywhere. Within one boot of the device its boot clock tells how much time
+    /// really passed, and a clock that moved against it either way has every time that the service stored moved once
+    /// by as much. Across a reboot only the latest time that it has served is left: a clock found behind that was set
+    /// back, and every time stored ahead of it is moved back once by as much.
     device
 };
 
@@ -32,8 +36,10 @@ enum class eClock {
 class Service {
 public:
     /// Creates the schema if need be. Throws when the database cannot be opened.
+    /// A device's clock comes with its boot clock, read as the time of each request is.
     explicit Service(std::string _databaseUrl, eDurability _durability = eDurability::power_loss,
-                     LogLimits _logLimits = {}, eClock _clock = eClock::server);
+                     LogLimits _logLimits = {}, eClock _clock = eClock::server,
+                     std::function<BootTime()> _bootClock = {});
 
     /// A success is committed before this returns, and anything else has changed nothing. Never throws.
     Protocol::Reply Handle(const Protocol::Request& _request, Time _now);
@@ -44,12 +50,14 @@ public:
     Database& GetDatabase() { return m_database; }
 
 private:
-    void KeepHouseIfDue(Time _now);
+    /// True when it did, having checked the clock first.
+    bool KeepHouseIfDue(Time _now);
     void CheckClock(Time _now);
 
     Database m_database;
     LogLimits m_logLimits;
     eClock m_clock;
+    std::function<BootTime()> m_bootClock;
     Time m_keptHour = 0;
     /// The latest time served by this one, which the database keeps to the minute.
     Time m_latest = 0;

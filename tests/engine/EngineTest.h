@@ -24,6 +24,8 @@ protected:
     {
         Random::Seed(1);
         Clock::SetCalendar(START_MICROSECONDS);
+        // A device that tells no boot from another: each reading of the clock stands on its own.
+        Clock::SetBoot({}, 0);
         Screen::SetSize(Screen::DESIGN_SIZE);
         Screen::SetDpi(Screen::BASE_DPI);
         Input::SetDragThreshold(Input::BASE_DRAG_THRESHOLD);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Kel {
 
@@ -27,6 +28,13 @@ public:
     static int64_t UnixMicroseconds();
     /// Detaches the calendar from the system's: it reads this now, and from here on advances with RealTime.
     static void SetCalendar(int64_t _unixMicroseconds);
+
+    /// Microseconds since the device booted, through any suspension. Setting the date and time does not move it.
+    static int64_t BootMicroseconds();
+    /// What tells this boot of the device from every other; empty where the device does not say.
+    static const std::string& BootId();
+    /// Detaches the boot clock from the system's: this boot, whose clock reads this now and advances with RealTime.
+    static void SetBoot(std::string _id, int64_t _microseconds);
 
     /// Begins the next frame.
     static void Step();

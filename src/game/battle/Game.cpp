@@ -116,7 +116,7 @@ void Game::OnCreate()
 void Game::OnStart()
 {
     // Before anything reads a stamp: the records are now those that the login settled on.
-    StampMend::MendSetBack();
+    StampMend::MendMovedClock();
     User::CheckContentsByLv(false);
     LvPass::CheckPt();
     Crew::CheckOpen();

@@ -100,8 +100,8 @@ void NetworkMgr::OnServerTime(const BackendResult& _result)
     const Json reply = _result.IsSuccess() ? Json::Parse(_result.json) : Json();
     const std::optional<DateTime> reading = DateTime::TryParse(reply["utcTime"].AsText());
     if (reading) {
-        ServerClock::Synchronize(*reading);
-        StampMend::MendSetBack();
+        ServerClock::Synchronize(*reading, !StampMend::IsClockTheDevice());
+        StampMend::MendMovedClock();
         Telemetry::WriteHeld();
         m_initTimeCount = 0;
         m_isServerTimeUpdate = true;

@@ -3,6 +3,7 @@
 #include "engine/core/FirstUse.h"
 #include "engine/time/Clock.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Kel {
@@ -12,20 +13,32 @@ namespace {
 struct Reading {
     std::optional<DateTime> time;
     double takenAt = 0;
+    std::string bootId;
+    int64_t bootMicroseconds = 0;
 };
 
 Lazy<Reading> lastReading;
 
 } // namespace
 
-void ServerClock::Synchronize(DateTime _reading)
+void ServerClock::Synchronize(DateTime _reading, bool _isRuling)
 {
-    lastReading.Get() = {_reading, Clock::RealTime()};
+    if (_isRuling && IsRead())
+        _reading = std::max(_reading, UtcTime());
+    lastReading.Get() = {_reading, Clock::RealTime(), Clock::BootId(), Clock::BootMicroseconds()};
 }
 
 bool ServerClock::IsRead()
 {
     return lastReading.Get().time.has_value();
+}
+
+ServerClock::Moment ServerClock::LastReading()
+{
+    const Reading& reading = lastReading.Get();
+    if (!reading.time)
+        return {UtcTime(), Clock::BootId(), Clock::BootMicroseconds()};
+    return {*reading.time, reading.bootId, reading.bootMicroseconds};
 }
 
 DateTime ServerClock::UtcTime()

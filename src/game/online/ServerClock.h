@@ -2,15 +2,28 @@
 
 #include "game/core/DateTime.h"
 
+#include <string>
+
 namespace Kel {
 
 /// The server's time, which every limit and timer of the rules follows. It runs on from the last reading, so setting
 /// the device's clock changes nothing. Before the first reading it is the device's.
 class ServerClock {
 public:
-    static void Synchronize(DateTime _reading);
+    /// A reading, and the device's boot clock at that moment.
+    struct Moment {
+        DateTime time;
+        std::string bootId;
+        int64_t bootMicroseconds = 0;
+    };
+
+    /// A ruling clock, a server's, never steps back within a run: a reading behind the time that ran on from the last
+    /// was answered late, and is that time.
+    static void Synchronize(DateTime _reading, bool _isRuling = false);
     /// False until the first reading.
     static bool IsRead();
+    /// The last reading; before the first, the device's clock now.
+    static Moment LastReading();
 
     static DateTime UtcTime();
     /// A game day begins at 00:00 UTC.

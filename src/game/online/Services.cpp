@@ -25,9 +25,11 @@ std::unique_ptr<Transport> MakeTransport()
 
     const std::string& folder = DeviceStore::Folder();
     const std::string database = folder.empty() ? ":memory:" : folder + "/backend.sqlite";
+    const auto bootClock = [] { return Server::BootTime{Clock::BootId(), Clock::BootMicroseconds() / 1000}; };
     if (settings.isStepped || folder.empty())
-        return Transport::MakeStepped(database, [] { return Clock::UnixMicroseconds() / 1000; });
-    return Transport::MakeEmbedded(database);
+        return Transport::MakeStepped(
+            database, [] { return Clock::UnixMicroseconds() / 1000; }, bootClock);
+    return Transport::MakeEmbedded(database, bootClock);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "game/online/StampMend.h"
 
+#include "engine/core/FirstUse.h"
+#include "engine/device/DeviceStore.h"
+#include "engine/records/Format.h"
 #include "game/core/DateTime.h"
+#include "game/core/Settings.h"
+#include "game/data/Saved.h"
 #include "game/data/User.h"
 #include "game/dungeons/mines/Mine.h"
 #include "game/missions/day7/Day7Mission.h"
@@ -11,6 +16,9 @@
 #include "game/summon/store/Shop.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 namespace Kel {
 
@@ -18,35 +26,143 @@ namespace {
 
 /// A reading may come a moment behind the clock that ran on from the one before; a clock is set back by more.
 constexpr int64_t LEAST_SET_BACK = DateTime::TICKS_PER_SECOND;
+/// The boot, and the moment of it at the last reading: "id bootMicroseconds ticks".
+constexpr std::string_view BOOT_KEY = "ClockBoot";
+constexpr int64_t TICKS_PER_MICROSECOND = DateTime::TICKS_PER_SECOND / 1'000'000;
 
-template <class... Systems>
-void MendAndSave(const StampMend& _mend)
+/// The moves within a boot that were found before the records were settled, for them; and whether a reboot was, whose
+/// set-back is found again from the settled records.
+struct Pending {
+    std::vector<int64_t> moves;
+    bool isRebooted = false;
+};
+Lazy<Pending> pending;
+
+/// The wall clock and the boot clock part by the second that a resume from suspension may round to, and a wall clock
+/// that the network keeps right drifts from the boot clock by some parts in a hundred thousand: a thousandth of the
+/// time run is far above that, and far below any setting that gains something.
+bool IsMoved(int64_t _movedTicks, int64_t _ranMicroseconds)
 {
-    ((Systems::MendStamps(_mend) ? Systems::Save(true) : void()), ...);
+    return std::abs(_movedTicks) > 2 * DateTime::TICKS_PER_SECOND + std::abs(_ranMicroseconds) / 1000 * 10;
+}
+
+ServerClock::Moment ReadAnchor()
+{
+    ServerClock::Moment anchor;
+    int64_t ticks = 0;
+    std::istringstream(DeviceStore::GetString(BOOT_KEY)) >> anchor.bootId >> anchor.bootMicroseconds >> ticks;
+    anchor.time = {ticks};
+    return anchor;
+}
+
+void WriteAnchor(const ServerClock::Moment& _reading)
+{
+    if (_reading.bootId.empty())
+        return;
+    DeviceStore::SetString(BOOT_KEY,
+                           Format("{0} {1} {2}", _reading.bootId, _reading.bootMicroseconds, _reading.time.Ticks));
+}
+
+/// How far the clock moved since the last reading within this boot, if the last reading shows it; nullopt when the
+/// reading is the first of its boot. The reading becomes the boot's moment, so that what the two clocks drift apart
+/// never adds up.
+std::optional<int64_t> FindMove()
+{
+    const ServerClock::Moment reading = ServerClock::LastReading();
+    const ServerClock::Moment anchor = ReadAnchor();
+    WriteAnchor(reading);
+    if (reading.bootId.empty() || reading.bootId != anchor.bootId)
+        return std::nullopt;
+    const int64_t ran = reading.bootMicroseconds - anchor.bootMicroseconds;
+    const int64_t moved = reading.time.Ticks - (anchor.time.Ticks + ran * TICKS_PER_MICROSECOND);
+    return IsMoved(moved, ran) ? moved : 0;
+}
+
+/// Across a reboot: the profile's last moment in the game is stamped every second, so it is the latest time that the
+/// game knew.
+std::optional<StampMend> FindSetBack()
+{
+    const int64_t now = ServerClock::UtcTime().Ticks;
+    const int64_t latest = std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
+    if (latest - now < LEAST_SET_BACK)
+        return std::nullopt;
+    return StampMend{now, latest - now};
+}
+
+/// True when any record moved.
+template <class... Systems>
+bool MendAndSave(const StampMend& _mend)
+{
+    const auto mend = []<class System>(const StampMend& _each, System*) {
+        if (!System::MendStamps(_each))
+            return false;
+        System::Save(true);
+        return true;
+    };
+    return (mend(_mend, static_cast<Systems*>(nullptr)) + ...) > 0;
 }
 
 } // namespace
 
-void StampMend::MendSetBack()
+StampMend StampMend::Moved(int64_t _now, int64_t _moved)
 {
-    MendSetBack(NetworkMgr::IsGameScene());
+    StampMend mend{_now, -_moved};
+    mend.m_isMove = true;
+    return mend;
 }
 
-void StampMend::MendSetBack(bool _areRecordsSettled)
+bool StampMend::IsClockTheDevice()
 {
-    // The profile's last moment in the game is stamped every second, so it is the latest time that the game knew.
-    const int64_t now = ServerClock::UtcTime().Ticks;
-    const int64_t latest = std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
-    if (latest - now < LEAST_SET_BACK)
+    return Settings::Get().serverUrl.empty();
+}
+
+void StampMend::MendMovedClock()
+{
+    MendMovedClock(NetworkMgr::IsGameScene());
+}
+
+void StampMend::MendMovedClock(bool _areRecordsSettled)
+{
+    if (!IsClockTheDevice())
         return;
-    const StampMend mend{now, latest - now};
-    NetworkMgr::MendWithdrawTicks(mend);
-    if (_areRecordsSettled)
-        MendAndSave<User, Summon, Shop, Mine, Day7Mission, QuestPass>(mend);
+    Pending& found = pending.Get();
+    if (const std::optional<int64_t> moved = FindMove()) {
+        if (*moved != 0) {
+            NetworkMgr::MendWithdrawTicks(Moved(ServerClock::UtcTime().Ticks, *moved));
+            found.moves.push_back(*moved);
+        }
+    } else {
+        if (const std::optional<StampMend> setBack = FindSetBack())
+            NetworkMgr::MendWithdrawTicks(*setBack);
+        found.isRebooted = true;
+    }
+    if (!_areRecordsSettled)
+        return;
+
+    bool isMended = false;
+    const auto mend = [&](const StampMend& _mend) {
+        isMended |= MendAndSave<User, Summon, Shop, Mine, Day7Mission, QuestPass>(_mend);
+    };
+    // The set-back as the settled records show it now, and the moves since.
+    if (std::exchange(found.isRebooted, false))
+        if (const std::optional<StampMend> setBack = FindSetBack())
+            mend(*setBack);
+    for (const int64_t moved : std::exchange(found.moves, {}))
+        mend(Moved(ServerClock::UtcTime().Ticks, moved));
+    // What the screens that stand read of those records, such as the offers of the top bar, they read again.
+    if (isMended)
+        SaveBook::Replaced().Raise();
 }
 
 bool StampMend::Mend(int64_t& _ticks) const
 {
+    if (m_isMove) {
+        // 0 is a stamp never made.
+        if (_ticks <= 0 || m_back == 0)
+            return false;
+        _ticks -= m_back;
+        return true;
+    }
     if (_ticks <= m_now)
         return false;
     _ticks = std::min(_ticks - m_back, m_now);

@@ -4,20 +4,31 @@
 
 namespace Kel {
 
-/// With the service inside the game the server's clock is the device's, which a player may set back after playing
-/// ahead. Once the game finds its clock behind the latest time that it knew, every stamp that it made ahead is moved
-/// back by as much as the clock went back, and saved with upload: what a stamp started has run as long as it had, what
-/// had run out stays out, and no later read corrects anything. A server's own clock is never found so.
+/// With the service inside the game the server's clock is the device's, which a player may set anywhere. Within one
+/// boot of the device its boot clock tells how much time really passed between readings, and a reading that differs
+/// from it either way finds the clock moved: every stamp of the game moves by as much, so that every span runs as long
+/// as it really did. Across a reboot only the latest time that the game knew is left: a reading behind it finds the
+/// clock set back, and every stamp made ahead is moved back by as much as the clock went back, so that what a stamp
+/// started has run as long as it had and what had run out stays out; a clock moved forward then counts as time away.
+/// Either is mended once, where it is found, and saved with upload; no later read corrects anything. A server's own
+/// clock rules and is never found moved.
 class StampMend {
 public:
+    /// A clock set back by `_back` to `_now`: stamps ahead of it move back.
     StampMend(int64_t _now, int64_t _back) : m_now(_now), m_back(_back) {}
+    /// A clock that moved by `_moved` within one boot, to `_now`: every stamp moves with it.
+    static StampMend Moved(int64_t _now, int64_t _moved);
 
-    /// Finds a clock set back and mends every stamped record once; cheap when it was not. Before the game begins, the
-    /// login may still replace the records with the server's copies, and only the device's own stamps are mended.
-    static void MendSetBack();
-    static void MendSetBack(bool _areRecordsSettled);
+    /// Whether the game's clock is the device's, that of the service inside it.
+    static bool IsClockTheDevice();
 
-    /// Moves a stamp that lies ahead of the clock back; true when it did. Never leaves one ahead.
+    /// Finds a clock moved at the last reading and mends every stamped record once; cheap when it was not. Before the
+    /// game begins, the login may still replace the records: the withdrawal is mended at once and the rest once they
+    /// are settled.
+    static void MendMovedClock();
+    static void MendMovedClock(bool _areRecordsSettled);
+
+    /// Moves a stamp as the clock moved; true when it did. A set-back never leaves one ahead.
     bool Mend(int64_t& _ticks) const;
     /// Every one of them; true when any moved.
     template <class... Ticks>
@@ -26,10 +37,13 @@ public:
         return (Mend(_ticks) + ... + Mend(_more)) > 0;
     }
     int64_t Now() const { return m_now; }
+    /// True for a move within one boot, which every stamp follows; false for a set-back found across a reboot.
+    bool MovesEveryStamp() const { return m_isMove; }
 
 private:
     int64_t m_now;
     int64_t m_back;
+    bool m_isMove = false;
 };
 
 } // namespace Kel

@@ -6,6 +6,8 @@
 #include "server/support/Refusal.h"
 #include "server/support/Time.h"
 
+#include <cstdlib>
+
 namespace Kel::Server {
 
 /// One request inside its transaction.
@@ -32,6 +34,8 @@ void Authenticate(Context& _context, std::string_view _accessToken);
 int64_t EndAll(Database& _db, int64_t _account);
 /// Tokens and withdrawals issued under a clock set ahead.
 void MendSetBack(Database& _db, Time _now, Time _back);
+/// Tokens and withdrawals issued before the clock moved by `_moved` within one boot.
+void MendMove(Database& _db, Time _moved);
 } // namespace Sessions
 
 namespace Profiles {
@@ -65,6 +69,8 @@ void SettleIfDue(Database& _db, Time _now);
 int64_t Settle(Database& _db, Time _now);
 /// Scores and settled days of a clock set ahead.
 void MendSetBack(Database& _db, Time _now, Time _back);
+/// Scores and settled days before the clock moved by `_moved` within one boot.
+void MendMove(Database& _db, Time _now, Time _moved);
 } // namespace Rankings
 
 namespace Mail {
@@ -94,13 +100,25 @@ void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits);
 /// How far the latest time that the service keeps may lie behind the latest that it served.
 inline constexpr Time LATEST_TIME_KEPT_WITHIN = 60 * SECOND;
 
+/// Whether a device's clock that reads `_moved` away from where its boot clock, which ran `_ran` since the last
+/// reading, puts it was moved. The two part by the second that a resume from suspension may round to, and a wall clock
+/// that the network keeps right drifts from the boot clock by some parts in a hundred thousand: a thousandth of the
+/// time run is far above that, and far below any setting that gains something.
+inline bool IsClockMoved(Time _moved, Time _ran)
+{
+    return std::abs(_moved) > 2 * SECOND + std::abs(_ran) / 1000;
+}
+
 /// A device's clock that was set back after it had served times up to `_now + _back`: every time that it stored ahead
 /// of `_now` is moved back by `_back`, so that what it started runs on from where it was and nothing that had run out
-/// comes back.
+/// comes back. The times that an operator set are not the device's, and stay.
 void MendSetBack(Database& _db, Time _now, Time _back);
+/// A device's clock that moved by `_moved` (either way) within one boot: every time that the service stored moves by as
+/// much, so that every span runs as long as it really did. The operator's times stay.
+void MendMove(Database& _db, Time _now, Time _moved);
 /// `column` of `table` moved back as MendSetBack says, where it lies ahead of the clock. An end that was fixed when
-/// the stamp was made moves along with it (`_alongWith`, a column).
+/// the stamp was made moves along with it (`_alongWith`, a column). `_only` is a condition on the rows, if any.
 void MoveBackAhead(Database& _db, std::string_view _table, std::string_view _column, Time _now, Time _back,
-                   std::string_view _alongWith = {});
+                   std::string_view _alongWith = {}, std::string_view _only = {});
 
 } // namespace Kel::Server

@@ -7,6 +7,8 @@ namespace Kel::Server {
 namespace {
 
 constexpr Time RECEIPT_RETENTION = 7 * DAY;
+/// The operator's mail keeps the times that the operator gave it.
+constexpr std::string_view DEVICE_MAILS = "kind <> 'admin'";
 
 /// The account and its identities remain, so that a sign-in is told that the account is gone.
 void Erase(Database& _db, int64_t _account)
@@ -59,7 +61,7 @@ void KeepHouse(Database& _db, Time _now, const LogLimits& _logLimits)
 }
 
 void MoveBackAhead(Database& _db, std::string_view _table, std::string_view _column, Time _now, Time _back,
-                   std::string_view _alongWith)
+                   std::string_view _alongWith, std::string_view _only)
 {
     // Only what the wrong clock stamped lies up to the latest time served, which may have been kept a minute short; a
     // stamp beyond that, as a mail put off until a later day, was meant so. None is left ahead of the clock.
@@ -68,6 +70,8 @@ void MoveBackAhead(Database& _db, std::string_view _table, std::string_view _col
     if (!_alongWith.empty())
         sql += fmt::format(", {0} = {0} - {1}", _alongWith, by);
     sql += fmt::format(" WHERE {0} > ? AND {0} <= ?", _column);
+    if (!_only.empty())
+        sql += fmt::format(" AND {}", _only);
     const Time reach = _now + _back + LATEST_TIME_KEPT_WITHIN;
     if (_alongWith.empty())
         _db.Execute(sql, _now, _back, _now, _back, _now, reach);
@@ -80,10 +84,23 @@ void MendSetBack(Database& _db, Time _now, Time _back)
     Sessions::MendSetBack(_db, _now, _back);
     Rankings::MendSetBack(_db, _now, _back);
     MoveBackAhead(_db, "accounts", "created_at", _now, _back);
-    MoveBackAhead(_db, "mails", "sent_at", _now, _back, "expires_at");
+    MoveBackAhead(_db, "mails", "sent_at", _now, _back, "expires_at", DEVICE_MAILS);
     for (const auto& [table, column] :
          {std::pair{"game_logs", "logged_at"}, {"receipts", "issued_at"}, {"chat_members", "seen_at"}})
         MoveBackAhead(_db, table, column, _now, _back);
+}
+
+void MendMove(Database& _db, Time _now, Time _moved)
+{
+    Sessions::MendMove(_db, _moved);
+    Rankings::MendMove(_db, _now, _moved);
+    _db.Execute("UPDATE accounts SET created_at = created_at + ?", _moved);
+    _db.Execute(
+        fmt::format("UPDATE mails SET sent_at = sent_at + ?, expires_at = expires_at + ? WHERE {}", DEVICE_MAILS),
+        _moved, _moved);
+    for (const auto& [table, column] :
+         {std::pair{"game_logs", "logged_at"}, {"receipts", "issued_at"}, {"chat_members", "seen_at"}})
+        _db.Execute(fmt::format("UPDATE {0} SET {1} = {1} + ?", table, column), _moved);
 }
 
 } // namespace Kel::Server

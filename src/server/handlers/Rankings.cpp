@@ -177,6 +177,19 @@ void MendSetBack(Database& _db, Time _now, Time _back)
     _db.Execute("DELETE FROM settlements WHERE day > ?", (_now - PAUSE_START) / DAY);
 }
 
+void MendMove(Database& _db, Time _now, Time _moved)
+{
+    _db.Execute("UPDATE scores SET scored_at = scored_at + ?", _moved);
+    // The day that the clock left stands for the day that it reached: one settled is not settled again, and one not
+    // yet settled is settled once, when the clock passes its hour.
+    const int64_t left = (_now - _moved - PAUSE_START) / DAY;
+    const int64_t reached = (_now - PAUSE_START) / DAY;
+    const bool isSettled = _db.SelectValue<int64_t>("SELECT day FROM settlements WHERE day = ?", left).has_value();
+    _db.Execute("DELETE FROM settlements WHERE day > ?", std::min(left, reached));
+    if (isSettled)
+        _db.Execute("INSERT INTO settlements VALUES (?) ON CONFLICT DO NOTHING", reached);
+}
+
 int64_t Settle(Database& _db, Time _now)
 {
     const std::vector<Tier> tiers = ReadTiers(_db);

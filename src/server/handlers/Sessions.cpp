@@ -215,4 +215,10 @@ void MendSetBack(Database& _db, Time _now, Time _back)
     _db.Execute("UPDATE accounts SET gone_at = gone_at - ? WHERE gone_at > ?", _back, _now + MAX_GRACE_HOURS * HOUR);
 }
 
+void MendMove(Database& _db, Time _moved)
+{
+    _db.Execute("UPDATE tokens SET expires_at = expires_at + ?", _moved);
+    _db.Execute("UPDATE accounts SET gone_at = gone_at + ? WHERE gone_at > 0 AND is_erased = 0", _moved);
+}
+
 } // namespace Kel::Server::Sessions

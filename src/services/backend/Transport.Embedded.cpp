@@ -21,13 +21,16 @@ constexpr auto QUICK_REPLY = std::chrono::milliseconds(2);
 
 class EmbeddedTransport : public Transport {
 public:
-    explicit EmbeddedTransport(std::string _path) : m_path(std::move(_path)) {}
+    EmbeddedTransport(std::string _path, std::function<Server::BootTime()> _bootClock)
+        : m_path(std::move(_path)), m_bootClock(std::move(_bootClock))
+    {
+    }
 
     void Send(Protocol::Request _request, OnReply _onReply) override
     {
         try {
             if (!m_dispatcher)
-                m_dispatcher.emplace(m_path, DEVICE_LOGS, Server::eClock::device);
+                m_dispatcher.emplace(m_path, DEVICE_LOGS, Server::eClock::device, m_bootClock);
         } catch (const std::exception& error) {
             _onReply({0, error.what()});
             return;
@@ -67,6 +70,7 @@ public:
 
 private:
     std::string m_path;
+    std::function<Server::BootTime()> m_bootClock;
     uint64_t m_lastNumber = 0;
     /// The last request sent before the last poll.
     uint64_t m_polledUpTo = 0;
@@ -80,8 +84,8 @@ private:
 
 class SteppedTransport : public Transport {
 public:
-    SteppedTransport(std::string _path, std::function<int64_t()> _clock)
-        : m_path(std::move(_path)), m_clock(std::move(_clock))
+    SteppedTransport(std::string _path, std::function<int64_t()> _clock, std::function<Server::BootTime()> _bootClock)
+        : m_path(std::move(_path)), m_clock(std::move(_clock)), m_bootClock(std::move(_bootClock))
     {
     }
 
@@ -90,7 +94,7 @@ public:
         try {
             // Hours pass in seconds here, and waiting for the disk at every commit would take most of the time.
             if (!m_service)
-                m_service.emplace(m_path, Server::eDurability::crash, DEVICE_LOGS, Server::eClock::device);
+                m_service.emplace(m_path, Server::eDurability::crash, DEVICE_LOGS, Server::eClock::device, m_bootClock);
         } catch (const std::exception& error) {
             _onReply({0, error.what()});
             return;
@@ -101,19 +105,22 @@ public:
 private:
     std::string m_path;
     std::function<int64_t()> m_clock;
+    std::function<Server::BootTime()> m_bootClock;
     std::optional<Server::Service> m_service;
 };
 
 } // namespace
 
-std::unique_ptr<Transport> Transport::MakeEmbedded(std::string _databasePath)
+std::unique_ptr<Transport> Transport::MakeEmbedded(std::string _databasePath,
+                                                   std::function<Server::BootTime()> _bootClock)
 {
-    return std::make_unique<EmbeddedTransport>(std::move(_databasePath));
+    return std::make_unique<EmbeddedTransport>(std::move(_databasePath), std::move(_bootClock));
 }
 
-std::unique_ptr<Transport> Transport::MakeStepped(std::string _databasePath, std::function<int64_t()> _clock)
+std::unique_ptr<Transport> Transport::MakeStepped(std::string _databasePath, std::function<int64_t()> _clock,
+                                                  std::function<Server::BootTime()> _bootClock)
 {
-    return std::make_unique<SteppedTransport>(std::move(_databasePath), std::move(_clock));
+    return std::make_unique<SteppedTransport>(std::move(_databasePath), std::move(_clock), std::move(_bootClock));
 }
 
 } // namespace Kel

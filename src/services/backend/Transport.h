@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/protocol/Protocol.h"
+#include "server/support/Time.h"
 
 #include <chrono>
 #include <cstdint>
@@ -27,11 +28,14 @@ public:
         std::this_thread::sleep_for(std::min(_atMost, std::chrono::milliseconds(1)));
     }
 
-    /// The service in this process, on a thread of its own, so that the disk never holds up a frame.
-    static std::unique_ptr<Transport> MakeEmbedded(std::string _databasePath);
-    /// The service in this process, answering at once by the given clock (milliseconds since 1970), so that a run can
-    /// be repeated exactly.
-    static std::unique_ptr<Transport> MakeStepped(std::string _databasePath, std::function<int64_t()> _clock);
+    /// The service in this process, on a thread of its own, so that the disk never holds up a frame. It runs on the
+    /// device's clock, which the device's boot clock checks.
+    static std::unique_ptr<Transport> MakeEmbedded(std::string _databasePath,
+                                                   std::function<Server::BootTime()> _bootClock = {});
+    /// The service in this process, answering at once by the given clock (milliseconds since 1970) and boot clock, so
+    /// that a run can be repeated exactly.
+    static std::unique_ptr<Transport> MakeStepped(std::string _databasePath, std::function<int64_t()> _clock,
+                                                  std::function<Server::BootTime()> _bootClock = {});
     /// Plain HTTP reaches loopback only. With _waits, Poll returns only when everything sent has been answered.
     static std::unique_ptr<Transport> MakeHttp(std::string _url, bool _waits);
 };

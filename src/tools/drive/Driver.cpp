@@ -140,6 +140,8 @@ Driver::Driver(const Options& _options)
     if (!now)
         throw std::invalid_argument("--now expects a time such as 2027-01-04T09:00:00Z");
     Clock::SetCalendar(now->ToUnixMicroseconds());
+    // A boot of its own tells itself from no other, so that the launches of a script stay what they were.
+    Clock::SetBoot({}, 0);
     Random::Seed(_options.seed);
     Screen::SetSize(Screen::FitDesign(_options.size.value_or(Screen::DESIGN_SIZE)));
     Platform::SetLocale(_options.language);
@@ -153,17 +155,30 @@ Driver::Driver(const Options& _options)
 
     if (_options.home.empty())
         m_temporaryHome = MakeTemporaryFolder();
+    if (!_options.boot.empty())
+        StartBoot(_options.boot, _options.home.empty() ? m_temporaryHome : _options.home);
     // The first frame is the script's: what it sets first, such as a missing network, holds from the start.
     Boot(_options.home.empty() ? m_temporaryHome : _options.home);
 }
 
 Driver::~Driver()
 {
+    if (!m_bootFile.empty())
+        std::ofstream(m_bootFile) << Clock::BootId() << ' ' << Clock::BootMicroseconds() << '\n';
     Application::Quit();
     Services::Close();
     std::error_code ignored;
     if (!m_temporaryHome.empty())
         fs::remove_all(m_temporaryHome, ignored);
+}
+
+void Driver::StartBoot(const std::string& _name, const std::string& _home)
+{
+    m_bootFile = fs::path(_home) / "device-boot";
+    std::string name;
+    int64_t microseconds = 0;
+    std::ifstream(m_bootFile) >> name >> microseconds;
+    Clock::SetBoot(_name, name == _name ? microseconds : 0);
 }
 
 Json Driver::Execute(std::string_view _line)

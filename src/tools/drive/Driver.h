@@ -33,6 +33,9 @@ public:
         std::optional<Vec2> size;
         std::string tables;
         bool isBlank = false;
+        /// Launches with one name are one boot of the device, whose boot clock runs on from where the last of them
+        /// ended; empty for a boot of its own.
+        std::string boot;
     };
 
     /// Fills in the answer, or throws.
@@ -71,8 +74,12 @@ public:
 
 private:
     void ExpectReleased() const;
+    /// Runs the boot clock of the named boot on from where its last launch left it.
+    void StartBoot(const std::string& _name, const std::string& _home);
 
     std::string m_temporaryHome;
+    /// Where the boot clock of a named boot is kept between launches.
+    std::string m_bootFile;
     std::vector<float> m_stepTimes;
     std::optional<Vec2> m_pressed;
     StatCheck m_statCheck;

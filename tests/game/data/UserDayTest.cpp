@@ -74,7 +74,7 @@ TEST_F(UserDayTest, AClockSetBackHoldsNoDayAndNoTimeAwayBeyondTheSpanThatItMade)
          }) {
         SCOPED_TRACE(at);
         SetTime(at);
-        StampMend::MendSetBack(true);
+        StampMend::MendMovedClock(true);
         EXPECT_EQ(User::CheckResetTime(), resets);
         EXPECT_EQ(user.continuous_login_cnt, streak);
         User::CheckOfflineMinute();

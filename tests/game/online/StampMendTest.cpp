@@ -2,6 +2,7 @@
 
 #include "engine/device/DeviceStore.h"
 #include "game/GameTest.h"
+#include "game/core/Settings.h"
 #include "game/data/Balance.h"
 #include "game/data/User.h"
 #include "game/dungeons/mines/Mine.h"
@@ -51,6 +52,9 @@ struct Reading {
     /// Starts everything that is stamped: a free video, a mine, an offer, a weekly purchase, the pass, the seven-day
     /// mission, a scroll buff and a withdrawal.
     bool starts = false;
+    /// Starts that name the boot of the one before follow it within that boot, whose clock runs with the right one;
+    /// any other is a boot of its own. Without a name the device tells no boot from another.
+    const char* boot = nullptr;
 
     DateTime Right() const { return At(right); }
     DateTime Device() const { return At(device ? device : right); }
@@ -60,6 +64,8 @@ struct Reading {
 struct Walk {
     const char* name;
     std::vector<Reading> readings;
+    /// How many millionths the boot clock runs ahead of the right one.
+    int64_t bootDrift = 0;
 };
 
 class StampMendTest : public GameTest {
@@ -102,25 +108,68 @@ protected:
         SCOPED_TRACE(_walk.name);
         User::Data& user = User::Instance();
         std::optional<DateTime> started;
-        bool isStartPending = false;
+        std::optional<DateTime> pendingStart;
+        bool isPendingInOneBoot = false;
         std::optional<DateTime> lastEnd;
         bool wasLastWrong = false;
         DateTime lastResetRight;
         bool isOfferOver = false;
+        const Reading* last = nullptr;
+        DateTime bootStart;
+        std::string bootId;
+        // The days played in a row and the scrolls used today, by the right clock.
+        int streak = 0;
+        std::optional<DateTime> lastDay;
+        int scrollsUsed = 0;
+        bool wasLastKnown = false;
+        // A clock ahead across a reboot counts as time away: what ran since the start may run ahead by as much.
+        int64_t creditSec = 0;
         for (const Reading& reading : _walk.readings) {
             const DateTime right = reading.Right();
             SCOPED_TRACE(fmt::format("right {} device {}", right.ToString("%Y-%m-%d %H:%M"),
                                      reading.Device().ToString("%Y-%m-%d %H:%M")));
+            // Within one boot the time since the last start is known, however the clock was set.
+            const bool isSameBoot = reading.boot && last && last->boot && std::string_view(reading.boot) == last->boot;
+            if (!isSameBoot) {
+                bootStart = right;
+                bootId = reading.boot ? fmt::format("{}@{}", reading.boot, right.Ticks) : "";
+            }
+            const auto bootAt = [&](DateTime _right) {
+                const int64_t ran = (_right.Ticks - bootStart.Ticks) / 10;
+                Clock::SetBoot(bootId, ran + ran / 1'000'000 * _walk.bootDrift);
+            };
+            const bool isKnown = isSameBoot || (!reading.IsWrong() && !wasLastWrong);
+            if (!isSameBoot && reading.IsWrong())
+                creditSec += std::max<int64_t>(SecondsBetween(right, reading.Device()), 0);
+            last = &reading;
+            bootAt(right);
             ServerClock::Synchronize(reading.Device());
-            StampMend::MendSetBack(true);
+            StampMend::MendMovedClock(true);
 
-            if (User::CheckResetTime()) {
-                lastResetRight = right;
-                EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(SCROLL), ScrollBuff::GetMaxDailyCnt(SCROLL));
-            } else if (!reading.IsWrong()) {
+            const bool isReset = User::CheckResetTime();
+            if (isSameBoot) {
+                EXPECT_EQ(isReset, right.Date() != lastResetRight.Date()) << "a day gained or lost within a boot";
+            } else if (!isReset && !reading.IsWrong()) {
                 // A reset held by the Part's own rule holds for a day more at most.
                 EXPECT_LT(DaysBetween(lastResetRight, right), 2) << "a day held too long";
             }
+            if (isReset)
+                lastResetRight = right;
+            if (isKnown && wasLastKnown) {
+                if (right.Date() > *lastDay) {
+                    streak = DaysBetween(*lastDay, right) == 1 ? streak + 1 : 1;
+                    scrollsUsed = 0;
+                }
+                EXPECT_EQ(user.continuous_login_cnt, streak) << "the days played in a row";
+                EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(SCROLL), ScrollBuff::GetMaxDailyCnt(SCROLL) - scrollsUsed)
+                    << "the scrolls of the day";
+            } else {
+                // What a wrong clock did across a reboot is not known: the count goes on from what the game holds.
+                streak = user.continuous_login_cnt;
+                scrollsUsed = ScrollBuff::GetMaxDailyCnt(SCROLL) - ScrollBuff::GetRemainDailyCnt(SCROLL);
+            }
+            lastDay = right.Date();
+            wasLastKnown = isKnown;
 
             User::CheckOfflineMinute();
             const int64_t paid = User::GetOfflineMinute() > 0 ? user.total_offline_sec : 0;
@@ -128,24 +177,33 @@ protected:
             user.offline_ticks = ServerClock::UtcTime().Ticks;
             if (lastEnd) {
                 const int64_t away = SecondsBetween(*lastEnd, right);
-                if (reading.IsWrong()) {
+                const int64_t rule = away < 300 ? 0 : std::min(away, AWAY_MAX_SEC);
+                if (isKnown)
+                    EXPECT_EQ(paid, rule) << "time away as the Part has it";
+                else if (reading.IsWrong())
                     EXPECT_LE(paid, AWAY_MAX_SEC);
-                } else if (wasLastWrong)
-                    EXPECT_LE(paid, std::min(away, AWAY_MAX_SEC)) << "time away paid twice";
                 else
-                    EXPECT_EQ(paid, away < 300 ? 0 : std::min(away, AWAY_MAX_SEC)) << "time away as the Part has it";
+                    EXPECT_LE(paid, rule) << "time away paid twice";
             }
 
-            // What a wrong clock started is known by the right clock only from the next right reading on, by as long
-            // as the wrong clock had run.
+            // What a wrong clock started is known by the right clock from the next right reading on: exactly when the
+            // device ran one boot in between, and otherwise by as long as the wrong clock had run.
             if (reading.starts) {
                 StartEverything();
-                isStartPending = reading.IsWrong();
-                if (!isStartPending)
+                creditSec = 0;
+                ++scrollsUsed;
+                if (reading.IsWrong()) {
+                    pendingStart = right;
+                    isPendingInOneBoot = true;
+                } else {
                     started = right;
-            } else if (isStartPending && !reading.IsWrong()) {
-                started = right.AddSeconds(-SESSION_SEC);
-                isStartPending = false;
+                }
+            } else if (pendingStart) {
+                isPendingInOneBoot = isPendingInOneBoot && isSameBoot;
+                if (!reading.IsWrong()) {
+                    started = isPendingInOneBoot ? *pendingStart : right.AddSeconds(-SESSION_SEC);
+                    pendingStart.reset();
+                }
             }
             if (started && !reading.IsWrong()) {
                 const int64_t since = SecondsBetween(*started, right);
@@ -155,7 +213,7 @@ protected:
                     EXPECT_EQ(wait, 0) << "free video";
                 }
                 const int64_t mined = Mine::GetElapsedSec(MINE);
-                EXPECT_TRUE(mined >= 0 && mined <= since) << "the mine worked " << mined << " of " << since;
+                EXPECT_TRUE(mined >= 0 && mined <= since + creditSec) << "the mine worked " << mined << " of " << since;
                 EXPECT_LE(Shop::GetRemainDisplaySec(OFFER), OFFER_SEC);
                 if (isOfferOver || since >= OFFER_SEC) {
                     EXPECT_FALSE(Shop::IsOpen(OFFER)) << "an offer that was over";
@@ -170,22 +228,25 @@ protected:
                     EXPECT_EQ(Shop::Get(WEEKLY).buy_cnt, 0) << "a weekly limit of an earlier week";
                 }
                 EXPECT_EQ(NetworkMgr::GetWithdrawTicks() <= ServerClock::UtcTime().Ticks, true);
-                if (since < WITHDRAWAL_SEC) {
-                    EXPECT_TRUE(NetworkMgr::IsWithdrawAccount()) << "a withdrawal before its seven days";
+                // Erased seven days after it was asked for, and not a day later; then the profile is gone.
+                const bool isWithin = since + creditSec < WITHDRAWAL_SEC;
+                if (isWithin || (since >= WITHDRAWAL_SEC && since < WITHDRAWAL_SEC + 86'400)) {
+                    EXPECT_EQ(NetworkMgr::IsWithdrawAccount(), since < WITHDRAWAL_SEC) << "the withdrawal";
                 }
             }
 
+            bootAt(right.AddSeconds(SESSION_SEC));
             ServerClock::Synchronize(reading.Device().AddSeconds(SESSION_SEC));
             user.offline_ticks = ServerClock::UtcTime().Ticks;
             lastEnd = right.AddSeconds(SESSION_SEC);
             wasLastWrong = reading.IsWrong();
         }
-        // The last reading is more than a week after every start: the withdrawal has run out on the device.
         EXPECT_FALSE(NetworkMgr::IsWithdrawAccount()) << "a withdrawal after its seven days";
     }
 };
 
-// Each walk starts everything once, and ends a good week later.
+// Each walk starts everything once, and but for the one that reaches a year on ends within a day after the seven days
+// of the withdrawal.
 TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
 {
     const std::vector<Walk> walks = {
@@ -197,7 +258,7 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
           {"2027-01-06T12:00:00Z"},
           {"2027-01-07T09:00:00Z"},
           {"2027-01-11T09:00:00Z"},
-          {"2027-01-13T09:00:00Z"}}},
+          {"2027-01-12T12:00:00Z"}}},
         {"a day ahead, back and forward",
          {{"2027-01-04T09:00:00Z"},
           {"2027-01-04T10:00:00Z", "2027-01-05T10:00:00Z", true},
@@ -206,7 +267,7 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
           {"2027-01-06T09:20:00Z", "2027-01-07T09:20:00Z"},
           {"2027-01-06T12:00:00Z"},
           {"2027-01-07T09:00:00Z"},
-          {"2027-01-12T12:00:00Z"}}},
+          {"2027-01-11T12:00:00Z"}}},
         {"hops after an episode",
          {{"2027-01-04T09:00:00Z", nullptr, true},
           {"2027-01-04T10:00:00Z", "2028-01-04T10:00:00Z"},
@@ -218,7 +279,7 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
           {"2027-01-06T13:00:00Z"},
           {"2027-01-06T13:15:00Z", "2027-01-07T09:10:00Z"},
           {"2027-01-06T13:30:00Z"},
-          {"2027-01-12T09:10:00Z"}}},
+          {"2027-01-11T12:00:00Z"}}},
         {"the right date reaching the stamps of a year ahead",
          {{"2027-01-04T09:00:00Z"},
           {"2027-01-04T10:00:00Z", "2028-01-04T09:00:00Z", true},
@@ -233,12 +294,67 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
           {"2027-01-04T09:50:05Z"},
           {"2027-01-05T09:00:00Z"},
           {"2027-01-12T09:00:00Z"}}},
+        {"a week behind as the device boots, then right within the boot",
+         {{"2027-01-04T09:00:00Z", nullptr, true, "first"},
+          {"2027-01-04T09:20:00Z", "2026-12-28T09:20:00Z", false, "second"},
+          {"2027-01-04T10:00:00Z", nullptr, false, "second"},
+          {"2027-01-05T09:00:00Z", nullptr, false, "second"},
+          {"2027-01-11T08:00:00Z", nullptr, false, "second"},
+          {"2027-01-11T10:00:00Z", nullptr, false, "second"}}},
+        {"a day ahead and back within a boot, and ahead again",
+         {{"2027-01-04T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-04T10:00:00Z", "2027-01-05T10:00:00Z", true, "one"},
+          {"2027-01-04T12:00:00Z", nullptr, false, "one"},
+          {"2027-01-05T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-06T09:00:00Z", "2027-01-07T09:00:00Z", false, "one"},
+          {"2027-01-06T12:00:00Z", "2027-01-07T12:00:00Z", false, "one"},
+          {"2027-01-07T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-11T08:00:00Z", nullptr, false, "one"},
+          {"2027-01-11T12:00:00Z", nullptr, false, "one"}}},
+        {"ahead across a reboot, back within the next boot",
+         {{"2027-01-04T09:00:00Z", nullptr, true, "one"},
+          {"2027-01-05T09:00:00Z", "2027-01-06T09:00:00Z", false, "two"},
+          {"2027-01-05T12:00:00Z", nullptr, false, "two"},
+          {"2027-01-06T12:00:00Z", nullptr, false, "two"},
+          {"2027-01-11T12:00:00Z", nullptr, false, "three"}}},
+        {"the boot clock drifting by a little",
+         {{"2027-01-04T09:00:00Z", nullptr, true, "one"},
+          {"2027-01-04T12:00:00Z", nullptr, false, "one"},
+          {"2027-01-05T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-07T21:00:00Z", nullptr, false, "one"},
+          {"2027-01-11T08:00:00Z", nullptr, false, "one"},
+          {"2027-01-11T10:00:00Z", nullptr, false, "one"}},
+         40},
     };
     for (const Walk& walk : walks) {
         Play(walk);
         DeviceStore::DeleteAll();
         Restart();
     }
+}
+
+// A server's clock rules: the reply to a time request that was read a few seconds before it arrived is no step back,
+// and even a reading behind the game's clock mends nothing.
+TEST_F(StampMendTest, AgainstAServerALateTimeReplyNeverStepsTheClockBackAndNothingIsMended)
+{
+    Settings::Get().serverUrl = "https://kel.example";
+    struct Restore {
+        ~Restore() { Settings::Get().serverUrl.clear(); }
+    } restore;
+    const DateTime first = At("2027-01-04T09:00:00Z");
+    ServerClock::Synchronize(first, !StampMend::IsClockTheDevice());
+    StartEverything();
+    Clock::PassRealTime(10);
+    User::Instance().offline_ticks = ServerClock::UtcTime().Ticks;
+    const int64_t mineStart = Mine::Get(MINE).start_ticks;
+    const int64_t withdrawal = NetworkMgr::GetWithdrawTicks();
+
+    ServerClock::Synchronize(first.AddSeconds(7), !StampMend::IsClockTheDevice());
+    EXPECT_GE(ServerClock::UtcTime().Ticks, User::Instance().offline_ticks) << "the clock stepped back";
+    ServerClock::Synchronize(first.AddSeconds(-3600));
+    StampMend::MendMovedClock(true);
+    EXPECT_EQ(Mine::Get(MINE).start_ticks, mineStart);
+    EXPECT_EQ(NetworkMgr::GetWithdrawTicks(), withdrawal);
 }
 
 } // namespace
