@@ -205,7 +205,12 @@ private:
                 fmt::print("{}\n", line);
         }).add_option("player", m_name, "Only this one's");
         Add("repair", "Put back a player's newest backup that reads in every table",
-            [this](Operator& _admin) { fmt::print("restored backup {}\n", _admin.RestoreReadableBackup(m_name)); })
+            [this](Operator& _admin) {
+                const Operator::Repair repair = _admin.RestoreReadableBackup(m_name);
+                for (const std::string& backup : repair.passedOver)
+                    fmt::print("passed over {}\n", backup);
+                fmt::print("restored backup {}\n", repair.restored);
+            })
             .add_option("player", m_name)
             ->required();
     }
