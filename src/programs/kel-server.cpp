@@ -236,6 +236,15 @@ int main(int _argc, char** _argv)
 {
     try {
         return CommandLine().Run(_argc, _argv);
+    } catch (const DamagedDatabase& error) {
+        // A server's database is its operator's: the way back is theirs to choose, and nothing here replaces it.
+        fmt::print(stderr,
+                   "kel-server: {}. Nothing was changed, and the file is left as it is. Stop what uses it and keep a "
+                   "copy; then put back your last backup of it, or mend it with sqlite3's .recover. The game sets its "
+                   "own backend.sqlite aside by itself at its next start, and brings the player's progress back from "
+                   "the device.\n",
+                   error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "kel-server: {}\n", error.what());
         return 1;

@@ -27,7 +27,8 @@ public:
     {
         try {
             if (!m_dispatcher)
-                m_dispatcher.emplace(m_path, DEVICE_LOGS, Server::eClock::device);
+                Server::Service::OpenOwnFile(
+                    m_path, [this] { m_dispatcher.emplace(m_path, DEVICE_LOGS, Server::eClock::device); });
         } catch (const std::exception& error) {
             _onReply({0, error.what()});
             return;
@@ -84,7 +85,9 @@ public:
         try {
             // Hours pass in seconds here, and waiting for the disk at every commit would take most of the time.
             if (!m_service)
-                m_service.emplace(m_path, Server::eDurability::crash, DEVICE_LOGS, Server::eClock::device);
+                Server::Service::OpenOwnFile(m_path, [this] {
+                    m_service.emplace(m_path, Server::eDurability::crash, DEVICE_LOGS, Server::eClock::device);
+                });
         } catch (const std::exception& error) {
             _onReply({0, error.what()});
             return;
