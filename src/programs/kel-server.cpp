@@ -214,7 +214,12 @@ private:
                 fmt::print("{}\n", line);
         }).add_option("player", m_name, "Only this one's");
         Add("repair", "Put back a player's newest backup that reads in every table",
-            [this](Operator& _admin) { fmt::print("restored backup {}\n", _admin.RestoreReadableBackup(m_name)); })
+            [this](Operator& _admin) {
+                const Operator::Repair repair = _admin.RestoreReadableBackup(m_name);
+                for (const std::string& backup : repair.passedOver)
+                    fmt::print("passed over {}\n", backup);
+                fmt::print("restored backup {}\n", repair.restored);
+            })
             .add_option("player", m_name)
             ->required();
     }
@@ -240,6 +245,15 @@ int main(int _argc, char** _argv)
 {
     try {
         return CommandLine().Run(_argc, _argv);
+    } catch (const DamagedDatabase& error) {
+        // A server's database is its operator's: the way back is theirs to choose, and nothing here replaces it.
+        fmt::print(stderr,
+                   "kel-server: {}. Nothing was changed, and the file is left as it is. Stop what uses it and keep a "
+                   "copy; then put back your last backup of it, or mend it with sqlite3's .recover. The game sets its "
+                   "own backend.sqlite aside by itself at its next start, and brings the player's progress back from "
+                   "the device.\n",
+                   error.what());
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "kel-server: {}\n", error.what());
         return 1;

@@ -3,6 +3,7 @@
 #include "server/handlers/Handlers.h"
 #include "server/protocol/Secrets.h"
 #include "server/storage/Schema.h"
+#include "sqlite/SqliteFile.h"
 
 #include <fmt/format.h>
 #include <sstream>
@@ -202,6 +203,27 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
     for (const Request& request : _requests)
         replies.push_back(Handle(request, _now));
     return replies;
+}
+
+void Service::OpenOwnFile(const std::string& _file, const std::function<void()>& _open)
+{
+    const auto renew = [&](const std::string& _damage) {
+        const std::string aside = SqliteFile::SetAside(_file);
+        fmt::print(stderr, "backend: {} is damaged ({}). It is kept as {}, and a new one is begun.\n", _file, _damage,
+                   aside);
+        Database database(_file);
+        CreateSchema(database);
+        Settings::Write(database, &Settings::renewedFrom, aside);
+    };
+    if (_file != ":memory:")
+        if (const std::string damage = SqliteFile::FindDamage(_file); !damage.empty())
+            renew(damage);
+    try {
+        _open();
+    } catch (const DamagedDatabase& error) {
+        renew(error.what());
+        _open();
+    }
 }
 
 bool Service::NeedsSession(std::string_view _operation)

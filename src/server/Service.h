@@ -46,6 +46,11 @@ public:
     /// The same for several requests, which share the cost of one commit.
     std::vector<Protocol::Reply> Handle(std::span<const Protocol::Request> _requests, Time _now);
 
+    /// Opens the game's own SQLite file, which only its device uses, by the given step, which throws when it cannot. A
+    /// file that does not read whole, or that the step finds damaged, is set aside for whoever means to mend it, and
+    /// the step begins a new one, to which the device's account signs in as itself and brings its progress back.
+    static void OpenOwnFile(const std::string& _file, const std::function<void()>& _open);
+
     static bool NeedsSession(std::string_view _operation);
     Database& GetDatabase() { return m_database; }
 

@@ -1,5 +1,7 @@
 #include "server/ServiceTest.h"
 
+#include <fstream>
+
 namespace Kel::Server {
 
 using namespace Protocol;
@@ -143,6 +145,113 @@ TEST_P(Accounts, TheOperatorCanShutOutAPlayerEverybodyOrOtherClients)
     Admin().SetApplication("kel", "key");
     EXPECT_EQ(m_service.Handle({std::string(Op::SERVER_TIME), "{}", "", "kel", "wrong"}, m_now).status, 401);
     EXPECT_EQ(m_service.Handle({std::string(Op::SERVER_TIME), "{}", "", "kel", "key"}, m_now).status, 200);
+}
+
+/// The game's own file, which only its device uses.
+class OwnFile : public ServiceTest {
+protected:
+    void Reopen()
+    {
+        m_own.reset();
+        Service::OpenOwnFile(m_file, [this] { m_own.emplace(m_file, eDurability::crash); });
+    }
+    static constexpr int PAGE_BYTES = 4096;
+
+    /// Cuts the file short, which its open finds, or spoils the head of its last page, which only a check of all of it
+    /// does.
+    void Damage(bool _isCut = true)
+    {
+        m_own.reset();
+        const auto size = std::filesystem::file_size(m_file);
+        if (_isCut) {
+            std::filesystem::resize_file(m_file, size / 2);
+        } else {
+            std::fstream file(m_file, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(size) - PAGE_BYTES);
+            file << std::string(8, '\xa5');
+        }
+        Reopen();
+    }
+
+    /// What the device remembers of its account goes with each sign-in.
+    Answer SignIn(Player& _player, std::string_view _operation, Json _body, const Json& _remembered = Json::object())
+    {
+        if (_remembered.is_object())
+            _body.update(_remembered);
+        _body["installation"] = _player.installation;
+        const Answer answer = Ask(_player, _operation, _body, &*m_own);
+        _player.accessToken = answer.body.value("accessToken", "");
+        return answer;
+    }
+    Answer SignIn(Player& _player, const Json& _remembered = Json::object(), bool _isNew = false)
+    {
+        return SignIn(_player, Op::GUEST_SIGN_IN, {{"id", _player.id}, {"secret", _player.secret}, {"isNew", _isNew}},
+                      _remembered);
+    }
+    std::string UserInfo(const Player& _player, const char* _field)
+    {
+        return Ask(_player, Op::USER_INFO, Json::object(), &*m_own).body.value("row", Json::object()).value(_field, "");
+    }
+
+    std::string m_file = (m_database.Folder() / "own.sqlite").string();
+    std::optional<Service> m_own;
+};
+
+INSTANTIATE_TEST_SUITE_P(, OwnFile, testing::Values("SQLite"), [](auto _info) { return _info.param; });
+
+TEST_P(OwnFile, ADamagedOneIsSetAsideAndTheDevicesAccountSignsInToTheNewOneAsItself)
+{
+    Reopen();
+    Player guest;
+    ASSERT_EQ(SignIn(guest, {}, true).status, 201);
+    Ask(guest, Op::SET_NICKNAME, {{"nickname", "Nightjar"}}, &*m_own);
+    const std::string gamerId = UserInfo(guest, "gamerId");
+    const Json remembered{{"gamerId", gamerId}, {"nickname", "Nightjar"}};
+    Reopen();
+    EXPECT_FALSE(SignIn(guest, remembered).body.contains("renewedFrom")) << "a whole file is left as it is";
+    EXPECT_FALSE(std::filesystem::exists(m_file + ".damaged-1"));
+
+    Damage();
+    ASSERT_TRUE(std::filesystem::exists(m_file + ".damaged-1")) << "kept for whoever mends it";
+    EXPECT_EQ(SignIn(guest, {{"nickname", "Stranger"}}, true).status, 201) << "a new key has no progress to bring back";
+    Player keeper;
+    EXPECT_EQ(SignIn(keeper, remembered).Summary(), "401 bad customId") << "only the first to sign in is taken back";
+
+    Damage(false);
+    const Answer back = SignIn(guest, remembered);
+    EXPECT_EQ(back.Summary(), "200");
+    EXPECT_EQ(back.body.value("renewedFrom", ""), m_file + ".damaged-2");
+    EXPECT_EQ(UserInfo(guest, "gamerId"), gamerId);
+    EXPECT_EQ(UserInfo(guest, "nickname"), "Nightjar");
+    EXPECT_FALSE(SignIn(guest, remembered).body.contains("renewedFrom"));
+
+    // A linked account likewise; what does not read as the service's own is not taken.
+    Damage();
+    Player linked;
+    const Json provider{{"type", 0}, {"token", RandomHex(SECRET_BYTES)}};
+    EXPECT_EQ(SignIn(linked, Op::FEDERATED_SIGN_IN, provider, {{"gamerId", "me"}, {"nickname", "!"}}).Summary(), "200");
+    EXPECT_TRUE(IsHex(UserInfo(linked, "gamerId"), ID_BYTES));
+    EXPECT_EQ(UserInfo(linked, "nickname"), "");
+}
+
+TEST_P(OwnFile, AServersToolsNameTheDamageAndLeaveTheFileAsItIs)
+{
+    Reopen();
+    Player guest;
+    SignIn(guest, {}, true);
+    m_own.reset();
+    std::filesystem::resize_file(m_file, std::filesystem::file_size(m_file) / 2);
+    const auto size = std::filesystem::file_size(m_file);
+
+    try {
+        Database database(m_file);
+        Operator(database, m_now).ListUnreadable("");
+        ADD_FAILURE() << "the damage went unseen";
+    } catch (const DamagedDatabase& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(m_file + " is damaged: database disk image is malformed"));
+    }
+    EXPECT_EQ(std::filesystem::file_size(m_file), size);
+    EXPECT_FALSE(std::filesystem::exists(m_file + ".damaged-1"));
 }
 
 } // namespace Kel::Server

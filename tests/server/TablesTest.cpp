@@ -1,5 +1,7 @@
 #include "server/ServiceTest.h"
 
+#include <fmt/format.h>
+
 namespace Kel::Server {
 
 using namespace Protocol;
@@ -113,8 +115,11 @@ TEST_P(Tables, AnUnreadableRowIsListedAndItsOwnersLastReadableBackupPutBack)
         EXPECT_EQ(Json::parse(line)["player"], "Nightjar") << line;
     EXPECT_EQ(Admin().ListUnreadable("Other"), std::vector<std::string>());
 
-    const int64_t restored = Admin().RestoreReadableBackup("Nightjar");
-    EXPECT_EQ(Json::parse(Admin().ReadLogs("Nightjar", "BackupData", 10).at(1))["id"], restored);
+    const std::vector<std::string> backups = Admin().ReadLogs("Nightjar", "BackupData", 10);
+    const Operator::Repair repair = Admin().RestoreReadableBackup("Nightjar");
+    EXPECT_EQ(Json::parse(backups.at(1))["id"], repair.restored);
+    EXPECT_THAT(repair.passedOver, testing::ElementsAre(fmt::format("backup {}, whose Item cannot be read",
+                                                                    Json::parse(backups.at(0))["id"].get<int64_t>())));
     SignIn(guest);
     EXPECT_EQ(Read(guest, "Item"), R"({"items":[1]})");
     EXPECT_THAT(Admin().ListUnreadable(""), testing::IsEmpty());
@@ -140,9 +145,16 @@ TEST_P(Tables, ACellThatIsNoJsonIsAnUnreadableRowAndABackupThatIsNoneIsPassedOve
     EXPECT_THROW(Admin().Restore(Json::parse(Admin().ReadLogs("Nightjar", "BackupData", 10).at(0))["id"]),
                  std::exception);
 
-    Admin().RestoreReadableBackup("Nightjar");
+    const int64_t newest = Json::parse(Admin().ReadLogs("Nightjar", "BackupData", 10).at(0))["id"];
+    EXPECT_THAT(Admin().RestoreReadableBackup("Nightjar").passedOver,
+                testing::ElementsAre(fmt::format("backup {}, which is no JSON object", newest)));
     SignIn(guest);
     EXPECT_EQ(Read(guest, "Item"), R"({"items":[1]})");
+
+    db.Execute("UPDATE game_logs SET cells = '['");
+    EXPECT_THAT([&] { Admin().RestoreReadableBackup("Nightjar"); },
+                testing::ThrowsMessage<std::exception>(
+                    testing::HasSubstr(fmt::format("; backup {}, which is no JSON object", newest - 1))));
 }
 
 TEST_P(Tables, CellsThatDoNotReadWholeAreUnreadableWhateverTheirRepairLooksLike)

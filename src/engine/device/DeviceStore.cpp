@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/records/Strings.h"
+#include "sqlite/SqliteFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -105,12 +106,7 @@ void SetAside(const fs::path& _file)
 {
     sqlite3_db_config(store.database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(std::exchange(store.database, nullptr));
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", _file.string(), number);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        if (fs::exists(_file.string() + suffix))
-            fs::rename(_file.string() + suffix, aside + suffix);
+    const std::string aside = SqliteFile::SetAside(_file.string());
     Log::Warning(fmt::format("The saved data is damaged. It is kept as {}, and a new file is started.", aside));
 }
 
@@ -141,7 +137,7 @@ void DeviceStore::Open(const std::string& _folder)
         try {
             Load(file);
         } catch (const DatabaseError& error) {
-            if (error.code != SQLITE_CORRUPT && error.code != SQLITE_NOTADB)
+            if (!SqliteFile::IsDamage(error.code))
                 throw std::runtime_error(fmt::format("Cannot open {}: {}.", file.string(), error.what()));
             SetAside(file);
             Load(file);

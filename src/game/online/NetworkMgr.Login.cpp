@@ -2,12 +2,14 @@
 #include "engine/device/DeviceStore.h"
 #include "game/core/Global.h"
 #include "game/core/Localize.h"
+#include "game/data/User.h"
 #include "game/online/OnlineTexts.h"
 #include "game/online/Services.h"
 #include "game/online/account/ProviderMgr.h"
 #include "game/online/cloud/Cloud.h"
 #include "game/online/telemetry/AppsFlyerMgr.h"
 #include "game/ui/popups/PopupIndicator.h"
+#include "game/ui/popups/PopupOK.h"
 
 namespace Kel {
 
@@ -85,19 +87,36 @@ std::string NetworkMgr::GetLoginUserEmail(eLoginType _type)
 
 void NetworkMgr::GuestLogin(Callback<void(bool)> _onLoggedIn)
 {
-    if (IsInitialized())
-        Services::GetBackend().GuestLogin(GUEST_NOTE, BindSignIn(eLoginType::Guest, _onLoggedIn));
-    else
+    if (!IsInitialized()) {
         _onLoggedIn(false);
+        return;
+    }
+    RememberAccount();
+    Services::GetBackend().GuestLogin(GUEST_NOTE, BindSignIn(eLoginType::Guest, _onLoggedIn));
 }
 
 void NetworkMgr::AuthorizeFederation(eLoginType _type, std::string_view _token, int _federationType,
                                      Callback<void(bool)> _onLoggedIn)
 {
-    if (IsInitialized())
-        Services::GetBackend().AuthorizeFederation(_token, _federationType, BindSignIn(_type, _onLoggedIn));
-    else
+    if (!IsInitialized()) {
         _onLoggedIn(false);
+        return;
+    }
+    RememberAccount();
+    Services::GetBackend().AuthorizeFederation(_token, _federationType, BindSignIn(_type, _onLoggedIn));
+}
+
+void NetworkMgr::RememberAccount()
+{
+    Services::GetBackend().SetRemembered({GetUserGamerID(), User::Instance().nickname});
+}
+
+void NetworkMgr::ReportRenewal(const BackendResult& _result)
+{
+    // The service has logged where it keeps the damaged file.
+    if (Json::TryParse(_result.json).value_or(Json())["renewedFrom"].AsText().empty())
+        return;
+    Popup::Make<PopupOK>().Show(Localize::Get(TEXT_NOTICE_TITLE), Localize::Get(TEXT_SERVICE_RENEWED));
 }
 
 std::function<void(const BackendResult&)> NetworkMgr::BindSignIn(eLoginType _type, Callback<void(bool)> _onLoggedIn)
@@ -113,6 +132,7 @@ std::function<void(const BackendResult&)> NetworkMgr::BindSignIn(eLoginType _typ
         const bool isNewAccount = _result.statusCode == "201";
         if (isNewAccount)
             DeleteSaveData();
+        ReportRenewal(_result);
         TrackSignIn(isNewAccount);
         SetTokenLimitTicks();
         _onLoggedIn(true);

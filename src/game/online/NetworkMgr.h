@@ -348,6 +348,10 @@ private:
 
     std::function<void(const BackendResult&)> BindSignIn(eLoginType _type, Callback<void(bool)> _onLoggedIn);
     void ReportSignInError(eLoginType _type, const BackendResult& _result);
+    /// Hands what the device knows of its account to the next sign-in, for a service that lost it.
+    void RememberAccount();
+    /// Tells the player when the game's own service lost its data and took the account back from the device.
+    void ReportRenewal(const BackendResult& _result);
     void OnTokenDue() { RefreshToken(nullptr); }
     /// A success, or the failure of the refresh.
     void EndRefresh(bool _wasHeld, const BackendResult& _result);

@@ -9,5 +9,6 @@ inline constexpr int TEXT_ERROR_TITLE = 1200031;
 inline constexpr int TEXT_FATAL_ERROR = 1200053;
 inline constexpr int TEXT_OTHER_DEVICE = 1200054;
 inline constexpr int TEXT_NETWORK_ERROR = 1200065;
+inline constexpr int TEXT_SERVICE_RENEWED = 2200061;
 
 } // namespace Kel

@@ -6,6 +6,8 @@
 
 #include <cinttypes>
 #include <cmath>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace Kel::Server {
 
@@ -224,25 +226,32 @@ std::vector<std::string> Operator::ListUnreadable(const std::string& _player)
     return lines;
 }
 
-int64_t Operator::RestoreReadableBackup(const std::string& _player)
+Operator::Repair Operator::RestoreReadableBackup(const std::string& _player)
 {
+    Repair repair;
     for (const auto& [id, cells] :
          m_db.Select<int64_t, std::string>("SELECT id, cells FROM game_logs WHERE account = ? AND type = ? ORDER BY "
                                            "id DESC",
                                            FindAccount(_player), Protocol::BACKUP_LOG_TYPE)) {
         const Json tables = Json::parse(cells, nullptr, false);
-        if (!tables.is_object())
+        if (!tables.is_object()) {
+            repair.passedOver.push_back(fmt::format("backup {}, which is no JSON object", id));
             continue;
-        bool isReadable = true;
-        for (const auto& [table, data] : tables.items())
-            isReadable = isReadable && (!Tables::IsSaveTable(table) || IsReadable(data));
-        if (isReadable) {
-            Restore(id);
-            return id;
         }
+        std::vector<std::string> unreadable;
+        for (const auto& [table, data] : tables.items())
+            if (Tables::IsSaveTable(table) && !IsReadable(data))
+                unreadable.push_back(table);
+        if (unreadable.empty()) {
+            Restore(id);
+            repair.restored = id;
+            return repair;
+        }
+        repair.passedOver.push_back(fmt::format("backup {}, whose {} cannot be read", id, fmt::join(unreadable, ", ")));
     }
-    Require(false, "no backup of \"" + _player + "\" can be read in every table");
-    return 0;
+    Require(false, fmt::format("no backup of \"{}\" can be read in every table{}{}", _player,
+                               repair.passedOver.empty() ? "" : ": ", fmt::join(repair.passedOver, "; ")));
+    return repair;
 }
 
 int64_t Operator::FindAccount(const std::string& _player)

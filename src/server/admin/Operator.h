@@ -79,8 +79,14 @@ public:
     /// A line of JSON for each save row, of one player or of all, whose data no game can read: text that is not a JSON
     /// object. A player with such a row and no copy of it on the device cannot get past the title.
     std::vector<std::string> ListUnreadable(const std::string& _player);
-    /// Restores the player's newest backup in which every table can be read, and returns its id.
-    int64_t RestoreReadableBackup(const std::string& _player);
+    struct Repair {
+        int64_t restored = 0;
+        /// Each newer backup, and why it could not be put back.
+        std::vector<std::string> passedOver;
+    };
+    /// Restores the player's newest backup in which every table can be read. Throws, naming those passed over, when
+    /// there is none.
+    Repair RestoreReadableBackup(const std::string& _player);
 
 private:
     int64_t FindAccount(const std::string& _player);

@@ -1,5 +1,6 @@
 #include "server/handlers/Handlers.h"
 #include "server/protocol/Secrets.h"
+#include "server/support/Words.h"
 
 namespace Kel::Server::Sessions {
 
@@ -49,13 +50,48 @@ void AddIdentity(Database& _db, const Identity& _identity, int64_t _account)
         throw Refusal::Duplicated("Duplicated federationId");
 }
 
-int64_t CreateAccount(Context& _context, const Identity& _identity)
+/// What the device remembers of its account, when that is of the form that the service gives out.
+std::string GetClaim(const Context& _context, const char* _name, bool (*_isValid)(std::string_view))
 {
-    const int64_t account = *_context.db.SelectValue<int64_t>(
-        "INSERT INTO accounts (gamer_id, created_at) VALUES (?, ?) RETURNING id", RandomHex(ID_BYTES), _context.now);
-    AddIdentity(_context.db, _identity, account);
-    _context.status = 201;
+    const Json& claim = GetMember(_context.body, _name);
+    return claim.is_string() && _isValid(claim.get_ref<const std::string&>()) ? claim.get<std::string>() : "";
+}
+
+bool IsGamerId(std::string_view _text)
+{
+    return Protocol::IsHex(_text, ID_BYTES);
+}
+
+/// A new account, answered 201. A database begun afresh in place of the game's own damaged one knows nothing of the
+/// device's account, whose progress lives on in the device's copies: the first account to sign in to it, when it may
+/// be one that existed, is taken back with the gamer id and nickname that the device remembers, and answered 200, so
+/// that the device keeps its copies and puts them up.
+int64_t CreateAccount(Context& _context, const Identity& _identity, bool _mayHaveExisted)
+{
+    Database& db = _context.db;
+    const bool isTakenBack = _mayHaveExisted && !_context.settings.renewedFrom.empty();
+    std::string gamerId = isTakenBack ? GetClaim(_context, "gamerId", &IsGamerId) : "";
+    if (gamerId.empty() || db.SelectRow<int64_t>("SELECT 1 FROM accounts WHERE gamer_id = ?", gamerId))
+        gamerId = RandomHex(ID_BYTES);
+    const int64_t account = *db.SelectValue<int64_t>(
+        "INSERT INTO accounts (gamer_id, created_at) VALUES (?, ?) RETURNING id", gamerId, _context.now);
+    AddIdentity(db, _identity, account);
+    if (!_context.settings.renewedFrom.empty())
+        Settings::Write(db, &Settings::renewedFrom, "");
+    if (!isTakenBack) {
+        _context.status = 201;
+        return account;
+    }
+    if (const std::string nickname = GetClaim(_context, "nickname", &IsValidNickname); !nickname.empty())
+        db.Execute("INSERT INTO nicknames VALUES (?, ?) ON CONFLICT DO NOTHING", nickname, account);
     return account;
+}
+
+/// Tells a device whose account was taken back into a new database what happened, and where the old one is kept.
+void NoteRenewal(const Context& _context, bool _isCreated, Json& _reply)
+{
+    if (_isCreated && _context.status == 200)
+        _reply["renewedFrom"] = _context.settings.renewedFrom;
 }
 
 std::string IssueToken(Context& _context, const char* _kind, int64_t _account, int64_t _session, Time _lifetime)
@@ -133,17 +169,21 @@ Json GuestSignIn(Context& _context)
                             Hash(GetHex(_context.body, "secret", SECRET_BYTES))};
     if (const int64_t account = FindAccount(_context.db, identity))
         return StartSession(_context, account);
-    if (GetMember(_context.body, "isNew") != true)
+    const bool isNew = GetMember(_context.body, "isNew") == true;
+    if (!isNew && _context.settings.renewedFrom.empty())
         throw Refusal::Unauthorized("bad customId");
-    return StartSession(_context, CreateAccount(_context, identity));
+    Json reply = StartSession(_context, CreateAccount(_context, identity, !isNew));
+    NoteRenewal(_context, true, reply);
+    return reply;
 }
 
 Json FederatedSignIn(Context& _context)
 {
     const Identity identity = VerifyProviderToken(_context.body);
     const int64_t known = FindAccount(_context.db, identity);
-    const int64_t account = known ? known : CreateAccount(_context, identity);
+    const int64_t account = known ? known : CreateAccount(_context, identity, true);
     Json reply = StartSession(_context, account);
+    NoteRenewal(_context, known == 0, reply);
 
     // The guest key outlives the link until now, in case the device never learned that the link was made.
     _context.db.Execute("DELETE FROM identities WHERE account = ? AND provider = ?", account, GUEST);

@@ -1,10 +1,12 @@
 #include "server/storage/Database.h"
+#include "sqlite/SqliteFile.h"
 
 // Debian builds SOCI with its Boost adapters, which only templates use and nothing here needs.
 #include <soci/soci-platform.h>
 #undef SOCI_HAVE_BOOST
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
@@ -33,6 +35,16 @@ std::string ToConnectString(const std::string& _url)
     const size_t query = _url.find('?');
     const std::string_view separator = query == std::string::npos ? "?" : query + 1 == _url.size() ? "" : "&";
     return _url + std::string(separator) + "fallback_application_name=kel-server";
+}
+
+/// The full text of an error quotes the statement's values, which must not reach a log.
+[[noreturn]] void Rethrow(const soci::soci_error& _error, const std::string& _url)
+{
+    if (const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&_error);
+        sqlite && SqliteFile::IsDamage(sqlite->result()))
+        throw DamagedDatabase(
+            fmt::format("the database {} is damaged: {}", _url, sqlite_api::sqlite3_errstr(sqlite->result())));
+    throw std::runtime_error(_error.get_error_message());
 }
 
 } // namespace
@@ -114,9 +126,13 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Statement>> m_statements;
 };
 
-Database::Database(std::string _url, eDurability _durability)
-    : m_url(std::move(_url)), m_durability(_durability), m_connection(std::make_unique<Connection>(m_url, _durability))
+Database::Database(std::string _url, eDurability _durability) : m_url(std::move(_url)), m_durability(_durability)
 {
+    try {
+        m_connection = std::make_unique<Connection>(m_url, _durability);
+    } catch (const soci::soci_error& error) {
+        Rethrow(error, m_url);
+    }
 }
 
 Database::~Database() = default;
@@ -128,13 +144,12 @@ bool Database::IsPostgres(std::string_view _url)
 
 Database::Outcome Database::Run(const std::string& _sql, std::span<const Value> _arguments, size_t _columns)
 {
-    if (!m_connection)
-        m_connection = std::make_unique<Connection>(m_url, m_durability);
     try {
+        if (!m_connection)
+            m_connection = std::make_unique<Connection>(m_url, m_durability);
         return m_connection->Run(_sql, _arguments, _columns);
     } catch (const soci::soci_error& error) {
-        // The full text quotes the statement's values, which must not reach a log.
-        throw std::runtime_error(error.get_error_message());
+        Rethrow(error, m_url);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -15,8 +16,14 @@ namespace Kel::Server {
 /// What a commit survives. Both survive the death of the process.
 enum class eDurability { power_loss, crash };
 
+/// An SQLite file whose content is damaged, as a file cut short or a bad block leaves it. What failed on it changed
+/// nothing.
+struct DamagedDatabase : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// One connection, for one thread, to SQLite or PostgreSQL. Values reach a statement only through its "?" marks, and
-/// every failure throws.
+/// every failure throws: a damage that SQLite finds as a DamagedDatabase.
 class Database {
 public:
     /// "postgresql://...", or the path of an SQLite file, or ":memory:".

@@ -14,6 +14,7 @@ constexpr std::pair<std::string_view, Settings::Member> NAMES[] = {
     {"chat_closed", &Settings::chatClosed},
     {"chat_filter", &Settings::chatFilter},
     {"score_ceilings", &Settings::scoreCeilings},
+    {"renewed_from", &Settings::renewedFrom},
 };
 
 } // namespace

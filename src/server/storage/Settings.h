@@ -21,6 +21,9 @@ struct Settings {
     std::string chatFilter;
     /// A JSON object of the highest score that each ranking takes, or empty for the defaults.
     std::string scoreCeilings;
+    /// Where the game's own database was set aside, damaged, when this one was begun in its place; empty once an
+    /// account has signed in to this one.
+    std::string renewedFrom;
 
     using Member = std::string Settings::*;
 

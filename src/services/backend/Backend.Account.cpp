@@ -26,6 +26,13 @@ Wire::Value LoadOrMakeGuest(PrivateFiles& _files)
     return guest;
 }
 
+void AddRemembered(Wire::Value& _body, const Backend::Remembered& _remembered)
+{
+    for (const auto& [name, value] : {std::pair{"gamerId", &_remembered.gamerId}, {"nickname", &_remembered.nickname}})
+        if (!value->empty())
+            _body[name] = *value;
+}
+
 } // namespace
 
 void Backend::GuestLogin(std::string_view _note, OnResult _onResult)
@@ -35,6 +42,7 @@ void Backend::GuestLogin(std::string_view _note, OnResult _onResult)
     try {
         body = guest = LoadOrMakeGuest(m_files);
         body.update({{"installation", GetInstallation()}, {"note", _note}});
+        AddRemembered(body, m_remembered);
     } catch (const std::exception& error) {
         Deliver({.message = error.what()}, std::move(_onResult));
         return;
@@ -53,6 +61,7 @@ void Backend::AuthorizeFederation(std::string_view _token, int _federationType, 
     Wire::Value body{{"token", _token}, {"type", _federationType}};
     try {
         body["installation"] = GetInstallation();
+        AddRemembered(body, m_remembered);
     } catch (const std::exception& error) {
         Deliver({.message = error.what()}, std::move(_onResult));
         return;

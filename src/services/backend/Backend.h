@@ -48,6 +48,14 @@ public:
 
     // The account (Backend.Account.cpp). A sign-in answers "201" for a new account and "200" for a known one.
 
+    /// What the device remembers of its account, which each sign-in carries: a service that had to begin its database
+    /// afresh takes the account back under them. A reply that did so names where the damaged database is kept, as
+    /// "renewedFrom".
+    struct Remembered {
+        std::string gamerId;
+        std::string nickname;
+    };
+    void SetRemembered(Remembered _remembered) { m_remembered = std::move(_remembered); }
     /// Makes the device's guest credential if there is none, and has it on the disk before anything is sent.
     void GuestLogin(std::string_view _note, OnResult _onResult);
     void AuthorizeFederation(std::string_view _token, int _federationType, OnResult _onResult);
@@ -96,6 +104,7 @@ private:
     Options m_options;
     bool m_isInitialized = false;
     Session m_session;
+    Remembered m_remembered;
 
     SendQueue m_queue;
     size_t m_underWay = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <future>
 #include <utility>
 
 namespace Kel {
@@ -28,34 +29,38 @@ public:
 
     void Send(Protocol::Request _request, OnReply _onReply) override
     {
-        try {
-            if (!m_dispatcher)
-                m_dispatcher.emplace(m_path, DEVICE_LOGS, Server::eClock::device, m_bootClock);
-        } catch (const std::exception& error) {
-            _onReply({0, error.what()});
-            return;
-        }
-
         // Callbacks never leave the main thread; only their numbers do.
         const uint64_t number = ++m_lastNumber;
         m_waiting.emplace(number, std::move(_onReply));
-        m_dispatcher->Submit(std::move(_request), [this, number](Protocol::Reply _reply) {
-            {
-                const std::lock_guard lock(m_mutex);
-                m_answered.emplace_back(number, std::move(_reply));
-            }
-            m_isAnswered.notify_one();
-        });
+        if (m_dispatcher) {
+            Submit(number, std::move(_request));
+            return;
+        }
+        m_unopened.emplace_back(number, std::move(_request));
+        // The open checks the whole file, which takes a moment that the game's frames must not wait for.
+        if (!m_opening.valid())
+            m_opening = std::async(std::launch::async, [path = m_path, bootClock = m_bootClock] {
+                std::unique_ptr<Server::Dispatcher> dispatcher;
+                Server::Service::OpenOwnFile(path, [&] {
+                    dispatcher =
+                        std::make_unique<Server::Dispatcher>(path, DEVICE_LOGS, Server::eClock::device, bootClock);
+                });
+                return dispatcher;
+            });
     }
 
     void Poll() override
     {
+        if (m_opening.valid() && m_opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            TakeOpened();
+
         std::unique_lock lock(m_mutex);
         const uint64_t sentSince = std::exchange(m_polledUpTo, m_lastNumber);
-        m_isAnswered.wait_for(lock, QUICK_REPLY, [&] {
-            return std::ranges::count_if(m_answered, [&](const auto& _answer) { return _answer.first > sentSince; }) >=
-                   static_cast<std::ptrdiff_t>(m_lastNumber - sentSince);
-        });
+        const auto isNew = [sentSince](const auto& _entry) { return _entry.first > sentSince; };
+        // Nothing that waits for the open is answered meanwhile.
+        const auto submitted =
+            static_cast<std::ptrdiff_t>(m_lastNumber - sentSince) - std::ranges::count_if(m_unopened, isNew);
+        m_isAnswered.wait_for(lock, QUICK_REPLY, [&] { return std::ranges::count_if(m_answered, isNew) >= submitted; });
         auto answered = std::exchange(m_answered, {});
         lock.unlock();
         for (auto& [number, reply] : answered)
@@ -69,17 +74,45 @@ public:
     }
 
 private:
+    void Submit(uint64_t _number, Protocol::Request _request)
+    {
+        m_dispatcher->Submit(std::move(_request), [this, _number](Protocol::Reply _reply) {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_answered.emplace_back(_number, std::move(_reply));
+            }
+            m_isAnswered.notify_one();
+        });
+    }
+
+    /// Sends what waited for the open, or answers it with the failure, after which the next request tries again.
+    void TakeOpened()
+    {
+        try {
+            m_dispatcher = m_opening.get();
+        } catch (const std::exception& error) {
+            for (const auto& [number, request] : std::exchange(m_unopened, {}))
+                m_waiting.extract(number).mapped()({0, error.what()});
+            return;
+        }
+        for (auto& [number, request] : std::exchange(m_unopened, {}))
+            Submit(number, std::move(request));
+    }
+
     std::string m_path;
     std::function<Server::BootTime()> m_bootClock;
     uint64_t m_lastNumber = 0;
     /// The last request sent before the last poll.
     uint64_t m_polledUpTo = 0;
     std::unordered_map<uint64_t, OnReply> m_waiting;
+    /// What was sent before the database was open.
+    std::vector<std::pair<uint64_t, Protocol::Request>> m_unopened;
     std::mutex m_mutex;
     std::condition_variable m_isAnswered;
     std::vector<std::pair<uint64_t, Protocol::Reply>> m_answered;
-    /// Last, so that its thread has ended before the rest goes.
-    std::optional<Server::Dispatcher> m_dispatcher;
+    /// Last, so that their threads have ended before the rest goes.
+    std::future<std::unique_ptr<Server::Dispatcher>> m_opening;
+    std::unique_ptr<Server::Dispatcher> m_dispatcher;
 };
 
 class SteppedTransport : public Transport {
@@ -94,7 +127,10 @@ public:
         try {
             // Hours pass in seconds here, and waiting for the disk at every commit would take most of the time.
             if (!m_service)
-                m_service.emplace(m_path, Server::eDurability::crash, DEVICE_LOGS, Server::eClock::device, m_bootClock);
+                Server::Service::OpenOwnFile(m_path, [this] {
+                    m_service.emplace(m_path, Server::eDurability::crash, DEVICE_LOGS, Server::eClock::device,
+                                      m_bootClock);
+                });
         } catch (const std::exception& error) {
             _onReply({0, error.what()});
             return;

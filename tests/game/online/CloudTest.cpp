@@ -11,6 +11,7 @@
 #include "game/data/Item.h"
 #include "game/data/User.h"
 #include "game/online/OnlineTest.h"
+#include "game/online/OnlineTexts.h"
 #include "game/online/account/PopupAccount.h"
 #include "game/online/account/ProviderMgr.h"
 #include "game/shell/PopupExit.h"
@@ -206,6 +207,47 @@ TEST_F(CloudTest, ADamagedCopyOfAnySystemFallsBackAloneAndIsNoSignOfAnotherAccou
     Enter();
     EXPECT_EQ(Progress(), 8);
     EXPECT_EQ(User::Instance().nickname, nickname);
+}
+
+TEST_F(CloudTest, ADamagedBuiltInDatabaseIsSetAsideAndTheDeviceBringsTheProgressBack)
+{
+    // A guest, and a player who linked an account: each signs in to the new file as the same account.
+    for (const std::string device : {"guest", "linked"}) {
+        SCOPED_TRACE(device);
+        Launch(device, true);
+        Do("enter\nautoplay 300");
+        if (device == "linked")
+            Link();
+        SetProgress(7, false);
+        const int stage = User::Instance().best_stage;
+        const BigInteger gold = Item::Get(eItemType::gold);
+        const std::string gamerId = NetworkMgr::GetUserGamerID();
+        ASSERT_GT(stage, 1);
+        Quit();
+
+        const std::filesystem::path file = m_homes / device / "backend.sqlite";
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        Launch(device, true);
+        Do("until PopupOK 30");
+        EXPECT_THAT(TopPopupText(), Says(TEXT_SERVICE_RENEWED));
+        Do("tap PopupOK/OK\nenter");
+        EXPECT_EQ(User::Instance().best_stage, stage);
+        EXPECT_GE(Item::Get(eItemType::gold), gold);
+        EXPECT_EQ(Progress(), 7) << "saved on the device alone";
+        EXPECT_EQ(NetworkMgr::GetUserGamerID(), gamerId);
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1")) << "kept for whoever mends it";
+
+        // The new file holds the account now: the guest's key alone brings it back to an empty device.
+        if (device == "guest") {
+            SetProgress(8, true);
+            Do("run 2");
+            Quit();
+            std::filesystem::remove(m_homes / device / "device.sqlite");
+            Enter(device, true);
+            EXPECT_EQ(Progress(), 8);
+            EXPECT_EQ(User::Instance().best_stage, stage);
+        }
+    }
 }
 
 TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)

@@ -23,19 +23,24 @@ protected:
         std::filesystem::remove_all(m_homes);
     }
 
-    /// Closes the game if it runs, and starts it on that device.
-    void Launch(const std::string& _device = "first")
+    /// Closes the game if it runs, and starts it on that device: against the test's service, or on the one that the
+    /// game runs inside itself on the device's own file.
+    void Launch(const std::string& _device = "first", bool _isBuiltIn = false)
     {
         m_driver.reset();
         Restart();
         m_driver.emplace(Driver::Options{.home = m_homes / _device, .now = DateTime::UtcNow().AddSeconds(1).ToIso()});
-        Services::SetTransport(m_server.Connect());
+        if (!_isBuiltIn)
+            Services::SetTransport(m_server.Connect());
     }
-    void Enter(const std::string& _device = "first")
+    void Enter(const std::string& _device = "first", bool _isBuiltIn = false)
     {
-        Launch(_device);
+        Launch(_device, _isBuiltIn);
         Do("enter");
     }
+
+    /// Closes the game as a player does.
+    void Quit() { m_driver.reset(); }
 
     /// Ends the run between two frames, with no chance to save or to send.
     void Crash()
