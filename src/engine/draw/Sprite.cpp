@@ -278,6 +278,17 @@ bool Sprite::StopDeferring()
     return !deferred.empty();
 }
 
+size_t Sprite::LetGoUnused()
+{
+    size_t bytes = 0;
+    for (const auto& [name, source] : GetIndex().sprites)
+        if (source->pixels && source.use_count() == 1) {
+            bytes += source->pixels->Pixels().size() * sizeof(Pixel);
+            source->pixels.reset();
+        }
+    return bytes;
+}
+
 void Sprite::PrepareForFirstDrawing() const
 {
     Source& source = GetSource();

@@ -1,5 +1,7 @@
 #include "game/core/MobileUtil.h"
 
+#include "engine/core/Memory.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
@@ -12,6 +14,29 @@ void MobileUtil::OnSetUp()
 {
     Input::KeyPressed().Add({this, &MobileUtil::OnKey});
     Scene::Changed().Add({this, &MobileUtil::OnSceneChanged});
+    Scene::Unloaded().Add({this, [this] { StartGC(); }});
+}
+
+void MobileUtil::GC()
+{
+    if (MobileUtil* util = Existing())
+        util->StartGC();
+}
+
+SequenceHandle MobileUtil::StartGC()
+{
+    m_gc.Stop();
+    return m_gc = StartSequence(ProcessGC());
+}
+
+Sequence MobileUtil::ProcessGC()
+{
+    Memory::Collect();
+    // What a destroyed node held goes with the end of its frame.
+    co_await Wait::Frame();
+    Sprite::LetGoUnused();
+    co_await Wait::Frame();
+    Memory::Collect();
 }
 
 int MobileUtil::ScaleDragThreshold(int _threshold, float _dpi)

@@ -31,6 +31,7 @@ Sprite SpriteTable::GetItem(eItemType _type)
 {
     switch (_type) {
     case eItemType::none:
+        throw std::out_of_range("No item has the type none");
     case eItemType::equip:
     case eItemType::player_class:
         return {};
@@ -53,9 +54,9 @@ Sprite SpriteTable::GetCardFrame(eRank _rank)
     return Sprite::Find(Format("ui/frame-{0}", _rank));
 }
 
-Sprite SpriteTable::GetCardStar(eRank)
+Sprite SpriteTable::GetCardStar(eRank _rank)
 {
-    return Sprite::Find("icons/star");
+    return Sprite::Find(Format("ui/card-star-{0}", _rank));
 }
 
 Sprite SpriteTable::GetGachaEquipType(eEquipType _type)
