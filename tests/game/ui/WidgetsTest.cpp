@@ -40,7 +40,7 @@ TEST_F(WidgetsTest, ACardShortensOnlyHugeAmountsAndCountsNoChests)
     }
 }
 
-TEST_F(WidgetsTest, GradeStarsStandAStarApartInTheHueOfTheirGrade)
+TEST_F(WidgetsTest, GradeStarsStandAStarApartAndTakeTheirGradesOwnPicture)
 {
     Node& stars = Build(R"(<canvas><grade-star name="Stars" star-size="20"/></canvas>)").Get("Stars");
     GradeStar& row = stars.As<GradeStar>();
