@@ -2,6 +2,8 @@
 
 #include "engine/records/Format.h"
 
+#include <array>
+
 namespace Kel {
 
 namespace {
@@ -56,7 +58,10 @@ Sprite SpriteTable::GetCardFrame(eRank _rank)
 
 Sprite SpriteTable::GetCardStar(eRank _rank)
 {
-    return Sprite::Find(Format("ui/card-star-{0}", _rank));
+    // Every grade's card shows the same gold star; its colours and ornaments tell the grade.
+    static constexpr std::array<std::string_view, ToInt(eRank::ultimate)> CARD_STARS{
+        "icons/star", "icons/star", "icons/star", "icons/star", "icons/star", "icons/star", "icons/star"};
+    return Sprite::Find(CARD_STARS.at(ToInt(_rank) - 1));
 }
 
 Sprite SpriteTable::GetGachaEquipType(eEquipType _type)

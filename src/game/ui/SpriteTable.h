@@ -13,6 +13,7 @@ public:
 
     static Sprite GetCardBg(eRank _rank);
     static Sprite GetCardFrame(eRank _rank);
+    /// Throws for a grade that has none.
     static Sprite GetCardStar(eRank _rank);
     static Sprite GetGachaEquipType(eEquipType _type);
     static Sprite GetWhiteEquipType(eEquipType _type);

@@ -40,7 +40,7 @@ TEST_F(WidgetsTest, ACardShortensOnlyHugeAmountsAndCountsNoChests)
     }
 }
 
-TEST_F(WidgetsTest, GradeStarsStandAStarApartAndTakeTheirGradesOwnPicture)
+TEST_F(WidgetsTest, GradeStarsStandAStarApartAndNeedAGrade)
 {
     Node& stars = Build(R"(<canvas><grade-star name="Stars" star-size="20"/></canvas>)").Get("Stars");
     GradeStar& row = stars.As<GradeStar>();
@@ -58,8 +58,7 @@ TEST_F(WidgetsTest, GradeStarsStandAStarApartAndTakeTheirGradesOwnPicture)
         EXPECT_EQ(placed(), xs) << count;
     }
     EXPECT_EQ(stars.Get("Star1").As<Image>().GetSprite(), SpriteTable::GetCardStar(eRank::hero));
-    row.Set(ToInt(eRank::normal), 1);
-    EXPECT_NE(stars.Get("Star1").As<Image>().GetSprite(), SpriteTable::GetCardStar(eRank::hero));
+    EXPECT_THROW(row.Set(ToInt(eRank::none), 1), std::out_of_range) << "no grade, no star";
 }
 
 TEST_F(WidgetsTest, FillsRunInGameTimeAndNotWhileHidden)
