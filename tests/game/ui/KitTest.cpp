@@ -141,21 +141,19 @@ TEST_F(KitTest, AClosedPopupAndAnUnloadedSceneLetGoOfThePixelsThatTouchesRead)
         EXPECT_EQ(Sprite::LetGoUnused(), 0u);
     }
 
+    ASSERT_TRUE(touch());
+    PopupYesNo& popup = Popup::Make<PopupYesNo>();
+    popup.Show(false, "leave", Action(), Action());
+    RunFor(1);
+    popup.ClickBack();
+    Step(3);
+    EXPECT_EQ(Sprite::LetGoUnused(), 0u) << "let go once the popup was gone";
+
+    ASSERT_TRUE(touch());
     Layout::Define("Scene/Bare", "<node/>");
-    const std::function<void()> leave[] = {
-        [] {
-            PopupYesNo& popup = Popup::Make<PopupYesNo>();
-            popup.Show(false, "leave", Action(), Action());
-            RunFor(1);
-            popup.ClickBack();
-        },
-        [] { Scene::Load("Bare"); }};
-    for (const auto& how : leave) {
-        ASSERT_TRUE(touch());
-        how();
-        Step(3);
-        EXPECT_EQ(Sprite::LetGoUnused(), 0u) << "let go by the pass";
-    }
+    Scene::Load("Bare");
+    Step(3);
+    EXPECT_EQ(Sprite::LetGoUnused(), 0u) << "let go once the scene was gone";
 }
 
 TEST_F(KitTest, AQuestionThatStaysOpenTakesOneYesAndThenStillOneNo)

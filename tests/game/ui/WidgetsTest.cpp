@@ -1,5 +1,5 @@
-#include "game/GameTest.h"
 #include "engine/records/Format.h"
+#include "game/GameTest.h"
 #include "game/data/Item.h"
 #include "game/ui/SpriteTable.h"
 #include "game/ui/widgets/ButtonGoods.h"
