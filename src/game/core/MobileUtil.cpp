@@ -1,6 +1,5 @@
 #include "game/core/MobileUtil.h"
 
-#include "engine/core/Memory.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -31,12 +30,9 @@ SequenceHandle MobileUtil::StartGC()
 
 Sequence MobileUtil::ProcessGC()
 {
-    Memory::Collect();
     // What a destroyed node held goes with the end of its frame.
     co_await Wait::Frame();
     Sprite::LetGoUnused();
-    co_await Wait::Frame();
-    Memory::Collect();
 }
 
 int MobileUtil::ScaleDragThreshold(int _threshold, float _dpi)
