@@ -20,8 +20,8 @@ public:
 
     /// Starts the pass over again, on the instance that exists; makes none.
     static void GC();
-    /// Lets go of the pictures that nothing holds any more, in the frame that follows. One pass runs at a time: a new one
-    /// takes the place of the last.
+    /// Lets go of the pictures that nothing holds any more, in the frame that follows. One pass runs at a time: a new
+    /// one takes the place of the last.
     SequenceHandle StartGC();
 
 private:
