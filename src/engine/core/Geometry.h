@@ -34,6 +34,16 @@ struct Vec2 {
     Vec2 Normalized() const { return Length() > 0 ? *this / Length() : Vec2{}; }
 };
 
+/// A point with a depth, for the few sums that carry one along the plane.
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vec2 Plane() const { return {x, y}; }
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 /// Blends from one value to another; the share is held to 0..1.
 template <class T>
 constexpr T Lerp(T _from, T _to, float _share)

@@ -152,6 +152,8 @@ void Recolor(Bitmap& _bitmap, eVariant _variant)
     }
 }
 
+/// Those of the art whose pixels a touch read, which a pass lets go of again.
+std::vector<std::shared_ptr<Sprite::Source>> touched;
 /// Those prepared for their first drawing, oldest first.
 std::deque<std::shared_ptr<Sprite::Source>> awaitingDrawing;
 /// Whether a frame is being drawn for the first time, and the pictures that it left to be decoded.
@@ -278,6 +280,21 @@ bool Sprite::StopDeferring()
     return !deferred.empty();
 }
 
+size_t Sprite::LetGoUnused()
+{
+    // Held by the index and by this list alone.
+    constexpr long UNUSED = 2;
+    size_t bytes = 0;
+    std::erase_if(touched, [&](const std::shared_ptr<Source>& _source) {
+        if (_source.use_count() > UNUSED)
+            return false;
+        bytes += _source->pixels->Pixels().size() * sizeof(Pixel);
+        _source->pixels.reset();
+        return true;
+    });
+    return bytes;
+}
+
 void Sprite::PrepareForFirstDrawing() const
 {
     Source& source = GetSource();
@@ -318,8 +335,10 @@ float Sprite::AlphaAt(Vec2 _share) const
     Source& source = GetSource();
     if (!Rect{{0, 0}, {1, 1}}.Contains(_share))
         return 0;
-    if (!source.pixels)
+    if (!source.pixels) {
         source.pixels = source.Read();
+        touched.push_back(m_source);
+    }
     const auto pick = [](float _part, int _count) { return std::min(static_cast<int>(_part * _count), _count - 1); };
     return source.pixels->At(pick(_share.x, source.pixels->Width()), pick(1 - _share.y, source.pixels->Height())).a /
            255.0f;

@@ -67,6 +67,9 @@ public:
     static void DeferDecoding();
     /// Whether any picture was deferred, so that the frame must be drawn again, which waits for them.
     static bool StopDeferring();
+    /// Lets go of the pixels that touches looked at, of the pictures that nothing holds any more: those of a popup that
+    /// is gone. The atlas keeps what it draws from. Gives the bytes let go.
+    static size_t LetGoUnused();
 
     struct Source;
 

@@ -62,6 +62,12 @@ Event<>& Scene::Changed()
     return event;
 }
 
+Event<>& Scene::Unloaded()
+{
+    static Event<> event;
+    return event;
+}
+
 int Scene::CountNodes()
 {
     return Count(Root()) - 1;
@@ -169,6 +175,7 @@ void Scene::FinishLoad()
     DestroyTopNodes(false);
     // The pictures of the scene that is gone would otherwise hold their pages until the atlas is crowded.
     Atlas::Restart();
+    Unloaded().Raise();
 
     state.name = name;
     Guarded([&] { Layout::Instantiate("Scene/" + name); });

@@ -19,6 +19,8 @@ public:
     static void Load(std::string _name);
     /// Raised after the new scene's create and enable hooks.
     static Event<>& Changed();
+    /// Raised once the scene before has been destroyed, before the new one is built.
+    static Event<>& Unloaded();
 
     /// The first component of the type, hidden or not, or null.
     template <class T>

@@ -4,6 +4,8 @@
 #include "engine/records/Strings.h"
 
 #include <gmp.h>
+#include <map>
+#include <unordered_map>
 
 namespace Kel {
 
@@ -119,7 +121,13 @@ BigInteger BigInteger::Parse(std::string_view _text)
     const std::optional<BigInteger> kept = TryParsePlain(digits.substr(0, exponent + 1));
     if (!kept)
         ThrowNoNumber(_text);
-    return *kept * Pow(10, std::max<int64_t>(0, exponent + 1 - std::ssize(digits))) * sign;
+    const int64_t shift = exponent + 1 - std::ssize(digits);
+    if (shift <= 0)
+        return *kept * sign;
+    // Digits that a power of ten scales are a 32-bit number, as the tables write them.
+    if (*kept > std::numeric_limits<int>::max())
+        throw std::overflow_error(Format("the digits of \"{0}\" do not fit 32 bits", _text.substr(0, 60)));
+    return *kept * Pow(10, shift) * sign;
 }
 
 std::string BigInteger::ToString() const
@@ -150,9 +158,15 @@ BigInteger BigInteger::Pow(const BigInteger& _value, int64_t _exponent)
 {
     if (_exponent < 0)
         throw std::invalid_argument("A power's exponent is negative");
+    // Kept for the run: every display text and every stat level asks for the same few powers again and again.
+    static std::map<BigInteger, std::unordered_map<int64_t, BigInteger>> m_dicBigIntegerPow;
+    std::unordered_map<int64_t, BigInteger>& powers = m_dicBigIntegerPow[_value];
+    if (const auto found = powers.find(_exponent); found != powers.end())
+        return found->second;
     if (_value != 0 && (_value * _value.Sign()).Log10() * static_cast<double>(_exponent) > MOST_DIGITS)
         throw std::overflow_error("A power is too large");
-    return Make([&](mpz_ptr _result) { mpz_pow_ui(_result, View(_value), _exponent); });
+    return powers.emplace(_exponent, Make([&](mpz_ptr _result) { mpz_pow_ui(_result, View(_value), _exponent); }))
+        .first->second;
 }
 
 float BigInteger::CalcPercentage(const BigInteger& _value, const BigInteger& _maxValue)

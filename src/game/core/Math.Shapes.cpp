@@ -1,5 +1,7 @@
 #include "game/core/Math.h"
 
+#include <optional>
+
 namespace Kel {
 
 namespace {
@@ -7,6 +9,19 @@ namespace {
 float Cross(Vec2 _a, Vec2 _b)
 {
     return _a.x * _b.y - _a.y * _b.x;
+}
+
+/// How far along the first segment it crosses the second, as a share, or nothing where they do not cross.
+std::optional<float> FindCrossing(Vec2 _p1, Vec2 _p2, Vec2 _p3, Vec2 _p4)
+{
+    const double denominator = Cross(_p2 - _p1, _p4 - _p3);
+    if (denominator == 0)
+        return std::nullopt;
+    const double alongSecond = Cross(_p2 - _p1, _p1 - _p3) / denominator;
+    const double alongFirst = Cross(_p4 - _p3, _p1 - _p3) / denominator;
+    if (alongSecond < 0 || alongSecond > 1 || alongFirst < 0 || alongFirst > 1 || (alongFirst == 0 && alongSecond == 0))
+        return std::nullopt;
+    return static_cast<float>(alongFirst);
 }
 
 } // namespace
@@ -35,14 +50,20 @@ Vec2 Math::RotateZ(float _tx, float _ty, float _cx, float _cy, float _sinq, floa
 bool Math::IsLineCross2D(Vec2 _p1, Vec2 _p2, Vec2 _p3, Vec2 _p4, Vec2& _out)
 {
     _out = {};
-    const double denominator = Cross(_p2 - _p1, _p4 - _p3);
-    if (denominator == 0)
+    const std::optional<float> alongFirst = FindCrossing(_p1, _p2, _p3, _p4);
+    if (alongFirst)
+        _out = Lerp(_p1, _p2, *alongFirst);
+    return alongFirst.has_value();
+}
+
+bool Math::IsLineCross(Vec3 _p1, Vec3 _p2, Vec3 _p3, Vec3 _p4, Vec3& _out)
+{
+    _out = {};
+    const std::optional<float> alongFirst = FindCrossing(_p1.Plane(), _p2.Plane(), _p3.Plane(), _p4.Plane());
+    if (!alongFirst)
         return false;
-    const double alongSecond = Cross(_p2 - _p1, _p1 - _p3) / denominator;
-    const double alongFirst = Cross(_p4 - _p3, _p1 - _p3) / denominator;
-    if (alongSecond < 0 || alongSecond > 1 || alongFirst < 0 || alongFirst > 1 || (alongFirst == 0 && alongSecond == 0))
-        return false;
-    _out = Lerp(_p1, _p2, static_cast<float>(alongFirst));
+    const Vec2 crossing = Lerp(_p1.Plane(), _p2.Plane(), *alongFirst);
+    _out = {crossing.x, crossing.y, _p1.z + *alongFirst * (_p2.z - _p1.z)};
     return true;
 }
 

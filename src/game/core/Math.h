@@ -42,6 +42,8 @@ public:
     static Vec2 GetLookAt(Vec2 _v1, Vec2 _v2) { return (_v2 - _v1).Normalized(); }
     /// Where two segments cross.
     static bool IsLineCross2D(Vec2 _p1, Vec2 _p2, Vec2 _p3, Vec2 _p4, Vec2& _out);
+    /// The same in the plane, with the depth taken along the first segment to the crossing.
+    static bool IsLineCross(Vec3 _p1, Vec3 _p2, Vec3 _p3, Vec3 _p4, Vec3& _out);
     /// Where two endless lines cross; false for parallel ones.
     static bool IsIntersectPoint2D(Vec2 _p1, Vec2 _p2, Vec2 _p3, Vec2 _p4, Vec2& _ret);
     /// A circle about (_x, _y), and the endless line through (_a, _b) and (_c, _d).
@@ -56,6 +58,7 @@ public:
     // Curves (Math.Curves.cpp). _slope is the step of the parameter between two points of a polyline.
 
     static Vec2 GetBezierPoint(Vec2 _p0, Vec2 _p1, Vec2 _p2, Vec2 _p3, float _t);
+    /// Of any number of control points, at least one.
     static Vec2 GetBezierPoint(const std::vector<Vec2>& _arr, float _t);
     static Vec2 GetCatmullRomSplinePoint(Vec2 _p0, Vec2 _p1, Vec2 _p2, Vec2 _p3, float _t);
     static std::vector<Vec2> GetCatmullRomSplines(const std::vector<Vec2>& _pts, float _slope);

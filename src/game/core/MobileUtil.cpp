@@ -1,5 +1,6 @@
 #include "game/core/MobileUtil.h"
 
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
@@ -12,6 +13,26 @@ void MobileUtil::OnSetUp()
 {
     Input::KeyPressed().Add({this, &MobileUtil::OnKey});
     Scene::Changed().Add({this, &MobileUtil::OnSceneChanged});
+    Scene::Unloaded().Add({this, [this] { StartGC(); }});
+}
+
+void MobileUtil::GC()
+{
+    if (MobileUtil* util = Existing())
+        util->StartGC();
+}
+
+SequenceHandle MobileUtil::StartGC()
+{
+    m_gc.Stop();
+    return m_gc = StartSequence(ProcessGC());
+}
+
+Sequence MobileUtil::ProcessGC()
+{
+    // What a destroyed node held goes with the end of its frame.
+    co_await Wait::Frame();
+    Sprite::LetGoUnused();
 }
 
 int MobileUtil::ScaleDragThreshold(int _threshold, float _dpi)

@@ -80,24 +80,35 @@ private:
         }
     }
 
+    /// A row that cannot be read leaves none. A key that stands twice leaves the rows before it, which are then the
+    /// table, so that it is not read again at every access.
     template <class Books>
     static void Read(Books& _books)
     {
         Books read;
-        ReadTableFile(T::FILE_NAME, [&](const CSVReader::ReadRow& _fill) {
-            typename T::Book book{};
-            _fill(book.ListFields());
-            if constexpr (requires { T::Derive(book); })
-                T::Derive(book);
-            if constexpr (!HasOwnContainer())
-                read.push_back(std::move(book));
-            else if constexpr (requires { T::AddBook(read, book); })
-                T::AddBook(read, std::move(book));
-            else {
-                const auto id = book.id;
-                read.Add(id, std::move(book));
-            }
-        });
+        bool isAdding = false;
+        try {
+            ReadTableFile(T::FILE_NAME, [&](const CSVReader::ReadRow& _fill) {
+                typename T::Book book{};
+                _fill(book.ListFields());
+                if constexpr (requires { T::Derive(book); })
+                    T::Derive(book);
+                isAdding = true;
+                if constexpr (!HasOwnContainer())
+                    read.push_back(std::move(book));
+                else if constexpr (requires { T::AddBook(read, book); })
+                    T::AddBook(read, std::move(book));
+                else {
+                    const auto id = book.id;
+                    read.Add(id, std::move(book));
+                }
+                isAdding = false;
+            });
+        } catch (...) {
+            if (isAdding)
+                _books = std::move(read);
+            throw;
+        }
         _books = std::move(read);
     }
 };

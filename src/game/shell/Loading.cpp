@@ -56,6 +56,7 @@ void Loading::OnStart()
 {
     if (SCENE.empty())
         return;
+    m_gc = MobileUtil::Instance().StartGC();
     for (const char* art : SHARED_POPUP_ART)
         Sprite::Find(art).Prepare(true);
     // The battle's backdrop is decoded while the bar fills, rather than in the battle's first frame.
@@ -92,6 +93,7 @@ Sequence Loading::ProcessLoad()
     do
         co_await Wait::Frame();
     while (!isWaitedFor(MIN_SECONDS));
+    co_await m_gc.Join();
     WAITING = nullptr;
     m_loaded = SCENE;
     Scene::Load(m_loaded);

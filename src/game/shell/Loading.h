@@ -26,6 +26,8 @@ private:
     /// The loading screen that is up and has not yet asked for its scene.
     static inline Ref<Loading> WAITING;
     std::string m_loaded;
+    /// Gives back what the scene before left, while the bar fills.
+    SequenceHandle m_gc;
 
     Child<UIGauge> m_Gauge{this, "Progress"};
 };

@@ -2,6 +2,8 @@
 
 #include "engine/records/Format.h"
 
+#include <array>
+
 namespace Kel {
 
 namespace {
@@ -31,6 +33,7 @@ Sprite SpriteTable::GetItem(eItemType _type)
 {
     switch (_type) {
     case eItemType::none:
+        throw std::out_of_range("No item has the type none");
     case eItemType::equip:
     case eItemType::player_class:
         return {};
@@ -53,9 +56,12 @@ Sprite SpriteTable::GetCardFrame(eRank _rank)
     return Sprite::Find(Format("ui/frame-{0}", _rank));
 }
 
-Sprite SpriteTable::GetCardStar(eRank)
+Sprite SpriteTable::GetCardStar(eRank _rank)
 {
-    return Sprite::Find("icons/star");
+    // Every grade's card shows the same gold star; its colours and ornaments tell the grade.
+    static constexpr std::array<std::string_view, ToInt(eRank::ultimate)> CARD_STARS{
+        "icons/star", "icons/star", "icons/star", "icons/star", "icons/star", "icons/star", "icons/star"};
+    return Sprite::Find(CARD_STARS.at(ToInt(_rank) - 1));
 }
 
 Sprite SpriteTable::GetGachaEquipType(eEquipType _type)

@@ -8,11 +8,12 @@ namespace Kel {
 /// The sprites of the things that tables name by an id or a kind. A sprite that the art lacks is an error.
 class SpriteTable {
 public:
-    /// Empty for the kinds that have no picture of their own.
+    /// Empty for the kinds that have no picture of their own. Throws for none.
     static Sprite GetItem(eItemType _type);
 
     static Sprite GetCardBg(eRank _rank);
     static Sprite GetCardFrame(eRank _rank);
+    /// Throws for a grade that has none.
     static Sprite GetCardStar(eRank _rank);
     static Sprite GetGachaEquipType(eEquipType _type);
     static Sprite GetWhiteEquipType(eEquipType _type);

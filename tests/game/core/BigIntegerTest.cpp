@@ -29,11 +29,15 @@ TEST(BigInteger, ReadsCells)
                                                          {"12E0", "1"},
                                                          {"-2.5e3", "-2500"},
                                                          {"+1.5E+3", "1500"},
-                                                         {"1.23456789012E+20", "123456789012000000000"}};
+                                                         {"-2.147483647E+10", "-21474836470"},
+                                                         {"1.23456789012E+11", "123456789012"}};
     for (const auto& [cell, digits] : cases)
         EXPECT_EQ(BigInteger::Parse(cell).ToString(), digits) << cell;
     for (const char* cell : {"many", "--5e1", "+-5e1"})
         EXPECT_ANY_THROW(BigInteger::Parse(cell)) << cell;
+    // Digits that are scaled up must fit 32 bits; those that are only cut need not.
+    for (const char* cell : {"2.147483648E+10", "-1.23456789012E+20"})
+        EXPECT_THROW(BigInteger::Parse(cell), std::overflow_error) << cell;
 }
 
 TEST(BigInteger, ShowsUnitLettersAboveTheLimit)

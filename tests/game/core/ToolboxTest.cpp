@@ -39,6 +39,32 @@ TEST(Toolbox, SeriesEqualTheSumOfTheirTerms)
     EXPECT_EQ(Math::GeometricSequenceSumEx(10, 150, 100, 4), 81);
 }
 
+TEST(Toolbox, SegmentsCrossInThePlaneAndCarryTheDepthOfTheFirst)
+{
+    Vec3 crossing{9, 9, 9};
+    EXPECT_TRUE(Math::IsLineCross({0, 0, 2}, {4, 4, 6}, {0, 4, 0}, {4, 0, 0}, crossing));
+    EXPECT_EQ(crossing, (Vec3{2, 2, 4}));
+    // Parallel, or crossing beyond the end of one: no crossing, and the out point is cleared.
+    EXPECT_FALSE(Math::IsLineCross({0, 0, 2}, {4, 4, 6}, {1, 0, 0}, {5, 4, 0}, crossing));
+    EXPECT_EQ(crossing, Vec3{});
+    EXPECT_FALSE(Math::IsLineCross({0, 0, 2}, {1, 1, 6}, {0, 4, 0}, {4, 0, 0}, crossing));
+}
+
+TEST(Toolbox, ABezierOfManyPointsStaysAmongThem)
+{
+    const Vec2 p0{0, 0}, p1{0, 8}, p2{8, 8}, p3{8, 0};
+    for (const float t : {0.0f, 0.25f, 0.5f, 1.0f}) {
+        const Vec2 cubic = Math::GetBezierPoint(p0, p1, p2, p3, t);
+        const Vec2 listed = Math::GetBezierPoint({p0, p1, p2, p3}, t);
+        EXPECT_NEAR(listed.x, cubic.x, 1e-5) << t;
+        EXPECT_NEAR(listed.y, cubic.y, 1e-5) << t;
+    }
+    // From five points on, the middle weights are the binomial coefficients: a curve of equal points is that point.
+    const Vec2 still = Math::GetBezierPoint(std::vector(5, Vec2{3, 4}), 0.5f);
+    EXPECT_NEAR(still.x, 3, 1e-5);
+    EXPECT_NEAR(still.y, 4, 1e-5);
+}
+
 TEST(Toolbox, TimeTextsChangeTheirFormAtAMinuteAndAnHour)
 {
     EXPECT_EQ(Util::SecToStr(3599), "59:59");

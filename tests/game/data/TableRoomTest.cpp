@@ -3,6 +3,7 @@
 #include "engine/records/Format.h"
 #include "engine/scene/Layout.h"
 #include "game/character/classes/PlayerClass.h"
+#include "game/data/Stat.h"
 #include "game/data/Table.h"
 #include "game/dungeons/ambush/DungeonHeroAttack.h"
 #include "game/summon/store/Shop.h"
@@ -92,6 +93,21 @@ TEST_F(TableRoomTest, AStoreProductThatGrantsNothingTheWalletHoldsIsRefused)
     UseShippedWith<Shop>(
         {"2901,0,다이아 0,2702001,dia_1,,goods,1,30,0,100,none,none,0,,0,0,remove_ads,1,INAPP,0,dia01"});
     EXPECT_THAT(Refusal(Shop::FILE_NAME), testing::HasSubstr("a reward that the wallet holds"));
+}
+
+TEST_F(TableRoomTest, AKeyThatStandsTwiceKeepsTheRowsBeforeItAndARowThatCannotBeReadKeepsNone)
+{
+    UseTable<Stat>("type,name_id,desc_id\natk,1,2\nhp,3,4\natk,5,6\nmp,7,8\n");
+    EXPECT_ANY_THROW(Stat::GetBooks());
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(Stat::MAX_BOOK_CNT(), 2);
+    EXPECT_EQ(Stat::GetBook(eStatType::atk).name_id, 1);
+    EXPECT_EQ(TakeErrors(), 0) << "read again";
+
+    UseTable<Stat>("type,name_id,desc_id\natk,1,2\nhp,x,4\n");
+    for (int access = 0; access < 2; ++access)
+        EXPECT_ANY_THROW(Stat::GetBooks()) << access;
+    EXPECT_EQ(TakeErrors(), 2);
 }
 
 } // namespace

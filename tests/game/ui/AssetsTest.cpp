@@ -93,6 +93,13 @@ TEST_F(AssetsTest, BlendModesIgnoreCaseAndMayHaveOnlyOneMaterial)
     EXPECT_ANY_THROW(VelaSprite::Const::GetBlendModeFromVelaSprite("screen"));
     const SpriteMaterialLookup twice{{{Additive, eMaterial::additive}, {Additive, eMaterial::normal}}};
     EXPECT_ANY_THROW(twice.HasMaterial(Alpha));
+
+    // The index is made at the first query and kept: a material listed later is not looked at.
+    SpriteMaterialLookup lookup{{{Alpha, eMaterial::normal}}};
+    EXPECT_FALSE(lookup.HasMaterial(Additive));
+    lookup.materials.push_back({Additive, eMaterial::additive});
+    EXPECT_FALSE(lookup.HasMaterial(Additive));
+    EXPECT_EQ(lookup.GetMaterial(Alpha), eMaterial::normal);
 }
 
 } // namespace

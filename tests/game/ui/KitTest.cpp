@@ -128,6 +128,34 @@ TEST_F(KitTest, TheDragThresholdGrowsWithTheScreensDensityOnceAndNeverShrinks)
     EXPECT_EQ(Input::DragThreshold(), 20);
 }
 
+TEST_F(KitTest, AClosedPopupAndAnUnloadedSceneLetGoOfThePixelsThatTouchesRead)
+{
+    MobileUtil::GC();
+    EXPECT_EQ(MobileUtil::Existing(), nullptr) << "the pass makes no instance";
+
+    // What a touch on a picture reads stays with the picture while anything holds it.
+    const auto touch = [] { return Sprite::Find("icons/gold").AlphaAt({0.5f, 0.5f}) > 0; };
+    {
+        const Sprite held = Sprite::Find("icons/gold");
+        ASSERT_TRUE(touch());
+        EXPECT_EQ(Sprite::LetGoUnused(), 0u);
+    }
+
+    ASSERT_TRUE(touch());
+    PopupYesNo& popup = Popup::Make<PopupYesNo>();
+    popup.Show(false, "leave", Action(), Action());
+    RunFor(1);
+    popup.ClickBack();
+    Step(3);
+    EXPECT_EQ(Sprite::LetGoUnused(), 0u) << "let go once the popup was gone";
+
+    ASSERT_TRUE(touch());
+    Layout::Define("Scene/Bare", "<node/>");
+    Scene::Load("Bare");
+    Step(3);
+    EXPECT_EQ(Sprite::LetGoUnused(), 0u) << "let go once the scene was gone";
+}
+
 TEST_F(KitTest, AQuestionThatStaysOpenTakesOneYesAndThenStillOneNo)
 {
     for (const bool answersNo : {true, false}) {

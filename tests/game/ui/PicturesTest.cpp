@@ -46,6 +46,13 @@ TEST_F(Pictures, EveryRowOfTheShippedTablesHasItsOwn)
         EXPECT_FALSE(Sprite::GetParts(Format("figures/costume-{0}", id)).empty()) << id;
 }
 
+TEST_F(Pictures, AnItemOfNoTypeHasNoPictureToAskFor)
+{
+    EXPECT_TRUE(SpriteTable::GetItem(eItemType::gold));
+    EXPECT_FALSE(SpriteTable::GetItem(eItemType::equip));
+    EXPECT_THROW(SpriteTable::GetItem(eItemType::none), std::out_of_range);
+}
+
 } // namespace
 
 } // namespace Kel

@@ -1,7 +1,10 @@
+#include "engine/records/Format.h"
 #include "game/GameTest.h"
 #include "game/data/Item.h"
+#include "game/ui/SpriteTable.h"
 #include "game/ui/widgets/ButtonGoods.h"
 #include "game/ui/widgets/CoolTimer.h"
+#include "game/ui/widgets/GradeStar.h"
 #include "game/ui/widgets/ImgNum.h"
 #include "game/ui/widgets/ItemCard.h"
 #include "game/ui/widgets/UIGauge.h"
@@ -35,6 +38,27 @@ TEST_F(WidgetsTest, ACardShortensOnlyHugeAmountsAndCountsNoChests)
         card.As<ItemCard>().Set(item);
         EXPECT_EQ(card.Get("Amount").As<Text>().Get(), amount);
     }
+}
+
+TEST_F(WidgetsTest, GradeStarsStandAStarApartAndNeedAGrade)
+{
+    Node& stars = Build(R"(<canvas><grade-star name="Stars" star-size="20"/></canvas>)").Get("Stars");
+    GradeStar& row = stars.As<GradeStar>();
+    const auto placed = [&] {
+        std::vector<float> xs;
+        for (int i = 1; i <= 4; ++i)
+            if (stars.Get(Format("Star{0}", i)).IsActiveSelf())
+                xs.push_back(stars.Get(Format("Star{0}", i)).GetPosition().x);
+        return xs;
+    };
+    const std::pair<int, std::vector<float>> cases[] = {
+        {3, {-20, 0, 20}}, {1, {0}}, {0, {}}, {4, {-30, -10, 10, 30}}, {6, {-50, -30, -10, 10}}};
+    for (const auto& [count, xs] : cases) {
+        row.Set(ToInt(eRank::hero), count);
+        EXPECT_EQ(placed(), xs) << count;
+    }
+    EXPECT_EQ(stars.Get("Star1").As<Image>().GetSprite(), SpriteTable::GetCardStar(eRank::hero));
+    EXPECT_THROW(row.Set(ToInt(eRank::none), 1), std::out_of_range) << "no grade, no star";
 }
 
 TEST_F(WidgetsTest, FillsRunInGameTimeAndNotWhileHidden)

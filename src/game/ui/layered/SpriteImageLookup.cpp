@@ -51,10 +51,14 @@ Sprite SpriteImageLookup::ResSetImageInfo::GetSprite(const ImageKey& _key) const
     return found == m_sprites.end() ? Sprite() : found->second;
 }
 
-SpriteImageLookup::SpriteImageLookup(const std::vector<Image>& _images)
+const std::map<std::string, SpriteImageLookup::ResSetImageInfo>& SpriteImageLookup::GetResSetImageInfos() const
 {
-    for (const Image& image : _images)
-        m_resSetImageInfos[image.rsID].UpdateImage(image);
+    if (m_resSetImageInfos)
+        return *m_resSetImageInfos;
+    std::map<std::string, ResSetImageInfo>& sets = m_resSetImageInfos.emplace();
+    for (const Image& image : images)
+        sets[image.rsID].UpdateImage(image);
+    return sets;
 }
 
 std::optional<std::string> SpriteImageLookup::GetDefaultCosID(const std::string& _rsID,

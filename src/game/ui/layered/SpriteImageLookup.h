@@ -50,16 +50,25 @@ public:
         std::map<std::string, ImageKey> m_imageKeys;
     };
 
-    explicit SpriteImageLookup(const std::vector<Image>& _images);
+    std::vector<Image> images;
 
-    bool HasResSetImageInfo(const std::string& _rsID) const { return m_resSetImageInfos.contains(_rsID); }
-    const ResSetImageInfo& GetResSetImageInfo(const std::string& _rsID) const { return m_resSetImageInfos.at(_rsID); }
+    SpriteImageLookup() = default;
+    explicit SpriteImageLookup(std::vector<Image> _images) : images(std::move(_images)) {}
+
+    // The sets are built from the images at the first query, and kept.
+    bool HasResSetImageInfo(const std::string& _rsID) const { return GetResSetImageInfos().contains(_rsID); }
+    const ResSetImageInfo& GetResSetImageInfo(const std::string& _rsID) const
+    {
+        return GetResSetImageInfos().at(_rsID);
+    }
     std::optional<std::string> GetDefaultCosID(const std::string& _rsID, const std::string& _partID) const;
     Sprite GetSprite(const std::string& _rsID, const std::string& _partID, const std::string& _cosID,
                      const std::string& _imageName) const;
 
 private:
-    std::map<std::string, ResSetImageInfo> m_resSetImageInfos;
+    const std::map<std::string, ResSetImageInfo>& GetResSetImageInfos() const;
+
+    mutable std::optional<std::map<std::string, ResSetImageInfo>> m_resSetImageInfos;
 };
 
 } // namespace Kel

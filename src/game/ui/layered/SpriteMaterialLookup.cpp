@@ -4,14 +4,16 @@
 
 namespace Kel {
 
-std::map<SpriteMaterialLookup::BlendModes, eMaterial> SpriteMaterialLookup::Index() const
+const std::map<SpriteMaterialLookup::BlendModes, eMaterial>& SpriteMaterialLookup::Index() const
 {
+    if (m_blendModeMaterials)
+        return *m_blendModeMaterials;
     std::map<BlendModes, eMaterial> index;
     for (const auto& [blendMode, material] : materials)
         if (!index.emplace(blendMode, material).second)
             throw std::invalid_argument(Format("duplicated blendModes {0}\ninvalid SpriteMaterialLookup data",
                                                blendMode == BlendModes::Alpha ? "Alpha" : "Additive"));
-    return index;
+    return m_blendModeMaterials.emplace(std::move(index));
 }
 
 } // namespace Kel

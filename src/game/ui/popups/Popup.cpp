@@ -49,8 +49,10 @@ void Popup::OnLoad(const Element& _element)
 
 void Popup::OnDestroy()
 {
-    if (!Scene::IsQuitting())
-        CloseEvent();
+    if (Scene::IsQuitting())
+        return;
+    CloseEvent();
+    MobileUtil::GC();
 }
 
 void Popup::Show(bool _ani, Action _onClose)

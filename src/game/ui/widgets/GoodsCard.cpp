@@ -8,7 +8,7 @@ KEL_COMPONENT(GoodsCard)
 
 void GoodsCard::Set(eItemType _itemType)
 {
-    const Sprite icon = SpriteTable::GetItem(_itemType);
+    const Sprite icon = _itemType == eItemType::none ? Sprite() : SpriteTable::GetItem(_itemType);
     SetActive(static_cast<bool>(icon));
     m_ImageIcon->SetSprite(icon);
 }

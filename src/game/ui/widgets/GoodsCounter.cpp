@@ -19,7 +19,8 @@ void GoodsCounter::Set(eItemType _itemType, const BigInteger& _count)
 
 void GoodsCounter::Set(eItemType _itemType, std::string_view _text)
 {
-    const Sprite icon = SpriteTable::GetItem(_itemType);
+    // A price of no kind, as of what is free, keeps the piece's own picture.
+    const Sprite icon = _itemType == eItemType::none ? Sprite() : SpriteTable::GetItem(_itemType);
     ImageCounter::Set(icon ? icon : GetSprite(), _text);
 }
 

@@ -19,9 +19,13 @@ void GradeStar::SetEx(int _rank, int _star)
 
 void GradeStar::ShowStars(const Sprite& _sprite, int _count)
 {
+    // One star's width apart and centred on the count, also for a count beyond the stars there are.
+    const Node& first = m_Images[0]->GetNode();
+    const float width = first.GetSize().x * first.GetScale().x;
     for (int i = 0; i < m_Images.size(); ++i) {
         m_Images[i]->SetSprite(_sprite);
         m_Images[i]->SetActive(i < _count);
+        m_Images[i]->GetNode().SetPositionX(static_cast<float>(1 - _count) * width / 2 + static_cast<float>(i) * width);
     }
 }
 
