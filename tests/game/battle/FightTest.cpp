@@ -834,6 +834,23 @@ TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)
     EXPECT_TRUE(slid);
 }
 
+TEST_F(FightTest, TheNewestFeedLineIsDrawnOverTheOlderOnes)
+{
+    AcquiredItemInfoMgr& feed = *AcquiredItemInfoMgr::Instance;
+    for (int shown = 1; shown <= 7; ++shown) {
+        feed.Show({eItemType::gold, 90'000 + shown});
+        const auto lines = feed.GetNode().GetComponentsInChildren<AcquiredItemInfoObj>();
+        const auto newest = std::ranges::find_if(lines, [&](const AcquiredItemInfoObj* _line) {
+            return ScreenReader::GetText(_line->GetNode()).ends_with(Format("90,00{0}", shown));
+        });
+        ASSERT_NE(newest, lines.end()) << shown;
+        for (const AcquiredItemInfoObj* line : lines)
+            if (line != *newest && line->IsActive())
+                EXPECT_LT(line->GetNode().GetSiblingIndex(), (*newest)->GetNode().GetSiblingIndex()) << shown;
+        Do("run 0.02");
+    }
+}
+
 TEST_F(FightTest, TheFeedKeepsClearOfTheLeftButtonsWhenAMenuRaisesIt)
 {
     // Over an open panel the feed stands close under the column, with room for a line or two.
