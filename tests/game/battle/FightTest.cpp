@@ -844,9 +844,11 @@ TEST_F(FightTest, TheNewestFeedLineIsDrawnOverTheOlderOnes)
             return ScreenReader::GetText(_line->GetNode()).ends_with(Format("90,00{0}", shown));
         });
         ASSERT_NE(newest, lines.end()) << shown;
-        for (const AcquiredItemInfoObj* line : lines)
-            if (line != *newest && line->IsActive())
+        for (const AcquiredItemInfoObj* line : lines) {
+            if (line != *newest && line->IsActive()) {
                 EXPECT_LT(line->GetNode().GetSiblingIndex(), (*newest)->GetNode().GetSiblingIndex()) << shown;
+            }
+        }
         Do("run 0.02");
     }
 }
