@@ -135,11 +135,13 @@ Sequence Game::ProcessBattleAncient()
     const DungeonAncient::Book& book = DungeonAncient::GetBook(play.lv);
     co_await ProcessBossOrWaves(&book);
 
-    const bool isVictory = JudgeFight(book.battle_time);
+    // What was collected is reported before the result, whichever it is.
+    const bool isVictory = StopFight();
     Items boxes;
     Items drops;
     DungeonAncient::ConvertItems(play.lv, m_rewardItems, boxes, drops);
     ReportGains(play, Joined(boxes, drops));
+    ReportFight(isVictory, book.battle_time);
     if (isVictory) {
         RecordClear(play);
         CountMission(eMissionType::ancient_labyrinth_clear);
@@ -175,8 +177,12 @@ Sequence Game::ProcessBattleHeroAttack()
     const DungeonHeroAttack::Book& book = DungeonHeroAttack::GetBook(play.lv);
     co_await ProcessBossOrWaves(&book);
 
-    if (!JudgeFight(book.battle_time)) {
+    // A defeat goes to the game log before its result goes to the collector.
+    const bool isVictory = StopFight();
+    if (!isVictory)
         play.Result(false, {});
+    ReportFight(isVictory, book.battle_time);
+    if (!isVictory) {
         Conclude(false, &ShowAmbushLost);
         co_return;
     }

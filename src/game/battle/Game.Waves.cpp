@@ -69,14 +69,25 @@ Sequence Game::ProcessWavesThenBoss(const WaveBook* _waves, const BossBook* _bos
     filling.Stop();
 }
 
-bool Game::JudgeFight(float _limitTime)
+bool Game::StopFight()
 {
     const bool isVictory = !IsFightLost();
     StopBattle(m_isTimeUp);
     ReportExit();
-    ReportResult(isVictory, _limitTime);
-    if (isVictory)
+    return isVictory;
+}
+
+void Game::ReportFight(bool _isVictory, float _limitTime)
+{
+    ReportResult(_isVictory, _limitTime);
+    if (_isVictory)
         UIBattleTop::Instance->SetBossHp(0);
+}
+
+bool Game::JudgeFight(float _limitTime)
+{
+    const bool isVictory = StopFight();
+    ReportFight(isVictory, _limitTime);
     return isVictory;
 }
 

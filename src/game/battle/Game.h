@@ -131,7 +131,11 @@ private:
     void SpawnBosses(const std::vector<MonsterData>& _bosses, int _count);
     Sequence ProcessBossOrWaves(const WaveBook* _book);
     Sequence ProcessWavesThenBoss(const WaveBook* _waves, const BossBook* _boss);
-    /// Stops the battle and reports it. True for a victory.
+    /// Stops the battle and reports that it was left. True for a victory.
+    bool StopFight();
+    /// Reports the result of a fight that was stopped; a victory empties the boss gauge.
+    void ReportFight(bool _isVictory, float _limitTime);
+    /// Both: a mode that reports more between them calls them itself.
     bool JudgeFight(float _limitTime);
     /// Plays the result and returns to the stage battle. The callback must not read the battle's statics.
     void Conclude(bool _isVictory, Action _onResult = nullptr);

@@ -22,6 +22,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Item.h"
 #include "game/data/User.h"
+#include "game/equipment/crew/battle/CrewMgr.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/treasures/Treasure.h"
 #include "game/online/OnlineTest.h"
@@ -265,6 +266,39 @@ TEST_F(FightTest, AnEffectInTheFightersSpaceGoesWithHimAndAnyOtherStaysWhereItSt
         EXPECT_NEAR(moved.x, isLocal ? Hero().GetPosition().x - hero.x : 0, 0.001f);
         EXPECT_NEAR(moved.y, 0, 0.001f);
     }
+}
+
+TEST_F(FightTest, AFighterTakenOffTheFieldEndsItsOwnEffectsAndNoOneElses)
+{
+    EnemyObj& monster = Duel();
+    Do("run 0.5");
+    CharacterAnimEvent& monsterEvents = *monster.GetNode().GetComponentInChildren<CharacterAnimEvent>();
+    PlayerAnimEvent& heroEvents = *Hero().GetNode().GetComponentInChildren<PlayerAnimEvent>();
+    const auto countPlaying = [] {
+        return std::ranges::count_if(EffectMgr::Instance->GetNode().GetComponentsInChildren<AnimParticle>(),
+                                     &AnimParticle::IsPlaying);
+    };
+
+    // The monster's first effect is cut short, and the hero's next one takes its place in the pool.
+    monsterEvents.PlayEffectObj("swing_down");
+    EffectMgr::Instance->Clear();
+    heroEvents.PlayEffectObj("swing_down");
+    monsterEvents.PlayEffectObj("swing_down");
+    ASSERT_EQ(countPlaying(), 2);
+    monster.SetActive(false);
+    EXPECT_EQ(countPlaying(), 1) << "the hero's plays on";
+    EXPECT_EQ(monster.GetNode().GetPosition(), Vec2(0, 0));
+}
+
+TEST_F(FightTest, AFamiliarsStandKeepsItsPlaceWhenItIsEmptiedAndFilledAgain)
+{
+    CrewObj& stand = *CrewMgr::Instance->GetNode().GetComponentInChildren<CrewObj>();
+    stand.Set(101);
+    const Vec2 place = stand.GetNode().GetPosition();
+    ASSERT_NE(place, Vec2(0, 0));
+    stand.Set(0);
+    stand.Set(101);
+    EXPECT_EQ(stand.GetNode().GetPosition(), place);
 }
 
 /// The names of the battlefield's effects that are playing, in no particular order.
@@ -841,6 +875,25 @@ TEST_F(FightTest, AFeedLineIsWholeOnScreenOnceItHasSlidIn)
             EXPECT_EQ(problem.find("AcquiredItemRoot"), std::string::npos) << frame << ": " << problem;
     }
     EXPECT_TRUE(slid);
+}
+
+TEST_F(FightTest, TheNewestFeedLineIsDrawnOverTheOlderOnes)
+{
+    AcquiredItemInfoMgr& feed = *AcquiredItemInfoMgr::Instance;
+    for (int shown = 1; shown <= 7; ++shown) {
+        feed.Show({eItemType::gold, 90'000 + shown});
+        const auto lines = feed.GetNode().GetComponentsInChildren<AcquiredItemInfoObj>();
+        const auto newest = std::ranges::find_if(lines, [&](const AcquiredItemInfoObj* _line) {
+            return ScreenReader::GetText(_line->GetNode()).ends_with(Format("90,00{0}", shown));
+        });
+        ASSERT_NE(newest, lines.end()) << shown;
+        for (const AcquiredItemInfoObj* line : lines) {
+            if (line != *newest && line->IsActive()) {
+                EXPECT_LT(line->GetNode().GetSiblingIndex(), (*newest)->GetNode().GetSiblingIndex()) << shown;
+            }
+        }
+        Do("run 0.02");
+    }
 }
 
 TEST_F(FightTest, TheFeedKeepsClearOfTheLeftButtonsWhenAMenuRaisesIt)

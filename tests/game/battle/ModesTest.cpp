@@ -19,6 +19,7 @@
 #include "game/equipment/crew/CrewList.h"
 #include "game/equipment/gear/Equip.h"
 #include "game/equipment/relics/Relic.h"
+#include "game/online/telemetry/Telemetry.h"
 #include "game/ui/popups/Popup.h"
 #include "tools/drive/Driver.h"
 
@@ -81,6 +82,25 @@ TEST_F(ModesTest, EveryDungeonRecordsItsWinAndOnlyAmbushesAndTowersChargeForIt)
         EXPECT_EQ(Dungeon::GetClearId(type, 1), 1) << popup;
         EXPECT_EQ(before - Item::Get(eItemType::dungeon_ticket), tickets) << popup;
     }
+}
+
+TEST_F(ModesTest, TheLabyrinthReportsWhatItCollectedBeforeItsResult)
+{
+    const auto& records = Telemetry::GetSink(Telemetry::eSink::collector).Latest();
+    Game::Instance->StartBattle(eBattleType::ancient_labyrinth, 1, 1);
+    m_driver.Run(1);
+    const size_t start = records.size();
+    Game::Instance->AddRewardItem({eItemType::dia, 5});
+    Game::Instance->AddRewardItem({eItemType::equip, 101, 1});
+    ASSERT_TRUE(RunUntil([] { return CountShowing("PopupAncientLabyrinthReward") > 0; }, 600));
+
+    std::vector<std::string> kinds;
+    for (size_t i = start; i < records.size(); ++i)
+        if (const std::string kind = Json::Parse(records[i])["kind"].AsText(); kind != "connect")
+            kinds.push_back(kind);
+    ASSERT_GE(kinds.size(), 3u);
+    EXPECT_THAT(std::vector(kinds.begin(), kinds.begin() + 3),
+                testing::ElementsAre("money_change", "item_change", "content_act"));
 }
 
 TEST_F(ModesTest, ALostAmbushCostsAndRecordsNothing)

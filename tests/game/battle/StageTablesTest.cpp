@@ -1,7 +1,10 @@
 #include "game/GameTest.h"
+#include "game/battle/map/PopupStageInfo.h"
 #include "game/battle/tables/Monster.h"
 #include "game/battle/tables/Stage.h"
 #include "game/battle/tables/StageWaveReward.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/ScreenReader.h"
 
 namespace Kel {
 namespace {
@@ -80,6 +83,18 @@ TEST_F(StageTablesTest, AMonsterTakesTheSizeOfTheFirstPieceOfItsNameInTheTable)
     EXPECT_EQ(Monster::GetSize("monster_target_1"), 1);
     UseTable<Monster>("res_name,size\nmob_big,4\nmob_,1\n");
     EXPECT_EQ(Monster::GetSize("mob_big_01"), 4);
+}
+
+TEST_F(StageTablesTest, TheStageInfoGivesAChanceOnlyForWhatDoesNotAlwaysDrop)
+{
+    Driver driver{{.isBlank = true}};
+    PopupStageInfo& popup = Popup::Make<PopupStageInfo>();
+    popup.Show(2);
+    driver.Run(0.5f);
+    std::vector<std::string> chances;
+    for (const Node* node : popup.GetNode().FindAll("Chance"))
+        chances.push_back(ScreenReader::GetText(*node));
+    EXPECT_THAT(chances, testing::ElementsAre("100%", "0%", "0%"));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "game/character/ScreenTest.h"
 #include "game/character/classes/PlayerClass.h"
+#include "game/character/classes/PlayerClassDetailReinforcePanel.h"
 #include "game/character/classes/PopupGachaPlayerClass.h"
 #include "game/character/classes/PopupPlayerClass.h"
+#include "game/core/SndMgr.h"
+#include "game/online/ServerClock.h"
+#include "game/online/telemetry/Telemetry.h"
 #include "game/summon/Summon.h"
 
 namespace Kel {
@@ -43,6 +47,36 @@ TEST_F(ClassScreensTest, AClassIsLevelledMountedAndMerged)
     EXPECT_EQ(PlayerClass::SaveDataToString(false),
               R"({"mount_id":1,"datas":[{"id":1,"lv":1,"cnt":7},{"id":2,"lv":0,"cnt":1}]})");
     EXPECT_EQ(Item::Get(eItemType::growth_stone), price - 1);
+}
+
+TEST_F(ClassScreensTest, AHeldLevelUpReportsTheStonesSpentAndThenTheLevelsBought)
+{
+    // The collector's records wait for the server's time.
+    ServerClock::Synchronize(DateTime::UtcNow());
+    PlayerClass::AddCount(1, 1);
+    Give(eItemType::growth_stone, PlayerClass::GetLvupGrowthStone(1) * 100);
+    Open<PopupPlayerClass>();
+    Do("tap Classes/Row1");
+    const auto& records = Telemetry::GetSink(Telemetry::eSink::collector).Latest();
+    const size_t start = records.size();
+    Do("hold Lvup 1");
+
+    std::vector<std::string> kinds;
+    for (size_t i = start; i < records.size(); ++i)
+        kinds.push_back(Json::Parse(records[i])["kind"].AsText());
+    EXPECT_THAT(kinds, testing::ElementsAre("money_change", "resource_change"));
+}
+
+TEST_F(ClassScreensTest, AClassNotOwnedCannotBeMounted)
+{
+    PlayerClass::AddCount(1, 1);
+    PlayerClass::SetMountID(1);
+    Open<PopupPlayerClass>();
+    Do("tap Classes/Row2");
+    SndMgr::Instance().OneShotCounts.clear();
+    Popup::GetShowing().back()->GetNode().GetComponentInChildren<PlayerClassDetailReinforcePanel>()->ClickMount();
+    EXPECT_EQ(PlayerClass::GetMountID(), 1);
+    EXPECT_EQ(SndMgr::Instance().OneShotCounts.count("SFX_UI_equip"), 0u) << "nothing was mounted";
 }
 
 TEST_F(ClassScreensTest, AClassNotYetOwnedSaysHowToGetItInPlaceOfItsButtons)

@@ -6,6 +6,7 @@
 #include "game/character/skills/Skill.h"
 #include "game/character/skills/SkillIcon.h"
 #include "game/character/skills/SkillSlot.h"
+#include "game/character/skills/SkillTooltip.h"
 #include "game/character/skills/SkillTray.h"
 #include "game/dungeons/Dungeon.h"
 #include "game/equipment/gear/Equip.h"
@@ -52,6 +53,22 @@ TEST_F(SkillMenuTest, AnIconsFrameOverhangsOnlyForTheTopGradeAndAnEmptySlotTurns
 
         icon.Set(lower, 0);
         EXPECT_EQ(picture.GetColor(), Color{});
+    }
+}
+
+TEST_F(SkillMenuTest, TheTooltipBoxIsTenAboveAndBelowItsTextWhateverItsLength)
+{
+    // A closed skill says in one line when it opens; an open one tells all it does.
+    const int id = Skill::GetActiveSkills(eEquipType::scythe).front();
+    for (const bool isOpen : {false, true}) {
+        Skill::Set(id, {id, isOpen, false, 0, 1});
+        SkillTooltip& tooltip = SkillTooltip::Instance();
+        tooltip.Show(id, 300);
+        Run(0.1f);
+        Node& box = tooltip.GetNode().Get("Box");
+        const Text& text = box.Get("Description").As<Text>();
+        EXPECT_FLOAT_EQ(box.GetHeight(), text.PreferredHeight() + 20) << isOpen;
+        tooltip.Hide();
     }
 }
 

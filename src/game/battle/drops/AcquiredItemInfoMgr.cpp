@@ -112,6 +112,11 @@ void AcquiredItemInfoMgr::Arrange(bool _moves)
         }
         height += scale * ITEM_BASE_HEIGHT + GAP;
     }
+    // Children are drawn in order, so the newest entry, which slides in over the one that moves up, goes last.
+    if (_moves)
+        for (auto entry = m_shown.rbegin(); entry != m_shown.rend(); ++entry)
+            if ((*entry)->IsActive())
+                (*entry)->GetNode().SetAsLastSibling();
 }
 
 } // namespace Kel

@@ -40,11 +40,22 @@ void CharacterAnimEvent::PlayEffectObj(std::string_view _template)
     PlayAt(_template, GetNode().GetWorldPosition(), &GetNode());
 }
 
-void CharacterAnimEvent::PlayAt(std::string_view _template, Vec2 _position, Node* _owner) const
+void CharacterAnimEvent::OnDisable()
 {
+    for (const Played& played : std::exchange(m_played, {}))
+        if (played.IsPlaying())
+            played.particle->Stop();
+}
+
+void CharacterAnimEvent::PlayAt(std::string_view _template, Vec2 _position, Node* _owner)
+{
+    if (!EffectMgr::Instance)
+        return;
     const bool isMirrored = m_Figure->GetRig()->scale.x * GetNode().GetWorldScale().x < 0;
-    if (EffectMgr::Instance)
+    AnimParticle& particle =
         EffectMgr::Instance->Play({std::string(_template), EffectColor, isMirrored ? -1 : 1}, _position, _owner);
+    std::erase_if(m_played, [](const Played& _played) { return !_played.IsPlaying(); });
+    m_played.push_back({&particle, particle.GetPlayCount()});
 }
 
 void PlayerAnimEvent::Build()

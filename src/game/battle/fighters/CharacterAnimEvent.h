@@ -2,6 +2,7 @@
 
 #include "engine/animation/Figure.h"
 #include "game/core/OBJ.h"
+#include "game/ui/animation/AnimParticle.h"
 
 namespace Kel {
 
@@ -27,11 +28,24 @@ public:
 
 protected:
     void OnLoad(const Element& _element) override;
+    /// The effects that this figure started stop with it, those that stay where they started too.
+    void OnDisable() override;
     virtual void Dispatch(std::string_view _name, std::string_view _argument);
     /// Facing as the figure does. With no owner it stays where it started.
-    void PlayAt(std::string_view _template, Vec2 _position, Node* _owner) const;
+    void PlayAt(std::string_view _template, Vec2 _position, Node* _owner);
 
     Child<Figure> m_Figure{this, "."};
+
+private:
+    /// One play of a shared effect: the effect is this figure's while it plays that play.
+    struct Played {
+        Ref<AnimParticle> particle;
+        int play = 0;
+
+        bool IsPlaying() const { return particle && particle->IsPlaying() && particle->GetPlayCount() == play; }
+    };
+
+    std::vector<Played> m_played;
 };
 
 /// The hero's, with the events of its skills and the special forms of its slashes. A figure lists its special slashes

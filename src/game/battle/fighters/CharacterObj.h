@@ -75,7 +75,12 @@ public:
     void ResetTriggers() { m_Figure->GetAnimator().ResetTriggers(); }
 
 protected:
-    void OnDisable() override { CurrStatus = eStatus::none; }
+    /// A fighter taken off the field starts again from its parent's place.
+    void OnDisable() override
+    {
+        CurrStatus = eStatus::none;
+        GetNode().SetPosition({0, 0});
+    }
 
     Child<Figure> m_Figure{this, "Figure"};
     Child<CharacterAnimEvent> m_CharacterAnimEvent{this, "Figure"};

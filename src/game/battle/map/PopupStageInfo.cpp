@@ -13,15 +13,15 @@ void PopupStageInfo::Show(int _stage)
     Popup::Show(true, nullptr);
 
     const Stage::Book& book = Stage::GetBook(_stage);
-    const std::pair<ItemData, float> drops[] = {
-        {{eItemType::gold, book.drop_gold}, 100},
-        {{eItemType::exp, book.drop_exp}, 100},
+    m_ItemCards[0]->Set({eItemType::gold, book.drop_gold});
+    m_ItemCards[1]->Set({eItemType::exp, book.drop_exp});
+    const std::pair<ItemData, float> chanceDrops[] = {
         {{eItemType::growth_stone, book.drop_growth_stone}, book.drop_growth_stone_chance},
         {{eItemType::all_weapon_soul, book.drop_weapon_soul}, book.drop_weapon_soul_chance},
         {{eItemType::equip, book.drop_equip, 1}, book.drop_equip_chance}};
-    for (int i = 0; i < std::ssize(drops); ++i) {
-        m_ItemCards[i]->Set(drops[i].first);
-        m_TextDropChances[i]->Set(Format("{0:0.##}%", drops[i].second));
+    for (int i = 0; i < std::ssize(chanceDrops); ++i) {
+        m_ItemCards[i + 2]->Set(chanceDrops[i].first);
+        m_TextDropChances[i]->Set(Format("{0:0.##}%", chanceDrops[i].second));
     }
     m_TextTitle->Set(Stage::GetName(_stage));
     m_TextGoldInfo->Set(Format("{0}/m", book.offline_gold));

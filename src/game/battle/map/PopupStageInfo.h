@@ -14,6 +14,7 @@ public:
 private:
     Child<Text> m_TextTitle{this, "Title"};
     Children<ItemCard> m_ItemCards{this, "Card"};
+    /// Under the cards of growth stones, weapon souls and equipment.
     Children<Text> m_TextDropChances{this, "Chance"};
     Child<Text> m_TextGoldInfo{this, "OfflineGold"};
     Child<Text> m_TextExpInfo{this, "OfflineExp"};

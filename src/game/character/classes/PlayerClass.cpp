@@ -33,6 +33,20 @@ PlayerClass::Stats MakeStats(const std::vector<eStatType>& _statTypes, int _lv, 
     return stats;
 }
 
+PlayerClass::Stats MakeMountStats(int _id, int _lv)
+{
+    const PlayerClass::Book& book = PlayerClass::GetBook(_id);
+    return MakeStats(book.mountStatTypes, _lv, book.mount_stat_base_val, book.mount_stat_add_val,
+                     book.mount_stat_add_threshold);
+}
+
+PlayerClass::Stats MakeOwnStats(int _id, int _lv)
+{
+    const PlayerClass::Book& book = PlayerClass::GetBook(_id);
+    return MakeStats(book.ownStatTypes, _lv, book.own_stat_base_val, book.own_stat_add_val,
+                     book.own_stat_add_threshold);
+}
+
 void AddStats(StatTally& _bonus, const PlayerClass::Stats& _stats)
 {
     for (const auto& [statType, stat] : _stats)
@@ -65,6 +79,8 @@ void PlayerClass::FromRecord(const SaveData& _record)
 {
     auto& datas = GetState().m_Datas;
     datas.clear();
+    GetState().m_StatDataMounts.clear();
+    GetState().m_StatDataOwns.clear();
     for (const Data& data : _record.datas)
         if (data.id >= 1 && data.id <= MAX_BOOK_CNT())
             datas[data.id] = data;
@@ -106,6 +122,8 @@ void PlayerClass::Set(int _id, Data _data)
     const bool changesStats = !IsOpen(_id) || GetLv(_id) != _data.lv;
     GetState().m_Datas[_id] = _data;
     if (changesStats) {
+        GetState().m_StatDataMounts.erase(_id);
+        GetState().m_StatDataOwns.erase(_id);
         ResetOwnStatValue();
         ResetMountStatValue();
     }
@@ -145,18 +163,18 @@ void PlayerClass::SetMountID(int _id)
     ResetMountStatValue();
 }
 
-PlayerClass::Stats PlayerClass::GetMountStatData(int _id)
+const PlayerClass::Stats& PlayerClass::GetMountStatData(int _id)
 {
-    const Book& book = GetBook(_id);
-    return MakeStats(book.mountStatTypes, GetLv(_id), book.mount_stat_base_val, book.mount_stat_add_val,
-                     book.mount_stat_add_threshold);
+    auto& tables = GetState().m_StatDataMounts;
+    const auto kept = tables.find(_id);
+    return kept != tables.end() ? kept->second : tables.emplace(_id, MakeMountStats(_id, GetLv(_id))).first->second;
 }
 
-PlayerClass::Stats PlayerClass::GetOwnStatData(int _id)
+const PlayerClass::Stats& PlayerClass::GetOwnStatData(int _id)
 {
-    const Book& book = GetBook(_id);
-    return MakeStats(book.ownStatTypes, GetLv(_id), book.own_stat_base_val, book.own_stat_add_val,
-                     book.own_stat_add_threshold);
+    auto& tables = GetState().m_StatDataOwns;
+    const auto kept = tables.find(_id);
+    return kept != tables.end() ? kept->second : tables.emplace(_id, MakeOwnStats(_id, GetLv(_id))).first->second;
 }
 
 BigInteger PlayerClass::GetStatValue(eStatType _statType)
@@ -166,8 +184,12 @@ BigInteger PlayerClass::GetStatValue(eStatType _statType)
 
 StatTally PlayerClass::SumRecords()
 {
-    StatTally sums = SumOwnStats();
-    sums.Add(SumMountStats());
+    // From the levels themselves, not from the tables kept for them.
+    StatTally sums;
+    for (const auto& [id, data] : GetState().m_Datas)
+        AddStats(sums, MakeOwnStats(id, GetLv(id)));
+    if (GetState().m_mountId >= 1)
+        AddStats(sums, MakeMountStats(GetState().m_mountId, GetLv(GetState().m_mountId)));
     return sums;
 }
 

@@ -64,6 +64,9 @@ public:
         std::map<int, Data> m_Datas;
         StatSums m_OwnStatValues;
         StatSums m_MountStatValues;
+        /// Each class's tables at its level, built when first asked for and again when its level moves.
+        std::map<int, OrderedMap<eStatType, StatData>> m_StatDataMounts;
+        std::map<int, OrderedMap<eStatType, StatData>> m_StatDataOwns;
     };
     static SaveData ToRecord();
     static void FromRecord(const SaveData& _record);
@@ -101,8 +104,9 @@ public:
 
     /// A class's stats at its present level.
     using Stats = OrderedMap<eStatType, StatData>;
-    static Stats GetMountStatData(int _id);
-    static Stats GetOwnStatData(int _id);
+    /// At the class's current level; the table is kept until that moves.
+    static const Stats& GetMountStatData(int _id);
+    static const Stats& GetOwnStatData(int _id);
     static BigInteger GetStatValue(eStatType _statType);
     /// Those shares added up afresh from the records, which the cached ones must always equal.
     static StatTally SumRecords();

@@ -83,15 +83,19 @@ void PlayerClassDetailReinforcePanel::ClickLvupFinish()
     const int id = m_PlayerClassCard->ID;
     const int lv = PlayerClass::GetLv(id);
     const std::string code = Format("Infamy_{0}", id);
+    const int steps = m_purchase.GetStepCount();
+    const BigInteger total = m_purchase.GetTotal();
     PlayerClass::Save(true);
-    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(id), code, eChangeActType::level,
-                                       lv - m_purchase.GetStepCount(), lv, eResultType::none, eItemType::growth_stone,
-                                       m_purchase.GetTotal());
+    // The stones spent are reported before the levels that they bought.
     m_purchase.Finish(Format("{0} 강화", NetworkMgr::GetPlayerClassNameKo(id)), code);
+    GameReportMgr::ResourceChangeInfos(eObjectType::item, code, std::to_string(id), code, eChangeActType::level,
+                                       lv - steps, lv, eResultType::none, eItemType::growth_stone, total);
 }
 
 void PlayerClassDetailReinforcePanel::ClickMount()
 {
+    if (!PlayerClass::IsOpen(m_PlayerClassCard->ID))
+        return;
     PlayerClass::SetMountID(m_PlayerClassCard->ID);
     PlayerClass::Save(true);
     Refresh(m_PlayerClassCard->ID);

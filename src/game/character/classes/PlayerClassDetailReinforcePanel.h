@@ -19,6 +19,7 @@ public:
     void Refresh(int _id);
     void ClickLvup();
     void ClickLvupFinish();
+    /// Only a class that is owned can be mounted.
     void ClickMount();
 
 private:

@@ -92,19 +92,21 @@ void CharacterExpPanel::ClickLvupFinish()
     Shop::CheckOpenCondition(eShopOpenConditionType::lv_reached, User::GetLv(), true);
     User::CheckContentsByLv(true);
     ReportLevels();
-    m_purchase.Finish("", REPORT_NAME);
     LvPass::CheckPt();
 }
 
 void CharacterExpPanel::ReportLevels()
 {
     const int lv = User::GetLv();
+    const int steps = m_purchase.GetStepCount();
+    const BigInteger total = m_purchase.GetTotal();
     Ranking::UploadData(true, eRankingType::player_lv, lv, User::GetRankingExtraData(User::GetWeaponType(true)));
     User::CheckTrackingLv();
     GameReportMgr::SetAccountLevel(lv);
+    // The experience spent goes before the levels that it bought.
+    m_purchase.Finish("", REPORT_NAME);
     GameReportMgr::ResourceChangeInfos(eObjectType::account, REPORT_NAME, "1", REPORT_NAME, eChangeActType::level,
-                                       lv - m_purchase.GetStepCount(), lv, eResultType::none, eItemType::exp,
-                                       m_purchase.GetTotal());
+                                       lv - steps, lv, eResultType::none, eItemType::exp, total);
 }
 
 } // namespace Kel

@@ -20,6 +20,7 @@ private:
     void OnLoad(const Element& _element) override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Reports the levels that this press bought and what they cost, and starts the next press afresh.
     void ReportLevels();
 
     Child<Text> m_TextLv{this, "Level"};

@@ -5,6 +5,7 @@
 #include "game/character/promotion/PlayerPromotion.h"
 #include "game/character/promotion/ScrollItemCharacterPromotion.h"
 #include "game/core/Localize.h"
+#include "game/data/User.h"
 
 namespace Kel {
 
@@ -21,6 +22,7 @@ void CharacterPromotionPanel::OnCreate()
 void CharacterPromotionPanel::OnEnable()
 {
     PlayerPromotion::OpenListener().Add({this, &CharacterPromotionPanel::Refresh});
+    User::LvChanged().Add({this, &CharacterPromotionPanel::PlayerLvup});
     Localize::Changed().Add({this, &CharacterPromotionPanel::Refresh});
     Game::BattleChanged().Add({this, &CharacterPromotionPanel::RefreshBattleLock});
     Refresh();
@@ -30,6 +32,7 @@ void CharacterPromotionPanel::OnEnable()
 void CharacterPromotionPanel::OnDisable()
 {
     PlayerPromotion::OpenListener().RemoveAll(this);
+    User::LvChanged().RemoveAll(this);
     Localize::Changed().RemoveAll(this);
     Game::BattleChanged().RemoveAll(this);
 }
@@ -41,6 +44,11 @@ void CharacterPromotionPanel::Refresh()
     m_TextName->Set(PlayerPromotion::GetName(rank, color));
     m_TextName->SetTextColor(color);
     m_RankIcon->Set(rank);
+    m_UIVScrollFixed->RefreshItems();
+}
+
+void CharacterPromotionPanel::PlayerLvup(int)
+{
     m_UIVScrollFixed->RefreshItems();
 }
 

@@ -21,6 +21,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The rows are read again whenever the account's level moves.
+    void PlayerLvup(int _lv);
     void RefreshBattleLock();
 
     Child<RankIcon> m_RankIcon{this, "CurrentBadge"};

@@ -12,6 +12,7 @@ void AnimParticle::OnEnable()
 void AnimParticle::Start(Vec2 _position, float _stopDelay, Action _onFinish)
 {
     Stop();
+    ++m_playCount;
     SetActive(true);
     GetNode().SetWorldPosition(_position);
     StopAllSequences();

@@ -15,6 +15,8 @@ public:
     double LastLimitedPlayTime = 0;
 
     bool IsPlaying() const { return IsActive(); }
+    /// Counts the plays, so that who started one can tell whether it is still theirs.
+    int GetPlayCount() const { return m_playCount; }
     /// A stop delay above 0 ends the effect after that many seconds, even a loop. Positions are world positions.
     void Play(float _stopDelay = 0) { Play(GetNode().GetWorldPosition(), _stopDelay); }
     void Play(Vec2 _position, float _stopDelay = 0) { Start(_position, _stopDelay, nullptr); }
@@ -37,6 +39,7 @@ private:
 
     Child<Particles> m_ParticleSystem{this, "."};
     bool m_isInitialized = false;
+    int m_playCount = 0;
 };
 
 } // namespace Kel

@@ -21,6 +21,7 @@ constexpr int NO_SKILL = 0;
 
 void CrewObj::OnLoad(const Element&)
 {
+    m_standPos = GetNode().GetPosition();
     m_CharacterAnimEvent->OnAttack = {this, &CrewObj::OnAnimAttack};
     m_CharacterAnimEvent->OnFinish = {this, [this] { m_isAnimFinish = true; }};
     m_CharacterAnimEvent->OnReadyToPlayEffectObj = {this, &CrewObj::OnReadyToPlaySkillEffect};
@@ -34,6 +35,7 @@ void CrewObj::Set(int _id)
     SetActive(_id > 0);
     if (_id <= 0)
         return;
+    GetNode().SetPosition(m_standPos);
     const CrewList::Book& book = CrewList::GetBook(_id);
     SkillID = Crew::GetBook(book.crew_type).special_table_id;
     m_Figure->SetRig(book.prefab_name);

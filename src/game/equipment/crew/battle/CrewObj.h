@@ -25,6 +25,8 @@ private:
     void OnReadyToPlaySkillEffect(std::string_view _effect);
     void OnAnimAttack(int _percentage);
 
+    /// Where the layout put this stand beside the hero; the stand goes back there whenever it is filled again.
+    Vec2 m_standPos;
     std::vector<Ref<EnemyObj>> m_EnemyObjTargets;
     bool m_isAnimFinish = false;
     RandomStream m_phase;
