@@ -13,6 +13,9 @@ TEST_P(Accounts, OnlyATrulyUnknownGuestIsToldSo)
 {
     Player guest;
     EXPECT_EQ(SignIn(guest).Summary(), "401 bad customId");
+    EXPECT_EQ(SignIn(guest, Op::GUEST_SIGN_IN, {{"id", guest.id}, {"secret", guest.secret}}).Summary(),
+              "401 bad customId")
+        << "a key that does not say that it is new is not";
     EXPECT_EQ(SignIn(guest, true).status, 201);
     EXPECT_EQ(SignIn(guest, true).status, 200) << "a first sign-in whose reply was lost";
 
@@ -232,6 +235,37 @@ TEST_P(OwnFile, ADamagedOneIsSetAsideAndTheDevicesAccountSignsInToTheNewOneAsIts
     EXPECT_EQ(SignIn(linked, Op::FEDERATED_SIGN_IN, provider, {{"gamerId", "me"}, {"nickname", "!"}}).Summary(), "200");
     EXPECT_TRUE(IsHex(UserInfo(linked, "gamerId"), ID_BYTES));
     EXPECT_EQ(UserInfo(linked, "nickname"), "");
+}
+
+TEST_P(OwnFile, ADeviceThatRemembersNoAccountStartsAfreshOnTheNewOne)
+{
+    // A device that lost its own store too keeps only its guest key, or only its provider's account, and remembers
+    // neither a gamer id nor a nickname: it has nothing to bring back, and begins as a new player.
+    Reopen();
+    Player guest;
+    ASSERT_EQ(SignIn(guest, {}, true).status, 201);
+    Ask(guest, Op::SET_NICKNAME, {{"nickname", "Nightjar"}}, &*m_own);
+    const std::string gamerId = UserInfo(guest, "gamerId");
+
+    Damage();
+    const Answer afresh = SignIn(guest);
+    EXPECT_EQ(afresh.Summary(), "201");
+    EXPECT_FALSE(afresh.body.contains("renewedFrom")) << "no progress came back";
+    EXPECT_THAT(UserInfo(guest, "gamerId"), testing::AllOf(testing::Ne(gamerId), testing::Truly([](const auto& _id) {
+                                                               return IsHex(_id, ID_BYTES);
+                                                           })));
+    EXPECT_EQ(UserInfo(guest, "nickname"), "");
+    EXPECT_EQ(SignIn(guest).Summary(), "200") << "the key now holds the new account";
+    Player keeper;
+    EXPECT_EQ(SignIn(keeper).Summary(), "401 bad customId") << "the file's first account has signed in";
+
+    Damage();
+    Player linked;
+    const Json provider{{"type", 0}, {"token", RandomHex(SECRET_BYTES)}};
+    const Answer signedIn = SignIn(linked, Op::FEDERATED_SIGN_IN, provider);
+    EXPECT_EQ(signedIn.Summary(), "201");
+    EXPECT_FALSE(signedIn.body.contains("renewedFrom"));
+    EXPECT_EQ(SignIn(linked, Op::FEDERATED_SIGN_IN, provider).Summary(), "200");
 }
 
 TEST_P(OwnFile, AServersToolsNameTheDamageAndLeaveTheFileAsItIs)

@@ -50,11 +50,13 @@ void AddIdentity(Database& _db, const Identity& _identity, int64_t _account)
         throw Refusal::Duplicated("Duplicated federationId");
 }
 
-/// What the device remembers of its account, when that is of the form that the service gives out.
+/// What the device remembers of its account, when that is of the form that the service gives out. A device that lost
+/// its store remembers nothing, and sends nothing.
 std::string GetClaim(const Context& _context, const char* _name, bool (*_isValid)(std::string_view))
 {
-    const Json& claim = GetMember(_context.body, _name);
-    return claim.is_string() && _isValid(claim.get_ref<const std::string&>()) ? claim.get<std::string>() : "";
+    const Json* claim = FindMember(_context.body, _name);
+    return claim && claim->is_string() && _isValid(claim->get_ref<const std::string&>()) ? claim->get<std::string>()
+                                                                                         : "";
 }
 
 bool IsGamerId(std::string_view _text)
@@ -65,11 +67,13 @@ bool IsGamerId(std::string_view _text)
 /// A new account, answered 201. A database begun afresh in place of the game's own damaged one knows nothing of the
 /// device's account, whose progress lives on in the device's copies: the first account to sign in to it, when it may
 /// be one that existed, is taken back with the gamer id and nickname that the device remembers, and answered 200, so
-/// that the device keeps its copies and puts them up.
+/// that the device keeps its copies and puts them up. A device that remembers no account lost its copies with it, and
+/// starts afresh as a new one.
 int64_t CreateAccount(Context& _context, const Identity& _identity, bool _mayHaveExisted)
 {
     Database& db = _context.db;
-    const bool isTakenBack = _mayHaveExisted && !_context.settings.renewedFrom.empty();
+    const bool isTakenBack =
+        _mayHaveExisted && !_context.settings.renewedFrom.empty() && FindMember(_context.body, "gamerId") != nullptr;
     std::string gamerId = isTakenBack ? GetClaim(_context, "gamerId", &IsGamerId) : "";
     if (gamerId.empty() || db.SelectRow<int64_t>("SELECT 1 FROM accounts WHERE gamer_id = ?", gamerId))
         gamerId = RandomHex(ID_BYTES);
@@ -169,7 +173,9 @@ Json GuestSignIn(Context& _context)
                             Hash(GetHex(_context.body, "secret", SECRET_BYTES))};
     if (const int64_t account = FindAccount(_context.db, identity))
         return StartSession(_context, account);
-    const bool isNew = GetMember(_context.body, "isNew") == true;
+    // A key that does not say it is new is taken for one that the service knows.
+    const Json* newMark = FindMember(_context.body, "isNew");
+    const bool isNew = newMark && *newMark == true;
     if (!isNew && _context.settings.renewedFrom.empty())
         throw Refusal::Unauthorized("bad customId");
     Json reply = StartSession(_context, CreateAccount(_context, identity, !isNew));

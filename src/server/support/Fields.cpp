@@ -37,10 +37,16 @@ Json ParseBody(const std::string& _text)
 
 const Json& GetMember(const Json& _object, const char* _name)
 {
-    const auto member = _object.find(_name);
-    if (member == _object.end())
+    const Json* member = FindMember(_object, _name);
+    if (!member)
         throw Refusal(400, "UndefinedParameterException", std::string("undefined ") + _name);
     return *member;
+}
+
+const Json* FindMember(const Json& _object, const char* _name)
+{
+    const auto member = _object.find(_name);
+    return member == _object.end() ? nullptr : &*member;
 }
 
 std::string GetText(const Json& _object, const char* _name, size_t _maxBytes)

@@ -13,6 +13,8 @@ inline constexpr size_t MAX_KEY_BYTES = 128;
 
 Json ParseBody(const std::string& _text);
 const Json& GetMember(const Json& _object, const char* _name);
+/// None for a member that is not there: for what a device may not know, which the service can do without.
+const Json* FindMember(const Json& _object, const char* _name);
 std::string GetText(const Json& _object, const char* _name, size_t _maxBytes = MAX_KEY_BYTES);
 /// Hexadecimal digits for exactly that many bytes.
 std::string GetHex(const Json& _object, const char* _name, size_t _bytes);

@@ -250,6 +250,45 @@ TEST_F(CloudTest, ADamagedBuiltInDatabaseIsSetAsideAndTheDeviceBringsTheProgress
     }
 }
 
+TEST_F(CloudTest, ADeviceThatLostBothItsFilesStartsAfresh)
+{
+    // A guest keeps its key and a linked player its provider's sign-in, which are files of their own; the progress went
+    // with the two databases. Each begins again as a new player, the linked one by signing in again.
+    for (const std::string device : {"guest", "linked"}) {
+        SCOPED_TRACE(device);
+        Launch(device, true);
+        Do("enter\nautoplay 300");
+        if (device == "linked")
+            Link();
+        const std::string gamerId = NetworkMgr::GetUserGamerID();
+        ASSERT_GT(User::Instance().best_stage, 1);
+        Quit();
+
+        for (const char* name : {"backend.sqlite", "device.sqlite"}) {
+            const std::filesystem::path file = m_homes / device / name;
+            std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        }
+        Launch(device, true);
+        if (device == "linked")
+            Do("run 1\ntap Accept\nuntil Title/Google 9\nrun 1\ntap Title/Google\nrun 1");
+        Do("enter");
+        EXPECT_EQ(User::Instance().best_stage, 1);
+        EXPECT_NE(NetworkMgr::GetUserGamerID(), gamerId);
+        EXPECT_EQ(NetworkMgr::GetLoginType(), device == "guest" ? eLoginType::Guest : eLoginType::Google);
+        for (const char* name : {"backend.sqlite", "device.sqlite"})
+            EXPECT_TRUE(std::filesystem::exists(m_homes / device / (std::string(name) + ".damaged-1"))) << name;
+
+        // And it is the device's account from then on.
+        SetProgress(5, true);
+        const std::string newId = NetworkMgr::GetUserGamerID();
+        Do("run 2");
+        Quit();
+        Enter(device, true);
+        EXPECT_EQ(NetworkMgr::GetUserGamerID(), newId);
+        EXPECT_EQ(Progress(), 5);
+    }
+}
+
 TEST_F(CloudTest, AnUnreadableServerCopyNeverReplacesTheDevices)
 {
     // A row whose data is no save, a row that is no JSON at all, as a repair by hand may leave it, and one that a bad
