@@ -253,14 +253,18 @@ void Title::RunStep(size_t _index)
     const Download& download = CHAIN[_index];
     m_statusGroup->SetActive(true);
     const bool isSent = m_sent.step == download.step && !m_sent.hasBegun;
-    SetStatusProgress(isSent ? std::max(download.percent, m_sent.progress) : download.percent);
+    SetStatusProgress(download.percent);
     if (!isSent) {
         Send(_index, true);
         return;
     }
     m_sent.hasBegun = true;
+    const float aheadProgress = m_sent.progress;
     if (m_sent.isAnswered)
         Finish(_index);
+    // What the request did during the wait shows a frame later, so that the step's own beginning is seen too.
+    if (aheadProgress > download.percent)
+        Invoke({this, [this, aheadProgress] { SetStatusProgress(std::max(aheadProgress, m_shownProgress)); }}, 0);
 }
 
 void Title::OnAnswered(size_t _index, uint64_t _number)
@@ -344,6 +348,7 @@ void Title::ReadyToStart()
 
 void Title::SetStatusProgress(float _per)
 {
+    m_shownProgress = _per;
     m_Progress->SetFill(_per / 100);
     m_Progress->SetText(Format("{0:N2}%", _per));
 }

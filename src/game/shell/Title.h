@@ -48,7 +48,7 @@ private:
     void RunStep(size_t _index);
     void OnAnswered(size_t _index, uint64_t _number);
     void Finish(size_t _index);
-    /// Progress of a step's request that comes before the step's turn shows when the turn comes.
+    /// Progress of a step's request that comes before the step's turn shows a frame after the step's beginning.
     void ShowStepProgress(float _percent);
     void GetUserInfo();
     void GetChartList();
@@ -82,6 +82,7 @@ private:
         bool isAnswered = false;
         float progress = 0;
     } m_sent;
+    float m_shownProgress = 0;
 };
 
 } // namespace Kel

@@ -10,13 +10,22 @@ namespace {
 
 constexpr int EQUIP_IDS_PER_TYPE = 100;
 
+/// Of the getters that take the index as it comes: one beyond the pictures that the art has is the caller's error, and
+/// what the caller was doing is abandoned rather than shown with a hole.
+Sprite FindListed(const std::string& _name)
+{
+    if (!Sprite::Exists(_name))
+        throw std::out_of_range(Format("The art has no sprite {0}", _name));
+    return Sprite::Find(_name);
+}
+
 /// Of the sprites that are numbered from 1 after a prefix.
 Sprite FindNearest(std::string_view _prefix, int _id)
 {
     int id = std::max(_id, 1);
     if (!Sprite::Exists(Format("{0}{1}", _prefix, id)))
         id = std::clamp(static_cast<int>(Sprite::List(_prefix).size()), 1, id);
-    return Sprite::Find(Format("{0}{1}", _prefix, id));
+    return FindListed(Format("{0}{1}", _prefix, id));
 }
 
 /// From 1 to 8.
@@ -42,18 +51,18 @@ Sprite SpriteTable::GetItem(eItemType _type)
     case eItemType::cash_ruby:
         return GetItem(eItemType::ruby);
     default:
-        return Sprite::Find(Format("items/{0}", _type));
+        return FindListed(Format("items/{0}", _type));
     }
 }
 
 Sprite SpriteTable::GetCardBg(eRank _rank)
 {
-    return Sprite::Find(Format("ui/card-{0}", _rank));
+    return FindListed(Format("ui/card-{0}", _rank));
 }
 
 Sprite SpriteTable::GetCardFrame(eRank _rank)
 {
-    return Sprite::Find(Format("ui/frame-{0}", _rank));
+    return FindListed(Format("ui/frame-{0}", _rank));
 }
 
 Sprite SpriteTable::GetCardStar(eRank _rank)
@@ -66,38 +75,38 @@ Sprite SpriteTable::GetCardStar(eRank _rank)
 
 Sprite SpriteTable::GetGachaEquipType(eEquipType _type)
 {
-    return Sprite::Find(Format("icons/type-{0}", _type));
+    return FindListed(Format("icons/type-{0}", _type));
 }
 
 Sprite SpriteTable::GetWhiteEquipType(eEquipType _type)
 {
-    return Sprite::Find(Format("icons/white-{0}", _type));
+    return FindListed(Format("icons/white-{0}", _type));
 }
 
 Sprite SpriteTable::GetEquip(int _id)
 {
     const auto type = static_cast<eEquipType>(_id / EQUIP_IDS_PER_TYPE);
-    return Sprite::Find(Format("equipment/{0}-{1}", IsWeapon(type) ? type : eEquipType::acc, _id % EQUIP_IDS_PER_TYPE));
+    return FindListed(Format("equipment/{0}-{1}", IsWeapon(type) ? type : eEquipType::acc, _id % EQUIP_IDS_PER_TYPE));
 }
 
 Sprite SpriteTable::GetSkill(int _id)
 {
-    return Sprite::Find(Format("skills/{0}", _id));
+    return FindListed(Format("skills/{0}", _id));
 }
 
 Sprite SpriteTable::GetCrewSkill(bool _active, int _id)
 {
-    return Sprite::Find(Format("crew-skills/{0}-{1}", _active ? "active" : "passive", _id));
+    return FindListed(Format("crew-skills/{0}-{1}", _active ? "active" : "passive", _id));
 }
 
 Sprite SpriteTable::GetNotoriety(eRank _rank, int _star)
 {
-    return Sprite::Find(Format("classes/{0}", GetNotorietyNumber(_rank, _star)));
+    return FindListed(Format("classes/{0}", GetNotorietyNumber(_rank, _star)));
 }
 
 Sprite SpriteTable::GetNotorietyStar(eRank _rank, int _star)
 {
-    return Sprite::Find(Format("ui/class-star-{0}", GetNotorietyNumber(_rank, _star)));
+    return FindListed(Format("ui/class-star-{0}", GetNotorietyNumber(_rank, _star)));
 }
 
 Sprite SpriteTable::GetRelic(int _id)

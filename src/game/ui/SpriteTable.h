@@ -5,15 +5,15 @@
 
 namespace Kel {
 
-/// The sprites of the things that tables name by an id or a kind. A sprite that the art lacks is an error.
+/// The sprites of the things that tables name by an id or a kind. An id, grade or kind that the art has no picture for
+/// is the caller's error: the getter throws std::out_of_range.
 class SpriteTable {
 public:
-    /// Empty for the kinds that have no picture of their own. Throws for none.
+    /// Empty for the kinds that have no picture of their own.
     static Sprite GetItem(eItemType _type);
 
     static Sprite GetCardBg(eRank _rank);
     static Sprite GetCardFrame(eRank _rank);
-    /// Throws for a grade that has none.
     static Sprite GetCardStar(eRank _rank);
     static Sprite GetGachaEquipType(eEquipType _type);
     static Sprite GetWhiteEquipType(eEquipType _type);
@@ -25,7 +25,7 @@ public:
     static Sprite GetNotoriety(eRank _rank, int _star);
     static Sprite GetNotorietyStar(eRank _rank, int _star);
 
-    // These take the nearest picture for an id outside their range.
+    // These take the nearest picture for an id outside their range, and throw only when the art has none of them.
     static Sprite GetRelic(int _id);
     static Sprite GetTreasure(int _id);
     static Sprite GetPromotion(int _id);

@@ -175,6 +175,29 @@ TEST_F(EquipmentScreensTest, ARuneTellsItsNextShareAsTheShareItWillBe)
     EXPECT_EQ(ScreenReader().Find("Runes/Upcoming").node->GetComponent<Text>()->Get(), "4.5%");
 }
 
+// The runes stand at the top of the collapsed menu and in the middle of the expanded one, and take the menu's size as
+// it is when their tab is shown again.
+TEST_F(EquipmentScreensTest, TheRunesStandAtTheTopOfTheCollapsedMenuAndInTheMiddleOfTheExpandedOne)
+{
+    // The room above and below the runes in their page.
+    const auto room = [] {
+        const Node& contents = *ScreenReader().Find("Runes/Contents").node;
+        const Rect page = contents.GetParent()->GetWorldRect();
+        const Rect runes = contents.GetWorldRect();
+        return std::pair(page.max.y - runes.max.y, runes.min.y - page.min.y);
+    };
+    Play({"layout Panel/EquipPanel", "tap MainTabs/Tab5"});
+    EXPECT_NEAR(room().first, 0, 0.01f);
+    ASSERT_GT(room().second, 0.1f) << "the page has no room to show the difference";
+
+    Play({"tap EquipPanel/Expand"});
+    EXPECT_NEAR(room().first, room().second, 0.01f);
+    Play({"tap MainTabs/Tab1", "tap EquipPanel/Expand", "tap MainTabs/Tab5"});
+    EXPECT_NEAR(room().first, 0, 0.01f);
+    Play({"tap MainTabs/Tab1", "tap EquipPanel/Expand", "tap MainTabs/Tab5"});
+    EXPECT_NEAR(room().first, room().second, 0.01f);
+}
+
 TEST_F(EquipmentScreensTest, TheWeaponChoiceAsksUnlessOneTypeIsLeft)
 {
     std::vector<eEquipType> chosen;

@@ -14,6 +14,8 @@
 #include "game/shell/menus/MenuBottom.h"
 #include "game/ui/popups/PopupIndicator.h"
 
+#include <set>
+
 namespace Kel {
 
 namespace {
@@ -69,6 +71,29 @@ TEST_F(ConnectionTest, TheTitlesDownloadAsksDuringItsWaits)
     // Seven steps a second apart, and the sign-in's answer.
     EXPECT_LT(waited, 7 + 2 * ANSWERED_EVERY);
     EXPECT_FALSE(Popup::IsShowing()) << TopPopupText();
+}
+
+// A step whose request was answered during the wait before it still shows where it begins, and the download's own
+// progress after that; the bar never goes back.
+TEST_F(ConnectionTest, TheTitlesProgressShowsWhereEveryStepBegins)
+{
+    Launch();
+    Do("run 1\ntap Accept\nuntil Title/Guest 9\nrun 0.1\ntap Title/Guest");
+    std::vector<std::string> shown;
+    for (int frame = 0; ScreenReader().FindAll("Title/Start").empty() && frame < 15 * Clock::STEPS_PER_SECOND;
+         ++frame) {
+        Step();
+        const std::vector<ScreenReader::Entry> progress = ScreenReader().FindAll("Title/Progress");
+        if (!progress.empty() && (shown.empty() || shown.back() != ScreenReader::GetText(*progress[0].node)))
+            shown.push_back(ScreenReader::GetText(*progress[0].node));
+    }
+    ASSERT_FALSE(ScreenReader().FindAll("Title/Start").empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const std::string& _a, const std::string& _b) {
+        return std::stof(_a) < std::stof(_b);
+    })) << testing::PrintToString(shown);
+    const std::set<std::string> starts{"0.00%", "1.65%", "3.30%", "91.75%", "93.40%", "96.70%"};
+    std::erase_if(shown, [&](const std::string& _text) { return !starts.contains(_text); });
+    EXPECT_THAT(shown, testing::ElementsAre("0.00%", "1.65%", "3.30%", "91.75%", "93.40%", "96.70%"));
 }
 
 // A returning player's version is asked for while the logo stands, so the title has its answer as it opens and signs

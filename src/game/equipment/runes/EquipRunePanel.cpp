@@ -45,13 +45,29 @@ void EquipRunePanel::OnCreate()
 
 void EquipRunePanel::OnEnable()
 {
+    if (ExpandablePanel* menu = GetNode().GetComponentInParent<ExpandablePanel>()) {
+        m_menu = menu;
+        menu->ExpandPanelListener = {this, &EquipRunePanel::Reposition};
+        Reposition(menu->IsExpandPanel());
+    }
     Refresh();
     Localize::Changed().Add({this, &EquipRunePanel::Refresh});
 }
 
 void EquipRunePanel::OnDisable()
 {
+    if (m_menu && m_menu->ExpandPanelListener.IsOwnedBy(this))
+        m_menu->ExpandPanelListener = nullptr;
     Localize::Changed().RemoveAll(this);
+}
+
+void EquipRunePanel::Reposition(bool _isExpanded)
+{
+    // Across, the contents keep the page's width.
+    const float y = _isExpanded ? 0.5f : 1;
+    m_contents->SetAnchors({0, y}, {1, y});
+    m_contents->SetPivot({0.5f, y});
+    m_contents->SetPosition({0, 0});
 }
 
 void EquipRunePanel::Refresh()

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/OBJ.h"
 #include "game/ui/buttons/UIButtonTab.h"
+#include "game/ui/panels/ExpandablePanel.h"
 #include "game/ui/widgets/GoodsCounter.h"
 
 namespace Kel {
@@ -14,6 +15,8 @@ class EquipRunePanel : public OBJ {
     void OnEnable() override;
     void OnDisable() override;
 
+    /// In the middle of the expanded menu, at the top of the collapsed one.
+    void Reposition(bool _isExpanded);
     int GetSelectedId() const { return m_UIButtonTab->IDX + 1; }
     void Refresh();
     void ClickLvup();
@@ -21,6 +24,9 @@ class EquipRunePanel : public OBJ {
     /// The reset has been paid for.
     void OnReset();
 
+    /// The menu whose size the contents follow while they are shown.
+    Ref<ExpandablePanel> m_menu;
+    Child<Node> m_contents{this, "Contents"};
     Child<UIButtonTab> m_UIButtonTab{this, "Circle"};
     Children<Text> m_TextLvs{this, "RuneLevel"};
     Child<Text> m_TextCurr{this, "Current"};
