@@ -27,10 +27,9 @@ std::string SqliteFile::FindDamage(const std::string& _file, std::stop_token _st
         return IsDamage(opened) ? sqlite3_errmsg(raw) : std::string();
     // A check must not fold the journal into the file: should it find damage, the journal is set aside with it.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (_stop.stop_possible())
-        sqlite3_progress_handler(
-            raw, 10'000, [](void* _token) { return static_cast<std::stop_token*>(_token)->stop_requested() ? 1 : 0; },
-            &_stop);
+    const std::stop_callback interrupt(_stop, [raw] { sqlite3_interrupt(raw); });
+    if (_stop.stop_requested())
+        return {};
 
     sqlite3_stmt* check = nullptr;
     int status = sqlite3_prepare_v2(raw, "PRAGMA quick_check(1)", -1, &check, nullptr);
