@@ -37,6 +37,9 @@ private:
     CLI::App& Add(const char* _name, const char* _help, std::function<void(Operator&)> _act)
     {
         return *m_app.add_subcommand(_name, _help)->callback([this, _act] {
+            // Damage that no statement of this one meets would still be spread by its writes, and hidden by its reads.
+            if (const std::string damage = Database::FindDamage(m_server.database); !damage.empty())
+                throw DamagedDatabase(damage);
             Database database(m_server.database);
             CreateSchema(database);
             Operator admin(database, SystemTime());

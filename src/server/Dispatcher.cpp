@@ -2,11 +2,15 @@
 
 #include "server/support/Refusal.h"
 
+#include <filesystem>
+
 namespace Kel::Server {
 
 constexpr int POSTGRES_CONNECTIONS = 8;
 constexpr size_t SQLITE_BATCH_SIZE = 64;
 constexpr size_t MAX_WAITING_JOBS = 4096;
+/// A check reads about a megabyte a millisecond, so the start waits for one of a file up to this.
+constexpr uintmax_t CHECKED_BEFORE_SERVING = uintmax_t{64} << 20;
 
 Dispatcher::Dispatcher(const std::string& _databaseUrl, LogLimits _logLimits, eClock _clock,
                        const std::function<BootTime()>& _bootClock)
@@ -21,6 +25,34 @@ Dispatcher::Dispatcher(const std::string& _databaseUrl, LogLimits _logLimits, eC
 Dispatcher::~Dispatcher()
 {
     Stop();
+}
+
+void Dispatcher::CheckFile(const std::string& _databaseUrl)
+{
+    if (Database::IsPostgres(_databaseUrl))
+        return;
+    uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(_databaseUrl + suffix, error);
+        bytes += error ? 0 : size;
+    }
+    if (bytes <= CHECKED_BEFORE_SERVING)
+        NoteDamage(Database::FindDamage(_databaseUrl));
+    else
+        m_check = std::jthread(
+            [this, _databaseUrl](std::stop_token _stop) { NoteDamage(Database::FindDamage(_databaseUrl, _stop)); });
+}
+
+void Dispatcher::NoteDamage(std::string _damage)
+{
+    if (_damage.empty())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_damage = std::move(_damage);
+    }
+    m_wake.notify_all();
 }
 
 void Dispatcher::Submit(Protocol::Request _request, OnReply _onReply)
@@ -41,13 +73,14 @@ void Dispatcher::Stop()
         const std::lock_guard lock(m_mutex);
         m_isStopping = true;
     }
+    m_check.request_stop();
     m_wake.notify_all();
     m_threads.clear();
 }
 
 void Dispatcher::Work(Service& _service)
 {
-    for (std::vector<Job> jobs = TakeJobs(); !jobs.empty(); jobs = TakeJobs()) {
+    for (std::vector<Job> jobs = TakeJobs(_service); !jobs.empty(); jobs = TakeJobs(_service)) {
         std::vector<Protocol::Request> requests;
         for (Job& job : jobs)
             requests.push_back(std::move(job.request));
@@ -57,10 +90,18 @@ void Dispatcher::Work(Service& _service)
     }
 }
 
-std::vector<Dispatcher::Job> Dispatcher::TakeJobs()
+std::vector<Dispatcher::Job> Dispatcher::TakeJobs(Service& _service)
 {
     std::unique_lock lock(m_mutex);
-    m_wake.wait(lock, [this] { return m_isStopping || !m_jobs.empty(); });
+    const auto isDamageNew = [&] { return !m_damage.empty() && !_service.IsRefusingWrites(); };
+    m_wake.wait(lock, [&] { return m_isStopping || !m_jobs.empty() || isDamageNew(); });
+    if (isDamageNew()) {
+        const std::string damage = m_damage;
+        lock.unlock();
+        _service.RefuseWrites(damage);
+        lock.lock();
+        m_wake.wait(lock, [&] { return m_isStopping || !m_jobs.empty(); });
+    }
     std::vector<Job> jobs;
     for (; !m_jobs.empty() && jobs.size() < m_batchSize; m_jobs.pop_front())
         jobs.push_back(std::move(m_jobs.front()));

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace Kel::Server {
@@ -21,6 +22,10 @@ public:
                         const std::function<BootTime()>& _bootClock = {});
     ~Dispatcher();
 
+    /// Checks an SQLite file whole, as a server does as it starts: before this returns when it is small, and beside
+    /// serving when it is large enough to hold the start back. A damaged one takes no more writes from then on (see
+    /// Service::RefuseWrites).
+    void CheckFile(const std::string& _databaseUrl);
     /// The reply comes exactly once, on any thread.
     void Submit(Protocol::Request _request, OnReply _onReply);
     /// Answers what is waiting, and turns away whatever comes later.
@@ -33,8 +38,9 @@ private:
     };
 
     void Work(Service& _service);
-    /// Empty once stopped and drained.
-    std::vector<Job> TakeJobs();
+    /// Empty once stopped and drained. Damage found meanwhile reaches the service first.
+    std::vector<Job> TakeJobs(Service& _service);
+    void NoteDamage(std::string _damage);
 
     size_t m_batchSize;
     std::mutex m_mutex;
@@ -43,6 +49,10 @@ private:
     bool m_isStopping = false;
     std::deque<Service> m_services;
     std::vector<std::jthread> m_threads;
+    /// What the check found, or empty.
+    std::string m_damage;
+    /// Last, so that it has ended before the rest goes.
+    std::jthread m_check;
 };
 
 } // namespace Kel::Server

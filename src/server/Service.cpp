@@ -158,6 +158,10 @@ Reply AnswerOrUndo(Database& _db, const Settings& _settings, const LogLimits& _l
     } catch (const Refusal& refusal) {
         _db.Execute("ROLLBACK TO SAVEPOINT request");
         reply = refusal.ToReply();
+    } catch (const RefusedWrite&) {
+        _db.Execute("ROLLBACK TO SAVEPOINT request");
+        reply = Refusal(503, "ServiceUnavailableException", "the service takes no writes until its database is mended")
+                    .ToReply();
     }
     _db.Execute("RELEASE SAVEPOINT request");
     return reply;
@@ -182,7 +186,8 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
 {
     std::vector<Reply> replies;
     try {
-        const bool isClockChecked = KeepHouseIfDue(_now);
+        // Both write, and wait for a file that takes writes again.
+        const bool isClockChecked = m_isRefusingWrites || KeepHouseIfDue(_now);
         m_database.Transact([&] {
             const Settings settings = Settings::Read(m_database);
             if (!isClockChecked)
@@ -191,6 +196,11 @@ std::vector<Reply> Service::Handle(std::span<const Request> _requests, Time _now
                 replies.push_back(AnswerOrUndo(m_database, settings, m_logLimits, request, _now));
         });
         return replies;
+    } catch (const DamagedDatabase& error) {
+        if (m_isRefusingWrites)
+            fmt::print(stderr, "backend: {}\n", error.what());
+        else
+            RefuseWrites(error.what());
     } catch (const std::exception& error) {
         fmt::print(stderr, "backend: {}\n", error.what());
     }
@@ -224,6 +234,16 @@ void Service::OpenOwnFile(const std::string& _file, const std::function<void()>&
         renew(error.what());
         _open();
     }
+}
+
+void Service::RefuseWrites(const std::string& _damage)
+{
+    m_database.RefuseWrites();
+    m_isRefusingWrites = true;
+    fmt::print(stderr,
+               "backend: {}. Nothing more is written to it: every request that would write is refused, and what only "
+               "reads is answered while it reads.\n",
+               _damage);
 }
 
 bool Service::NeedsSession(std::string_view _operation)

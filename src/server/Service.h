@@ -51,6 +51,12 @@ public:
     /// the step begins a new one, to which the device's account signs in as itself and brings its progress back.
     static void OpenOwnFile(const std::string& _file, const std::function<void()>& _open);
 
+    /// For a damaged file, which writes could only spoil further: from now on every request that would write is
+    /// refused with 503, and the housekeeping and the clock's mend wait, while what only reads is answered as before.
+    /// Says so to the operator. Damage that a request meets does the same by itself.
+    void RefuseWrites(const std::string& _damage);
+    bool IsRefusingWrites() const { return m_isRefusingWrites; }
+
     static bool NeedsSession(std::string_view _operation);
     Database& GetDatabase() { return m_database; }
 
@@ -64,6 +70,7 @@ private:
     eClock m_clock;
     std::function<BootTime()> m_bootClock;
     Time m_keptHour = 0;
+    bool m_isRefusingWrites = false;
     /// The latest time served by this one, which the database keeps to the minute.
     Time m_latest = 0;
 };

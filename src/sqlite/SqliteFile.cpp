@@ -16,7 +16,7 @@ bool SqliteFile::IsDamage(int _code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::string SqliteFile::FindDamage(const std::string& _file)
+std::string SqliteFile::FindDamage(const std::string& _file, std::stop_token _stop)
 {
     if (!fs::exists(_file))
         return {};
@@ -27,6 +27,9 @@ std::string SqliteFile::FindDamage(const std::string& _file)
         return IsDamage(opened) ? sqlite3_errmsg(raw) : std::string();
     // A check must not fold the journal into the file: should it find damage, the journal is set aside with it.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::stop_callback interrupt(_stop, [raw] { sqlite3_interrupt(raw); });
+    if (_stop.stop_requested())
+        return {};
 
     sqlite3_stmt* check = nullptr;
     int status = sqlite3_prepare_v2(raw, "PRAGMA quick_check(1)", -1, &check, nullptr);

@@ -95,6 +95,7 @@ public:
     explicit Listener(const Options& _options)
         : m_dispatcher(_options.database, _options.logLimits), m_limiter(_options.requestsPerSecond)
     {
+        m_dispatcher.CheckFile(_options.database);
         const Address address = Resolve(_options.listen);
         unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
         if (address->ai_family == AF_INET6)

@@ -40,10 +40,13 @@ std::string ToConnectString(const std::string& _url)
 /// The full text of an error quotes the statement's values, which must not reach a log.
 [[noreturn]] void Rethrow(const soci::soci_error& _error, const std::string& _url)
 {
-    if (const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&_error);
-        sqlite && SqliteFile::IsDamage(sqlite->result()))
-        throw DamagedDatabase(
-            fmt::format("the database {} is damaged: {}", _url, sqlite_api::sqlite3_errstr(sqlite->result())));
+    if (const auto* sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&_error)) {
+        if (SqliteFile::IsDamage(sqlite->result()))
+            throw DamagedDatabase(
+                fmt::format("the database {} is damaged: {}", _url, sqlite_api::sqlite3_errstr(sqlite->result())));
+        if ((sqlite->result() & 0xff) == SQLITE_READONLY)
+            throw RefusedWrite(fmt::format("the database {} takes no writes", _url));
+    }
     throw std::runtime_error(_error.get_error_message());
 }
 
@@ -52,7 +55,7 @@ std::string ToConnectString(const std::string& _url)
 /// The session and its prepared statements.
 class Database::Connection {
 public:
-    Connection(const std::string& _url, eDurability _durability)
+    Connection(const std::string& _url, eDurability _durability, bool _isReadOnly)
     {
         if (IsPostgres(_url)) {
             m_session.open(*soci::factory_postgresql(), ToConnectString(_url));
@@ -71,6 +74,8 @@ public:
         m_session << "PRAGMA journal_mode = WAL";
         m_session << (_durability == eDurability::power_loss ? "PRAGMA synchronous = FULL"
                                                              : "PRAGMA synchronous = NORMAL");
+        if (_isReadOnly)
+            m_session << "PRAGMA query_only = ON";
     }
 
     Outcome Run(const std::string& _sql, std::span<const Value> _arguments, size_t _columns)
@@ -129,7 +134,7 @@ private:
 Database::Database(std::string _url, eDurability _durability) : m_url(std::move(_url)), m_durability(_durability)
 {
     try {
-        m_connection = std::make_unique<Connection>(m_url, _durability);
+        m_connection = std::make_unique<Connection>(m_url, _durability, m_isReadOnly);
     } catch (const soci::soci_error& error) {
         Rethrow(error, m_url);
     }
@@ -146,16 +151,33 @@ Database::Outcome Database::Run(const std::string& _sql, std::span<const Value> 
 {
     try {
         if (!m_connection)
-            m_connection = std::make_unique<Connection>(m_url, m_durability);
+            m_connection = std::make_unique<Connection>(m_url, m_durability, m_isReadOnly);
         return m_connection->Run(_sql, _arguments, _columns);
     } catch (const soci::soci_error& error) {
         Rethrow(error, m_url);
     }
 }
 
+std::string Database::FindDamage(const std::string& _url, std::stop_token _stop)
+{
+    if (IsPostgres(_url) || _url == ":memory:")
+        return {};
+    const std::string damage = SqliteFile::FindDamage(_url, std::move(_stop));
+    return damage.empty() ? damage : fmt::format("the database {} is damaged: {}", _url, damage);
+}
+
+void Database::RefuseWrites()
+{
+    if (IsPostgres())
+        throw std::logic_error("only an SQLite file can be made to refuse writes");
+    m_isReadOnly = true;
+    Execute("PRAGMA query_only = ON");
+}
+
 void Database::Begin()
 {
-    Execute(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE");
+    // A read-only connection cannot take the write lock that an immediate transaction begins with.
+    Execute(IsPostgres() || m_isReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 void Database::Abandon() noexcept

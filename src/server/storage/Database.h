@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -22,6 +23,11 @@ struct DamagedDatabase : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// A write to a database that takes none any more (see Database::RefuseWrites). It changed nothing.
+struct RefusedWrite : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// One connection, for one thread, to SQLite or PostgreSQL. Values reach a statement only through its "?" marks, and
 /// every failure throws: a damage that SQLite finds as a DamagedDatabase.
 class Database {
@@ -32,6 +38,13 @@ public:
 
     static bool IsPostgres(std::string_view _url);
     bool IsPostgres() const { return IsPostgres(m_url); }
+
+    /// "the database FILE is damaged: ..." when an SQLite file does not read whole, or empty. Reads all of it, at
+    /// about a millisecond a megabyte; a stop asked for gives up at once. PostgreSQL keeps no file of ours.
+    static std::string FindDamage(const std::string& _url, std::stop_token _stop = {});
+    /// From now on every statement that would write throws a RefusedWrite, and what only reads runs as before. Only
+    /// an SQLite file is ever found damaged, and only it takes this.
+    void RefuseWrites();
 
     /// Returns the number of rows changed.
     template <class... Args>
@@ -116,6 +129,7 @@ private:
 
     std::string m_url;
     eDurability m_durability;
+    bool m_isReadOnly = false;
     std::unique_ptr<Connection> m_connection;
 };
 
