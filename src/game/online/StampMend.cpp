@@ -24,7 +24,7 @@ namespace {
 
 /// A reading may come a moment behind the clock that ran on from the one before; a clock is set back by more.
 constexpr int64_t LEAST_SET_BACK = DateTime::TICKS_PER_SECOND;
-/// What the game knows of the boot (Boot): "id bootMicroseconds ticks move rebooted".
+/// What the game knows of the boot (Boot): "id bootMicroseconds ticks move rebooted latest seam heldDay".
 constexpr std::string_view BOOT_KEY = "ClockBoot";
 constexpr int64_t TICKS_PER_MICROSECOND = DateTime::TICKS_PER_SECOND / 1'000'000;
 
@@ -45,6 +45,13 @@ struct Boot {
     int64_t move = 0;
     /// The boot's set-back is still to be found from the settled records.
     bool isRebooted = false;
+    /// A boot that began behind the latest moment that the game knew: that moment, where the mend of the set-back put
+    /// it, and the day of the last reset as that mend held it, if later; each moves with the clock. The boot took no
+    /// time for the records, so that no span gained the time it really took; once a move takes the clock past that
+    /// moment it did take time, whose midnights the days then pass (StampMend::MendDay).
+    int64_t latest = 0;
+    int64_t seam = 0;
+    int64_t heldDay = 0;
 };
 
 Boot ReadBoot()
@@ -52,7 +59,7 @@ Boot ReadBoot()
     Boot boot;
     int64_t ticks = 0;
     std::istringstream(DeviceStore::GetString(BOOT_KEY)) >> boot.moment.bootId >> boot.moment.bootMicroseconds >>
-        ticks >> boot.move >> boot.isRebooted;
+        ticks >> boot.move >> boot.isRebooted >> boot.latest >> boot.seam >> boot.heldDay;
     boot.moment.time = {ticks};
     return boot;
 }
@@ -62,8 +69,9 @@ void WriteBoot(const Boot& _boot)
     // A device that tells no boot from another has each reading for a boot of its own.
     if (_boot.moment.bootId.empty())
         return;
-    DeviceStore::SetString(BOOT_KEY, Format("{0} {1} {2} {3} {4}", _boot.moment.bootId, _boot.moment.bootMicroseconds,
-                                            _boot.moment.time.Ticks, _boot.move, _boot.isRebooted ? 1 : 0));
+    DeviceStore::SetString(BOOT_KEY, Format("{0} {1} {2} {3} {4} {5} {6} {7}", _boot.moment.bootId,
+                                            _boot.moment.bootMicroseconds, _boot.moment.time.Ticks, _boot.move,
+                                            _boot.isRebooted ? 1 : 0, _boot.latest, _boot.seam, _boot.heldDay));
 }
 
 /// How far the clock moved since the last reading within this boot, if the last reading shows it; nullopt when the
@@ -82,9 +90,14 @@ std::optional<int64_t> FindMove(Boot& _boot)
 
 /// Across a reboot: the profile's last moment in the game is stamped every second, so it is the latest time that the
 /// game knew.
+int64_t FindLatest()
+{
+    return std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
+}
+
 std::optional<StampMend> FindSetBack(int64_t _now)
 {
-    const int64_t latest = std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
+    const int64_t latest = FindLatest();
     if (latest - _now < LEAST_SET_BACK)
         return std::nullopt;
     return StampMend{_now, latest - _now};
@@ -112,11 +125,28 @@ void MendRecords(Boot& _boot)
     };
     const int64_t now = ServerClock::UtcTime().Ticks;
     // The set-back as the settled records show it, against the clock as it was before the moves since.
-    if (std::exchange(_boot.isRebooted, false))
-        if (const std::optional<StampMend> setBack = FindSetBack(now - _boot.move))
+    if (std::exchange(_boot.isRebooted, false)) {
+        const int64_t then = now - _boot.move;
+        if (const std::optional<StampMend> setBack = FindSetBack(then)) {
+            const int64_t latest = FindLatest();
             mend(*setBack);
-    if (const int64_t moved = std::exchange(_boot.move, 0))
-        mend(StampMend::Moved(now, moved));
+            _boot.latest = latest;
+            _boot.seam = then;
+            _boot.heldDay = std::max(User::Instance().connect_ticks, then);
+        }
+    }
+    if (const int64_t moved = std::exchange(_boot.move, 0)) {
+        if (_boot.latest > 0) {
+            _boot.seam += moved;
+            _boot.heldDay += moved;
+        }
+        if (_boot.latest > 0 && _boot.seam > _boot.latest) {
+            mend(StampMend::MovedPast(now, moved, _boot.latest, _boot.seam, _boot.heldDay));
+            _boot.latest = _boot.seam = _boot.heldDay = 0;
+        } else {
+            mend(StampMend::Moved(now, moved));
+        }
+    }
     // What the screens that stand read of those records, such as the offers of the top bar, they read again.
     if (isMended)
         SaveBook::Replaced().Raise();
@@ -128,6 +158,15 @@ StampMend StampMend::Moved(int64_t _now, int64_t _moved)
 {
     StampMend mend{_now, -_moved};
     mend.m_isMove = true;
+    return mend;
+}
+
+StampMend StampMend::MovedPast(int64_t _now, int64_t _moved, int64_t _latest, int64_t _seam, int64_t _heldDay)
+{
+    StampMend mend = Moved(_now, _moved);
+    mend.m_latest = _latest;
+    mend.m_seam = _seam;
+    mend.m_heldDay = _heldDay;
     return mend;
 }
 
@@ -173,6 +212,17 @@ bool StampMend::Mend(int64_t& _ticks) const
     if (_ticks <= m_now)
         return false;
     _ticks = std::min(_ticks - m_back, m_now);
+    return true;
+}
+
+bool StampMend::MendDay(int64_t& _ticks) const
+{
+    const bool isMoved = Mend(_ticks);
+    // Only what the reboot's mend left there lies in the gap: what the boot stamped since is later.
+    const bool isInGap = _ticks > m_latest && (_ticks <= m_seam || _ticks == m_heldDay);
+    if (m_latest <= 0 || !isInGap)
+        return isMoved;
+    _ticks = m_latest;
     return true;
 }
 

@@ -180,13 +180,16 @@ protected:
                 EXPECT_EQ(user.continuous_login_cnt, streak) << "the days played in a row";
                 EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(SCROLL), ScrollBuff::GetMaxDailyCnt(SCROLL) - scrollsUsed)
                     << "the scrolls of the day";
-            } else {
+            } else if (isKnown || isReset) {
                 // What a wrong clock did across a reboot is not known: the count goes on from what the game holds.
                 streak = user.continuous_login_cnt;
                 scrollsUsed = ScrollBuff::GetMaxDailyCnt(SCROLL) - ScrollBuff::GetRemainDailyCnt(SCROLL);
             }
-            lastDay = right.Date();
-            wasLastKnown = isKnown;
+            // A wrong clock that held the day counted nothing, and the days are known again from the next known start.
+            if (isKnown || isReset) {
+                lastDay = right.Date();
+                wasLastKnown = isKnown;
+            }
 
             User::CheckOfflineMinute();
             const int64_t paid = User::GetOfflineMinute() > 0 ? user.total_offline_sec : 0;
@@ -370,6 +373,24 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
           {"2027-01-05T09:00:00Z", nullptr, false, "two"},
           {"2027-01-11T08:00:00Z", nullptr, false, "two"},
           {"2027-01-11T10:00:00Z", nullptr, false, "two"}}},
+        // The midnight of a new week passes while the device reboots behind the last time that the game knew, by a
+        // month and by minutes, and the clock is put right within that boot: that day's reset and the week's run once.
+        {"a month behind across a reboot at midnight, then right",
+         {{"2027-01-08T20:00:00Z"},
+          {"2027-01-09T23:40:00Z", nullptr, true},
+          {"2027-01-10T00:10:00Z", "2026-12-10T00:10:00Z", false, "one"},
+          {"2027-01-10T00:40:00Z", nullptr, false, "one"},
+          {"2027-01-11T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-16T22:00:00Z", nullptr, false, "one"},
+          {"2027-01-17T09:00:00Z", nullptr, false, "one"}}},
+        {"minutes behind across a reboot at midnight, then right",
+         {{"2027-01-08T20:00:00Z"},
+          {"2027-01-09T23:40:00Z", nullptr, true},
+          {"2027-01-10T00:10:00Z", "2027-01-09T23:30:00Z", false, "one"},
+          {"2027-01-10T00:40:00Z", nullptr, false, "one"},
+          {"2027-01-11T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-16T22:00:00Z", nullptr, false, "one"},
+          {"2027-01-17T09:00:00Z", nullptr, false, "one"}}},
     };
     for (const Walk& walk : walks) {
         Play(walk);
