@@ -86,11 +86,12 @@ bool User::MendStamps(const StampMend& _mend)
     // A day is held until the clock passes its reset, which for a reset dated tomorrow is one day more, as it would be
     // without the mend; one further ahead would hold the days for as long, and counts as made now: today is done, and
     // the next midnight begins the next day.
-    // Within one boot the day's reset moves with the clock, so that a clock moved a day and back gains no day.
+    // Within one boot the day's reset moves with the clock, so that a clock moved a day and back gains no day, and once
+    // the clock is found past a reboot that was taken for a set-back, the midnights of that reboot are passed.
     const DateTime tomorrow = DateTime{_mend.Now()}.Date().AddDays(1);
     bool isMended = false;
     if (_mend.MovesEveryStamp()) {
-        isMended = _mend.Mend(user.connect_ticks);
+        isMended = _mend.MendDay(user.connect_ticks);
     } else if (user.connect_ticks >= tomorrow.AddDays(1).Ticks) {
         user.connect_ticks = _mend.Now();
         isMended = true;

@@ -1,6 +1,5 @@
 #include "game/online/StampMend.h"
 
-#include "engine/core/FirstUse.h"
 #include "engine/device/DeviceStore.h"
 #include "engine/records/Format.h"
 #include "game/core/DateTime.h"
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
-#include <vector>
 
 namespace Kel {
 
@@ -26,17 +24,9 @@ namespace {
 
 /// A reading may come a moment behind the clock that ran on from the one before; a clock is set back by more.
 constexpr int64_t LEAST_SET_BACK = DateTime::TICKS_PER_SECOND;
-/// The boot, and the moment of it at the last reading: "id bootMicroseconds ticks".
+/// What the game knows of the boot (Boot): "id bootMicroseconds ticks move rebooted latest seam heldDay".
 constexpr std::string_view BOOT_KEY = "ClockBoot";
 constexpr int64_t TICKS_PER_MICROSECOND = DateTime::TICKS_PER_SECOND / 1'000'000;
-
-/// The moves within a boot that were found before the records were settled, for them; and whether a reboot was, whose
-/// set-back is found again from the settled records.
-struct Pending {
-    std::vector<int64_t> moves;
-    bool isRebooted = false;
-};
-Lazy<Pending> pending;
 
 /// The wall clock and the boot clock part by the second that a resume from suspension may round to, and a wall clock
 /// that the network keeps right drifts from the boot clock by some parts in a hundred thousand: a thousandth of the
@@ -46,31 +36,51 @@ bool IsMoved(int64_t _movedTicks, int64_t _ranMicroseconds)
     return std::abs(_movedTicks) > 2 * DateTime::TICKS_PER_SECOND + std::abs(_ranMicroseconds) / 1000 * 10;
 }
 
-ServerClock::Moment ReadAnchor()
+/// What the game knows of the boot, kept in the device store as one text, so that a launch that ends before the records
+/// are settled, quit at the title, killed or crashed, loses nothing of it.
+struct Boot {
+    /// The boot, and its moment at the last reading.
+    ServerClock::Moment moment;
+    /// The moves within the boot that were found before the records were settled, for them.
+    int64_t move = 0;
+    /// The boot's set-back is still to be found from the settled records.
+    bool isRebooted = false;
+    /// A boot that began behind the latest moment that the game knew: that moment, where the mend of the set-back put
+    /// it, and the day of the last reset as that mend held it, if later; each moves with the clock. The boot took no
+    /// time for the records, so that no span gained the time it really took; once a move takes the clock past that
+    /// moment it did take time, whose midnights the days then pass (StampMend::MendDay).
+    int64_t latest = 0;
+    int64_t seam = 0;
+    int64_t heldDay = 0;
+};
+
+Boot ReadBoot()
 {
-    ServerClock::Moment anchor;
+    Boot boot;
     int64_t ticks = 0;
-    std::istringstream(DeviceStore::GetString(BOOT_KEY)) >> anchor.bootId >> anchor.bootMicroseconds >> ticks;
-    anchor.time = {ticks};
-    return anchor;
+    std::istringstream(DeviceStore::GetString(BOOT_KEY)) >> boot.moment.bootId >> boot.moment.bootMicroseconds >>
+        ticks >> boot.move >> boot.isRebooted >> boot.latest >> boot.seam >> boot.heldDay;
+    boot.moment.time = {ticks};
+    return boot;
 }
 
-void WriteAnchor(const ServerClock::Moment& _reading)
+void WriteBoot(const Boot& _boot)
 {
-    if (_reading.bootId.empty())
+    // A device that tells no boot from another has each reading for a boot of its own.
+    if (_boot.moment.bootId.empty())
         return;
-    DeviceStore::SetString(BOOT_KEY,
-                           Format("{0} {1} {2}", _reading.bootId, _reading.bootMicroseconds, _reading.time.Ticks));
+    DeviceStore::SetString(BOOT_KEY, Format("{0} {1} {2} {3} {4} {5} {6} {7}", _boot.moment.bootId,
+                                            _boot.moment.bootMicroseconds, _boot.moment.time.Ticks, _boot.move,
+                                            _boot.isRebooted ? 1 : 0, _boot.latest, _boot.seam, _boot.heldDay));
 }
 
 /// How far the clock moved since the last reading within this boot, if the last reading shows it; nullopt when the
 /// reading is the first of its boot. The reading becomes the boot's moment, so that what the two clocks drift apart
 /// never adds up.
-std::optional<int64_t> FindMove()
+std::optional<int64_t> FindMove(Boot& _boot)
 {
     const ServerClock::Moment reading = ServerClock::LastReading();
-    const ServerClock::Moment anchor = ReadAnchor();
-    WriteAnchor(reading);
+    const ServerClock::Moment anchor = std::exchange(_boot.moment, reading);
     if (reading.bootId.empty() || reading.bootId != anchor.bootId)
         return std::nullopt;
     const int64_t ran = reading.bootMicroseconds - anchor.bootMicroseconds;
@@ -80,13 +90,17 @@ std::optional<int64_t> FindMove()
 
 /// Across a reboot: the profile's last moment in the game is stamped every second, so it is the latest time that the
 /// game knew.
-std::optional<StampMend> FindSetBack()
+int64_t FindLatest()
 {
-    const int64_t now = ServerClock::UtcTime().Ticks;
-    const int64_t latest = std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
-    if (latest - now < LEAST_SET_BACK)
+    return std::max(User::Instance().offline_ticks, NetworkMgr::GetWithdrawTicks());
+}
+
+std::optional<StampMend> FindSetBack(int64_t _now)
+{
+    const int64_t latest = FindLatest();
+    if (latest - _now < LEAST_SET_BACK)
         return std::nullopt;
-    return StampMend{now, latest - now};
+    return StampMend{_now, latest - _now};
 }
 
 /// True when any record moved.
@@ -102,12 +116,57 @@ bool MendAndSave(const StampMend& _mend)
     return (mend(_mend, static_cast<Systems*>(nullptr)) + ...) > 0;
 }
 
+/// Mends the settled records for what the boot found, once.
+void MendRecords(Boot& _boot)
+{
+    bool isMended = false;
+    const auto mend = [&](const StampMend& _mend) {
+        isMended |= MendAndSave<User, Summon, Shop, Mine, Day7Mission, QuestPass>(_mend);
+    };
+    const int64_t now = ServerClock::UtcTime().Ticks;
+    // The set-back as the settled records show it, against the clock as it was before the moves since.
+    if (std::exchange(_boot.isRebooted, false)) {
+        const int64_t then = now - _boot.move;
+        if (const std::optional<StampMend> setBack = FindSetBack(then)) {
+            const int64_t latest = FindLatest();
+            mend(*setBack);
+            _boot.latest = latest;
+            _boot.seam = then;
+            _boot.heldDay = std::max(User::Instance().connect_ticks, then);
+        }
+    }
+    if (const int64_t moved = std::exchange(_boot.move, 0)) {
+        if (_boot.latest > 0) {
+            _boot.seam += moved;
+            _boot.heldDay += moved;
+        }
+        if (_boot.latest > 0 && _boot.seam > _boot.latest) {
+            mend(StampMend::MovedPast(now, moved, _boot.latest, _boot.seam, _boot.heldDay));
+            _boot.latest = _boot.seam = _boot.heldDay = 0;
+        } else {
+            mend(StampMend::Moved(now, moved));
+        }
+    }
+    // What the screens that stand read of those records, such as the offers of the top bar, they read again.
+    if (isMended)
+        SaveBook::Replaced().Raise();
+}
+
 } // namespace
 
 StampMend StampMend::Moved(int64_t _now, int64_t _moved)
 {
     StampMend mend{_now, -_moved};
     mend.m_isMove = true;
+    return mend;
+}
+
+StampMend StampMend::MovedPast(int64_t _now, int64_t _moved, int64_t _latest, int64_t _seam, int64_t _heldDay)
+{
+    StampMend mend = Moved(_now, _moved);
+    mend.m_latest = _latest;
+    mend.m_seam = _seam;
+    mend.m_heldDay = _heldDay;
     return mend;
 }
 
@@ -125,33 +184,20 @@ void StampMend::MendMovedClock(bool _areRecordsSettled)
 {
     if (!IsClockTheDevice())
         return;
-    Pending& found = pending.Get();
-    if (const std::optional<int64_t> moved = FindMove()) {
+    Boot boot = ReadBoot();
+    if (const std::optional<int64_t> moved = FindMove(boot)) {
         if (*moved != 0) {
             NetworkMgr::MendWithdrawTicks(Moved(ServerClock::UtcTime().Ticks, *moved));
-            found.moves.push_back(*moved);
+            boot.move += *moved;
         }
     } else {
-        if (const std::optional<StampMend> setBack = FindSetBack())
+        if (const std::optional<StampMend> setBack = FindSetBack(ServerClock::UtcTime().Ticks))
             NetworkMgr::MendWithdrawTicks(*setBack);
-        found.isRebooted = true;
+        boot = {.moment = boot.moment, .isRebooted = true};
     }
-    if (!_areRecordsSettled)
-        return;
-
-    bool isMended = false;
-    const auto mend = [&](const StampMend& _mend) {
-        isMended |= MendAndSave<User, Summon, Shop, Mine, Day7Mission, QuestPass>(_mend);
-    };
-    // The set-back as the settled records show it now, and the moves since.
-    if (std::exchange(found.isRebooted, false))
-        if (const std::optional<StampMend> setBack = FindSetBack())
-            mend(*setBack);
-    for (const int64_t moved : std::exchange(found.moves, {}))
-        mend(Moved(ServerClock::UtcTime().Ticks, moved));
-    // What the screens that stand read of those records, such as the offers of the top bar, they read again.
-    if (isMended)
-        SaveBook::Replaced().Raise();
+    if (_areRecordsSettled)
+        MendRecords(boot);
+    WriteBoot(boot);
 }
 
 bool StampMend::Mend(int64_t& _ticks) const
@@ -166,6 +212,17 @@ bool StampMend::Mend(int64_t& _ticks) const
     if (_ticks <= m_now)
         return false;
     _ticks = std::min(_ticks - m_back, m_now);
+    return true;
+}
+
+bool StampMend::MendDay(int64_t& _ticks) const
+{
+    const bool isMoved = Mend(_ticks);
+    // Only what the reboot's mend left there lies in the gap: what the boot stamped since is later.
+    const bool isInGap = _ticks > m_latest && (_ticks <= m_seam || _ticks == m_heldDay);
+    if (m_latest <= 0 || !isInGap)
+        return isMoved;
+    _ticks = m_latest;
     return true;
 }
 

@@ -18,6 +18,12 @@ public:
     StampMend(int64_t _now, int64_t _back) : m_now(_now), m_back(_back) {}
     /// A clock that moved by `_moved` within one boot, to `_now`: every stamp moves with it.
     static StampMend Moved(int64_t _now, int64_t _moved);
+    /// Such a move that takes the clock past `_latest`, the latest moment that the game knew when the boot began behind
+    /// it. The mend of that set-back let the reboot take no time, and the move shows that it took some: a stamp of a
+    /// day that it carried past that moment goes back to it, so that the midnights the reboot really passed are passed.
+    /// The mend had put that moment at `_seam`, and left the day of the last reset at `_heldDay`, as the clock has them
+    /// now.
+    static StampMend MovedPast(int64_t _now, int64_t _moved, int64_t _latest, int64_t _seam, int64_t _heldDay);
 
     /// Whether the game's clock is the device's, that of the service inside it.
     static bool IsClockTheDevice();
@@ -30,6 +36,9 @@ public:
 
     /// Moves a stamp as the clock moved; true when it did. A set-back never leaves one ahead.
     bool Mend(int64_t& _ticks) const;
+    /// Moves a stamp that dates a reset, the day, week or month that it was made in, as Mend does, and back out of the
+    /// time that a reboot took (MovedPast).
+    bool MendDay(int64_t& _ticks) const;
     /// Every one of them; true when any moved.
     template <class... Ticks>
     bool Mend(int64_t& _ticks, Ticks&... _more) const
@@ -44,6 +53,9 @@ private:
     int64_t m_now;
     int64_t m_back;
     bool m_isMove = false;
+    int64_t m_latest = 0;
+    int64_t m_seam = 0;
+    int64_t m_heldDay = 0;
 };
 
 } // namespace Kel

@@ -11,6 +11,7 @@
 #include "game/missions/passes/QuestPass.h"
 #include "game/online/NetworkMgr.h"
 #include "game/online/ServerClock.h"
+#include "game/online/cloud/Cloud.h"
 #include "game/summon/Summon.h"
 #include "game/summon/store/Shop.h"
 
@@ -55,6 +56,8 @@ struct Reading {
     /// Starts that name the boot of the one before follow it within that boot, whose clock runs with the right one;
     /// any other is a boot of its own. Without a name the device tells no boot from another.
     const char* boot = nullptr;
+    /// The launch ends at the title, before the login has settled the records, and the next is a process of its own.
+    bool endsAtTitle = false;
 
     DateTime Right() const { return At(right); }
     DateTime Device() const { return At(device ? device : right); }
@@ -103,10 +106,9 @@ protected:
     }
 
     /// Plays each start for a while, as the game does around its stamps, and holds every stamped span to its rule.
-    static void Play(const Walk& _walk)
+    void Play(const Walk& _walk)
     {
         SCOPED_TRACE(_walk.name);
-        User::Data& user = User::Instance();
         std::optional<DateTime> started;
         std::optional<DateTime> pendingStart;
         bool isPendingInOneBoot = false;
@@ -122,6 +124,8 @@ protected:
         std::optional<DateTime> lastDay;
         int scrollsUsed = 0;
         bool wasLastKnown = false;
+        // Whether the time since the last start that played is known, through the launches at the title since.
+        bool isGapKnown = true;
         // A clock ahead across a reboot counts as time away: what ran since the start may run ahead by as much.
         int64_t creditSec = 0;
         for (const Reading& reading : _walk.readings) {
@@ -138,13 +142,26 @@ protected:
                 const int64_t ran = (_right.Ticks - bootStart.Ticks) / 10;
                 Clock::SetBoot(bootId, ran + ran / 1'000'000 * _walk.bootDrift);
             };
-            const bool isKnown = isSameBoot || (!reading.IsWrong() && !wasLastWrong);
+            const bool isKnown = (isSameBoot || (!reading.IsWrong() && !wasLastWrong)) && isGapKnown;
             if (!isSameBoot && reading.IsWrong())
                 creditSec += std::max<int64_t>(SecondsBetween(right, reading.Device()), 0);
             last = &reading;
+            // A launch that ends at the title is a process of its own that reads the clock before the records settle,
+            // and the next starts from what was saved.
+            if (reading.endsAtTitle) {
+                Restart();
+                bootAt(right);
+                ServerClock::Synchronize(reading.Device());
+                StampMend::MendMovedClock(false);
+                Restart();
+                wasLastWrong = wasLastWrong || reading.IsWrong();
+                isGapKnown = isKnown;
+                continue;
+            }
             bootAt(right);
             ServerClock::Synchronize(reading.Device());
             StampMend::MendMovedClock(true);
+            User::Data& user = User::Instance();
 
             const bool isReset = User::CheckResetTime();
             if (isSameBoot) {
@@ -163,13 +180,16 @@ protected:
                 EXPECT_EQ(user.continuous_login_cnt, streak) << "the days played in a row";
                 EXPECT_EQ(ScrollBuff::GetRemainDailyCnt(SCROLL), ScrollBuff::GetMaxDailyCnt(SCROLL) - scrollsUsed)
                     << "the scrolls of the day";
-            } else {
+            } else if (isKnown || isReset) {
                 // What a wrong clock did across a reboot is not known: the count goes on from what the game holds.
                 streak = user.continuous_login_cnt;
                 scrollsUsed = ScrollBuff::GetMaxDailyCnt(SCROLL) - ScrollBuff::GetRemainDailyCnt(SCROLL);
             }
-            lastDay = right.Date();
-            wasLastKnown = isKnown;
+            // A wrong clock that held the day counted nothing, and the days are known again from the next known start.
+            if (isKnown || isReset) {
+                lastDay = right.Date();
+                wasLastKnown = isKnown;
+            }
 
             User::CheckOfflineMinute();
             const int64_t paid = User::GetOfflineMinute() > 0 ? user.total_offline_sec : 0;
@@ -238,8 +258,10 @@ protected:
             bootAt(right.AddSeconds(SESSION_SEC));
             ServerClock::Synchronize(reading.Device().AddSeconds(SESSION_SEC));
             user.offline_ticks = ServerClock::UtcTime().Ticks;
+            Cloud::SaveToLocal();
             lastEnd = right.AddSeconds(SESSION_SEC);
             wasLastWrong = reading.IsWrong();
+            isGapKnown = true;
         }
         EXPECT_FALSE(NetworkMgr::IsWithdrawAccount()) << "a withdrawal after its seven days";
     }
@@ -325,6 +347,50 @@ TEST_F(StampMendTest, EveryStampedSpanRunsAsItsRuleHasItWhereverTheClockWasSet)
           {"2027-01-11T08:00:00Z", nullptr, false, "one"},
           {"2027-01-11T10:00:00Z", nullptr, false, "one"}},
          40},
+        // A launch that ends at the title keeps what it found for the next one within the boot: the clock put right,
+        // and the set-back of the reboot.
+        {"put right within a boot by a launch that ends at the title",
+         {{"2027-01-04T09:00:00Z", nullptr, true, "one"},
+          {"2027-01-04T09:20:00Z", "2026-12-28T09:20:00Z", false, "two"},
+          {"2027-01-04T09:40:00Z", nullptr, false, "two", true},
+          {"2027-01-04T10:00:00Z", nullptr, false, "two"},
+          {"2027-01-05T09:00:00Z", nullptr, false, "two"},
+          {"2027-01-11T08:00:00Z", nullptr, false, "two"},
+          {"2027-01-11T10:00:00Z", nullptr, false, "two"}}},
+        {"a week behind from a launch that ends at the title",
+         {{"2027-01-04T09:00:00Z", nullptr, true, "one"},
+          {"2027-01-04T09:20:00Z", "2026-12-28T09:20:00Z", false, "two", true},
+          {"2027-01-04T09:30:00Z", "2026-12-28T09:30:00Z", false, "two"},
+          {"2027-01-04T10:00:00Z", nullptr, false, "two"},
+          {"2027-01-05T09:00:00Z", nullptr, false, "two"},
+          {"2027-01-11T08:00:00Z", nullptr, false, "two"},
+          {"2027-01-11T10:00:00Z", nullptr, false, "two"}}},
+        {"behind and then right, each found at the title",
+         {{"2027-01-04T09:00:00Z", nullptr, true, "one"},
+          {"2027-01-04T09:20:00Z", "2026-12-28T09:20:00Z", false, "two", true},
+          {"2027-01-04T09:40:00Z", nullptr, false, "two", true},
+          {"2027-01-04T10:00:00Z", nullptr, false, "two"},
+          {"2027-01-05T09:00:00Z", nullptr, false, "two"},
+          {"2027-01-11T08:00:00Z", nullptr, false, "two"},
+          {"2027-01-11T10:00:00Z", nullptr, false, "two"}}},
+        // The midnight of a new week passes while the device reboots behind the last time that the game knew, by a
+        // month and by minutes, and the clock is put right within that boot: that day's reset and the week's run once.
+        {"a month behind across a reboot at midnight, then right",
+         {{"2027-01-08T20:00:00Z"},
+          {"2027-01-09T23:40:00Z", nullptr, true},
+          {"2027-01-10T00:10:00Z", "2026-12-10T00:10:00Z", false, "one"},
+          {"2027-01-10T00:40:00Z", nullptr, false, "one"},
+          {"2027-01-11T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-16T22:00:00Z", nullptr, false, "one"},
+          {"2027-01-17T09:00:00Z", nullptr, false, "one"}}},
+        {"minutes behind across a reboot at midnight, then right",
+         {{"2027-01-08T20:00:00Z"},
+          {"2027-01-09T23:40:00Z", nullptr, true},
+          {"2027-01-10T00:10:00Z", "2027-01-09T23:30:00Z", false, "one"},
+          {"2027-01-10T00:40:00Z", nullptr, false, "one"},
+          {"2027-01-11T09:00:00Z", nullptr, false, "one"},
+          {"2027-01-16T22:00:00Z", nullptr, false, "one"},
+          {"2027-01-17T09:00:00Z", nullptr, false, "one"}}},
     };
     for (const Walk& walk : walks) {
         Play(walk);

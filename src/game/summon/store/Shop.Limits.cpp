@@ -117,7 +117,7 @@ bool Shop::MendStamps(const StampMend& _mend)
     bool isMended = false;
     for (const Data& record : ToRecord()) {
         Data data = record;
-        if (_mend.Mend(data.start_display_ticks, data.buy_ticks)) {
+        if (_mend.Mend(data.start_display_ticks) + _mend.MendDay(data.buy_ticks) > 0) {
             Set(record.id, data);
             isMended = true;
         }
