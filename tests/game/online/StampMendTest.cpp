@@ -167,7 +167,7 @@ protected:
             if (isSameBoot) {
                 EXPECT_EQ(isReset, right.Date() != lastResetRight.Date()) << "a day gained or lost within a boot";
             } else if (!isReset && !reading.IsWrong()) {
-                // A reset held by the Part's own rule holds for a day more at most.
+                // A reset held by the day's own rule holds for a day more at most.
                 EXPECT_LT(DaysBetween(lastResetRight, right), 2) << "a day held too long";
             }
             if (isReset)
@@ -199,7 +199,7 @@ protected:
                 const int64_t away = SecondsBetween(*lastEnd, right);
                 const int64_t rule = away < 300 ? 0 : std::min(away, AWAY_MAX_SEC);
                 if (isKnown)
-                    EXPECT_EQ(paid, rule) << "time away as the Part has it";
+                    EXPECT_EQ(paid, rule) << "time away as its rule has it";
                 else if (reading.IsWrong())
                     EXPECT_LE(paid, AWAY_MAX_SEC);
                 else
