@@ -120,7 +120,7 @@ HeadReader::eState HeadReader::ReadRequestLine(std::string_view _line)
         !IsDigit(version[7]))
         return Refuse(400, "the request line names no HTTP version");
     if (version[5] != '1')
-        return Refuse(505, "only HTTP/1.0 and HTTP/1.1 are spoken here");
+        return Refuse(505, "this server speaks HTTP/1 alone");
 
     m_head.method = method;
     m_head.path = target.substr(0, target.find('?'));
