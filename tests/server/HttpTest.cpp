@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -50,17 +51,23 @@ struct Heard {
     }
 };
 
-/// Sends the text on a new connection, then ends its side when asked, and listens until the server closes or has
-/// kept still for the patience.
-Heard Exchange(int _port, const std::string& _text, bool _isEnding)
+/// Sends the text on a new connection, over TLS when given, then ends its side when asked, and listens until the
+/// server closes or has kept still for the patience.
+Heard Exchange(int _port, const std::string& _text, bool _isEnding, SSL_CTX* _tls = nullptr)
 {
     const int line = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(_port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(_tls ? SSL_new(_tls) : nullptr, &SSL_free);
+    if (tls) {
+        SSL_set_fd(tls.get(), line);
+        EXPECT_EQ(SSL_connect(tls.get()), 1);
+    }
     const auto start = Clock::now();
     for (size_t sent = 0; sent < _text.size();) {
-        const ssize_t size = send(line, _text.data() + sent, _text.size() - sent, MSG_NOSIGNAL);
+        const int size = tls ? SSL_write(tls.get(), _text.data() + sent, static_cast<int>(_text.size() - sent))
+                             : static_cast<int>(send(line, _text.data() + sent, _text.size() - sent, MSG_NOSIGNAL));
         if (size <= 0)
             break;
         sent += static_cast<size_t>(size);
@@ -71,8 +78,9 @@ Heard Exchange(int _port, const std::string& _text, bool _isEnding)
     Heard heard;
     pollfd wait{.fd = line, .events = POLLIN};
     char buffer[4096];
-    while (poll(&wait, 1, static_cast<int>(PATIENCE.count())) > 0) {
-        const ssize_t size = recv(line, buffer, sizeof(buffer), 0);
+    while ((tls && SSL_pending(tls.get()) > 0) || poll(&wait, 1, static_cast<int>(PATIENCE.count())) > 0) {
+        const int size =
+            tls ? SSL_read(tls.get(), buffer, sizeof(buffer)) : static_cast<int>(recv(line, buffer, sizeof(buffer), 0));
         if (size <= 0) {
             heard.isClosed = true;
             break;
@@ -108,19 +116,25 @@ TEST_F(HttpTest, EveryMalformedHeadGetsOneClearAnswerAtOnceAndItsConnectionClose
              {"a head one byte over the limit", HeadOf(LIMIT + 1), 431},
              {"a head just past the limit, a little further", HeadOf(LIMIT + 64), 431},
              {"a head far over the limit", HeadOf(4 * LIMIT), 431},
-             {"a head over the limit in many fields", framed + [] {
-                  std::string fields;
-                  for (size_t count = 0; count < 90; ++count)
-                      fields += "X-" + std::to_string(count) + ": " + std::string(400, 'a') + "\r\n";
-                  return fields;
-              }() + "\r\n",
+             {"a head over the limit in many fields",
+              framed +
+                  [] {
+                      std::string fields;
+                      for (size_t count = 0; count < 90; ++count)
+                          fields += "X-" + std::to_string(count) + ": " + std::string(400, 'a') + "\r\n";
+                      return fields;
+                  }() +
+                  "\r\n",
               431},
-             {"too many fields", framed + [] {
-                  std::string fields;
-                  for (size_t count = 0; count <= HeadReader::MAX_FIELDS; ++count)
-                      fields += "X-" + std::to_string(count) + ": 1\r\n";
-                  return fields;
-              }() + "\r\n",
+             {"too many fields",
+              framed +
+                  [] {
+                      std::string fields;
+                      for (size_t count = 0; count <= HeadReader::MAX_FIELDS; ++count)
+                          fields += "X-" + std::to_string(count) + ": 1\r\n";
+                      return fields;
+                  }() +
+                  "\r\n",
               431},
              {"an unfinished head over the limit", HeadOf(LIMIT + 100).substr(0, LIMIT + 50), 431},
              {"an unfinished line over the limit", framed + "X-Pad: " + std::string(LIMIT, 'a'), 431},
@@ -148,7 +162,12 @@ TEST_F(HttpTest, EveryMalformedHeadGetsOneClearAnswerAtOnceAndItsConnectionClose
              {"a head ended by LFs alone", "POST /v1/server/time HTTP/1.1\nHost: kel\nContent-Length: 2\n\n{}", 400},
              {"a CR alone", framed + "X-A: a\rb\r\n" + BODY, 400},
              {"a NUL in a value", framed + std::string("X-A: a\0b\r\n", 10) + BODY, 400},
-             {"a control character in a value", framed + "X-A: a\x01" "b\r\n" + BODY, 400},
+             {"a control character in a value",
+              framed +
+                  "X-A: a\x01"
+                  "b\r\n" +
+                  BODY,
+              400},
              {"an unmet expectation", framed + "Expect: a miracle\r\n" + BODY, 417},
              {"an HTTP of another age", "POST /v1/server/time HTTP/2.0\r\n" + HOST + BODY, 505},
              {"a version that is no number", "POST /v1/server/time HTTP/1.x\r\n" + HOST + BODY, 400},
@@ -191,6 +210,7 @@ TEST_F(HttpTest, EveryGoodHeadIsServedAndItsConnectionKept)
              {"a value with a tab and high letters", framed + "X-A: a\tb \xc3\xa9\r\n" + BODY},
              {"a continue expected", framed + "Expect: 100-continue\r\n" + BODY, {100, 200, 200}},
              {"two requests in one send", framed + BODY + framed + BODY, {200, 200, 200}},
+             {"an HTTP/1.0 request, answered and let go", "POST /v1/server/time HTTP/1.0\r\n" + BODY, {200}},
          }) {
         const Heard heard = Exchange(m_port, text + LAST, false);
         EXPECT_THAT(heard.Statuses(), ElementsAreArray(statuses)) << name << ":\n" << heard.text.substr(0, 300);
@@ -205,6 +225,27 @@ TEST_F(HttpTest, EveryGoodHeadIsServedAndItsConnectionKept)
     const Heard closedEarly = Exchange(m_port, "", true);
     EXPECT_THAT(closedEarly.Statuses(), IsEmpty()) << "nothing was asked";
     EXPECT_TRUE(closedEarly.isClosed);
+}
+
+/// Over TLS the heads are judged alike.
+TEST(HttpsTest, AMalformedHeadGetsOneAnswerAfterTheGoodOnesBeforeIt)
+{
+    TestDatabase database(false);
+    const std::string folder = database.Folder();
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=kel -keyout " + folder +
+                                "/key.pem -out " + folder + "/cert.pem 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const HttpServer server({database.Url(), "127.0.0.1:0", folder + "/cert.pem", folder + "/key.pem", 0});
+    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+
+    const std::string good = LINE + HOST + BODY;
+    const Heard heard =
+        Exchange(port, good + good + LINE + HOST + "Content-Length: -1\r\n\r\n" + LAST, false, tls.get());
+    EXPECT_THAT(heard.Statuses(), ElementsAre(200, 200, 400)) << heard.text;
+    EXPECT_TRUE(heard.isClosed);
+    EXPECT_LT(heard.time, PATIENCE);
+    EXPECT_THAT(Exchange(port, HeadOf(LIMIT + 1).substr(0, LIMIT + 1), false, tls.get()).Statuses(), ElementsAre(431));
 }
 
 } // namespace Kel::Server

@@ -5,6 +5,7 @@
 #include "server/http/RateLimiter.h"
 #include "server/support/Refusal.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fmt/format.h>
 #include <fstream>
@@ -59,8 +60,8 @@ std::string PeerOf(const sockaddr_storage& _address)
 {
     char host[NI_MAXHOST] = "";
     getnameinfo(reinterpret_cast<const sockaddr*>(&_address),
-                _address.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6), host, sizeof(host),
-                nullptr, 0, NI_NUMERICHOST);
+                _address.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6), host, sizeof(host), nullptr,
+                0, NI_NUMERICHOST);
     return host;
 }
 
@@ -132,8 +133,8 @@ private:
             SSL_CTX_check_private_key(tls) != 1) {
             SSL_CTX_free(tls);
             ERR_clear_error();
-            throw std::runtime_error(fmt::format("cannot listen on {}: the certificate and key are not a pair",
-                                                 _options.listen));
+            throw std::runtime_error(
+                fmt::format("cannot listen on {}: the certificate and key are not a pair", _options.listen));
         }
         return tls;
     }
@@ -177,6 +178,7 @@ private:
                 for (auto& [key, connection] : m_connections)
                     connection->Sweep(now, IDLE_TIME);
                 Bury();
+                SetAccepting(true);
             }
         }
     }
@@ -187,8 +189,12 @@ private:
         for (socklen_t size = sizeof(address);; size = sizeof(address)) {
             const int socket =
                 accept4(m_socket, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0)
+            if (socket < 0) {
+                // Out of files: the waiting connections are taken once some have closed, not spun on.
+                if (errno == EMFILE || errno == ENFILE)
+                    SetAccepting(false);
                 return;
+            }
             if (m_connections.size() >= MAX_CONNECTIONS) {
                 close(socket);
                 continue;
@@ -200,6 +206,17 @@ private:
             Watch(socket, key, EPOLLIN | EPOLLOUT | EPOLLET);
             m_connections.emplace(key, std::move(connection)).first->second->Pump();
         }
+    }
+
+    void SetAccepting(bool _isAccepting)
+    {
+        if (_isAccepting == m_isAccepting)
+            return;
+        m_isAccepting = _isAccepting;
+        if (_isAccepting)
+            Watch(m_socket, LISTENER_KEY, EPOLLIN);
+        else
+            epoll_ctl(m_poll, EPOLL_CTL_DEL, m_socket, nullptr);
     }
 
     /// Connections that have ended are closed outside their own calls.
@@ -275,6 +292,7 @@ private:
     int m_wake = -1;
     int m_poll = -1;
     uint64_t m_nextKey = WAKE_KEY + 1;
+    bool m_isAccepting = true;
     std::unordered_map<uint64_t, std::unique_ptr<Connection>> m_connections;
     std::mutex m_repliesMutex;
     std::vector<std::pair<uint64_t, Protocol::Reply>> m_replies;

@@ -56,7 +56,8 @@ std::vector<std::string> ListOf(std::string_view _value)
 
 std::string_view RequestHead::Field(std::string_view _name) const
 {
-    const auto found = std::find_if(fields.begin(), fields.end(), [&](const auto& _field) { return _field.first == _name; });
+    const auto found =
+        std::find_if(fields.begin(), fields.end(), [&](const auto& _field) { return _field.first == _name; });
     return found == fields.end() ? std::string_view() : std::string_view(found->second);
 }
 
@@ -177,7 +178,8 @@ HeadReader::eState HeadReader::Finish()
     const auto says = [&](std::string_view _option) {
         return std::find(options.begin(), options.end(), _option) != options.end();
     };
-    m_head.isKeptAlive = m_head.minorVersion > 0 ? !says("close") : says("keep-alive");
+    // An HTTP/1.0 client is answered and let go, as it expects unless it says otherwise.
+    m_head.isKeptAlive = m_head.minorVersion > 0 && !says("close");
     if (const std::string_view expect = m_head.Field("expect"); !expect.empty() || countOf("expect")) {
         if (Lower(expect) != "100-continue" || m_head.minorVersion == 0)
             return Refuse(417, fmt::format("the expectation \"{}\" cannot be met", expect));
