@@ -199,6 +199,7 @@ TEST_F(HttpTest, EveryGoodHeadIsServedAndItsConnectionKept)
     for (const auto& [name, text, statuses] : std::vector<Case>{
              {"a head at the limit", HeadOf(LIMIT) + "{}"},
              {"a head one byte within the limit", HeadOf(LIMIT - 1) + "{}"},
+             {"a head a little within the limit", HeadOf(LIMIT - 200) + "{}"},
              {"a small head", framed + BODY},
              {"blanks around the length", framed + "Content-Length: \t2 \r\n\r\n{}"},
              {"a length with leading zeros", framed + "Content-Length: 0002\r\n\r\n{}"},
