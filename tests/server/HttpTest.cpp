@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <fmt/format.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -196,23 +197,25 @@ TEST_F(HttpTest, EveryGoodHeadIsServedAndItsConnectionKept)
         std::string text;
         std::vector<int> statuses = {200, 200};
     };
-    for (const auto& [name, text, statuses] : std::vector<Case>{
-             {"a head at the limit", HeadOf(LIMIT) + "{}"},
-             {"a head one byte within the limit", HeadOf(LIMIT - 1) + "{}"},
-             {"a head a little within the limit", HeadOf(LIMIT - 200) + "{}"},
-             {"a small head", framed + BODY},
-             {"blanks around the length", framed + "Content-Length: \t2 \r\n\r\n{}"},
-             {"a length with leading zeros", framed + "Content-Length: 0002\r\n\r\n{}"},
-             {"no length, which the service answers", framed + "\r\n", {400, 200}},
-             {"names in any case", LINE + "hOsT: kel\r\nCONTENT-LENGTH: 2\r\n\r\n{}"},
-             {"an empty line before the request", "\r\n" + framed + BODY},
-             {"a later HTTP/1", "POST /v1/server/time HTTP/1.7\r\n" + HOST + BODY},
-             {"a query", "POST /v1/server/time?at=now HTTP/1.1\r\n" + HOST + BODY},
-             {"a value with a tab and high letters", framed + "X-A: a\tb \xc3\xa9\r\n" + BODY},
-             {"a continue expected", framed + "Expect: 100-continue\r\n" + BODY, {100, 200, 200}},
-             {"two requests in one send", framed + BODY + framed + BODY, {200, 200, 200}},
-             {"an HTTP/1.0 request, answered and let go", "POST /v1/server/time HTTP/1.0\r\n" + BODY, {200}},
-         }) {
+    std::vector<Case> cases{
+        {"a small head", framed + BODY},
+        {"blanks around the length", framed + "Content-Length: \t2 \r\n\r\n{}"},
+        {"a length with leading zeros", framed + "Content-Length: 0002\r\n\r\n{}"},
+        {"no length, which the service answers", framed + "\r\n", {400, 200}},
+        {"names in any case", LINE + "hOsT: kel\r\nCONTENT-LENGTH: 2\r\n\r\n{}"},
+        {"an empty line before the request", "\r\n" + framed + BODY},
+        {"a later HTTP/1", "POST /v1/server/time HTTP/1.7\r\n" + HOST + BODY},
+        {"a query", "POST /v1/server/time?at=now HTTP/1.1\r\n" + HOST + BODY},
+        {"a value with a tab and high letters", framed + "X-A: a\tb \xc3\xa9\r\n" + BODY},
+        {"a continue expected", framed + "Expect: 100-continue\r\n" + BODY, {100, 200, 200}},
+        {"two requests in one send", framed + BODY + framed + BODY, {200, 200, 200}},
+        {"an HTTP/1.0 request, answered and let go", "POST /v1/server/time HTTP/1.0\r\n" + BODY, {200}},
+    };
+    // Sizes up to the limit, where a server short of room would drop a head it had taken.
+    for (size_t bytes = LIMIT - 1024; bytes <= LIMIT; bytes += 32)
+        cases.push_back({fmt::format("a head of {} bytes", bytes), HeadOf(bytes) + "{}"});
+    cases.push_back({"a head one byte within the limit", HeadOf(LIMIT - 1) + "{}"});
+    for (const auto& [name, text, statuses] : cases) {
         const Heard heard = Exchange(m_port, text + LAST, false);
         EXPECT_THAT(heard.Statuses(), ElementsAreArray(statuses)) << name << ":\n" << heard.text.substr(0, 300);
         EXPECT_TRUE(heard.isClosed) << name;
