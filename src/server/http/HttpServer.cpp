@@ -128,6 +128,8 @@ private:
         CheckReadable(_options.key);
         SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
         SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
+        // A reply waiting for the socket may grow, and so move, before its write is tried again.
+        SSL_CTX_set_mode(tls, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_ENABLE_PARTIAL_WRITE);
         if (SSL_CTX_use_certificate_chain_file(tls, _options.certificate.c_str()) != 1 ||
             SSL_CTX_use_PrivateKey_file(tls, _options.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
             SSL_CTX_check_private_key(tls) != 1) {
