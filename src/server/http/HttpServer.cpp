@@ -88,7 +88,7 @@ public:
         : m_dispatcher(_options.database, _options.logLimits), m_limiter(_options.requestsPerSecond)
     {
         if (!_options.certificate.empty() || !_options.key.empty())
-            m_tls = MakeTls(_options);
+            m_tls.reset(MakeTls(_options));
         const Address address = Resolve(_options.listen);
         m_socket = Listen(*address);
         if (m_socket < 0)
@@ -109,7 +109,6 @@ public:
         m_connections.clear();
         for (const int file : {m_socket, m_wake, m_poll})
             close(file);
-        SSL_CTX_free(m_tls);
     }
 
     int Port() const
@@ -204,7 +203,7 @@ private:
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
             const uint64_t key = m_nextKey++;
-            auto connection = std::make_unique<Connection>(key, socket, m_tls, PeerOf(address), *this);
+            auto connection = std::make_unique<Connection>(key, socket, m_tls.get(), PeerOf(address), *this);
             Watch(socket, key, EPOLLIN | EPOLLOUT | EPOLLET);
             m_connections.emplace(key, std::move(connection)).first->second->Pump();
         }
@@ -289,7 +288,7 @@ private:
 
     Dispatcher m_dispatcher;
     RateLimiter m_limiter;
-    SSL_CTX* m_tls = nullptr;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_tls{nullptr, &SSL_CTX_free};
     int m_socket = -1;
     int m_wake = -1;
     int m_poll = -1;
