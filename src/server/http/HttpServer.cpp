@@ -1,24 +1,34 @@
 #include "server/http/HttpServer.h"
 
 #include "server/Dispatcher.h"
+#include "server/http/Connection.h"
 #include "server/http/RateLimiter.h"
 #include "server/support/Refusal.h"
 
-#include <charconv>
+#include <cerrno>
+#include <csignal>
 #include <fmt/format.h>
 #include <fstream>
-#include <microhttpd.h>
 #include <netdb.h>
-#include <utility>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <unordered_map>
 
 namespace Kel::Server {
 
 namespace {
 
-constexpr unsigned IDLE_SECONDS = 120;
-constexpr unsigned MAX_CONNECTIONS = 10000;
+constexpr auto IDLE_TIME = std::chrono::seconds(120);
+constexpr size_t MAX_CONNECTIONS = 10000;
 /// Requests without a session are small, and anybody can send them.
 constexpr size_t MAX_OPEN_BODY_BYTES = 4096;
+/// The epoll keys of the two files that are no connection.
+constexpr uint64_t LISTENER_KEY = 0;
+constexpr uint64_t WAKE_KEY = 1;
 
 using Address = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
@@ -40,186 +50,256 @@ Address Resolve(const std::string& _listen)
     return {found, &freeaddrinfo};
 }
 
-std::string ReadPem(const std::string& _path)
+void CheckReadable(const std::string& _path)
 {
-    std::ifstream file(_path);
-    if (!file)
+    if (!std::ifstream(_path))
         throw std::runtime_error(fmt::format("cannot read \"{}\"", _path));
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
-std::string GetHeader(MHD_Connection* _connection, const char* _name)
+std::string PeerOf(const sockaddr_storage& _address)
 {
-    const char* value = MHD_lookup_connection_value(_connection, MHD_HEADER_KIND, _name);
-    return value ? value : "";
-}
-
-std::string GetPeer(MHD_Connection* _connection)
-{
-    const sockaddr* address = MHD_get_connection_info(_connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
     char host[NI_MAXHOST] = "";
-    getnameinfo(address, address->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6), host, sizeof(host),
-                nullptr, 0, NI_NUMERICHOST);
+    getnameinfo(reinterpret_cast<const sockaddr*>(&_address),
+                _address.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6), host, sizeof(host), nullptr,
+                0, NI_NUMERICHOST);
     return host;
 }
 
-/// Whether the body may be longer than the limit. A chunked one declares no length, and would only be found too long
-/// once more than the limit had come, when the library no longer lets a reply be given.
-bool MayExceed(MHD_Connection* _connection, size_t _maxBytes)
+int Listen(const addrinfo& _address)
 {
-    if (GetHeader(_connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).find("chunked") != std::string::npos)
-        return true;
-    const std::string declared = GetHeader(_connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    size_t length = 0;
-    const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
-    return error == std::errc::result_out_of_range || length > _maxBytes;
-}
-
-MHD_Result Respond(MHD_Connection* _connection, Protocol::Reply& _reply, bool _isClosing)
-{
-    MHD_Response* response =
-        MHD_create_response_from_buffer(_reply.body.size(), _reply.body.data(), MHD_RESPMEM_MUST_COPY);
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
-    if (_isClosing)
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
-    const MHD_Result result = MHD_queue_response(_connection, _reply.status, response);
-    MHD_destroy_response(response);
-    return result;
+    const int socket = ::socket(_address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    if (socket < 0 || setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes)) != 0 ||
+        bind(socket, _address.ai_addr, _address.ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0) {
+        if (socket >= 0)
+            close(socket);
+        return -1;
+    }
+    return socket;
 }
 
 } // namespace
 
-/// One thread serves all connections. A connection sleeps while the dispatcher has its request.
-class HttpServer::Listener {
+/// One thread reads, writes and judges every connection; the dispatcher's threads answer the requests, and a
+/// connection waits for its answer without being read.
+class HttpServer::Listener : public Connection::Owner {
 public:
     explicit Listener(const Options& _options)
         : m_dispatcher(_options.database, _options.logLimits), m_limiter(_options.requestsPerSecond)
     {
         m_dispatcher.CheckFile(_options.database);
+        if (!_options.certificate.empty() || !_options.key.empty())
+            m_tls.reset(MakeTls(_options));
         const Address address = Resolve(_options.listen);
-        unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
-        if (address->ai_family == AF_INET6)
-            flags |= MHD_USE_IPv6;
-
-        std::vector<MHD_OptionItem> options{{MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
-                                            {MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS, nullptr},
-                                            {MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, nullptr}};
-        if (!_options.certificate.empty() || !_options.key.empty()) {
-            flags |= MHD_USE_TLS;
-            m_certificate = ReadPem(_options.certificate);
-            m_key = ReadPem(_options.key);
-            options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_certificate.data()});
-            options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, m_key.data()});
-        }
-        options.push_back({MHD_OPTION_END, 0, nullptr});
-
-        m_daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &OnRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
-                                    &OnCompleted, nullptr, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
-        if (!m_daemon)
-            throw std::runtime_error(fmt::format("cannot listen on {}: the address is taken{}", _options.listen,
-                                                 m_key.empty() ? "" : ", or the certificate and key are not a pair"));
+        m_socket = Listen(*address);
+        if (m_socket < 0)
+            throw std::runtime_error(fmt::format("cannot listen on {}: the address is taken", _options.listen));
+        m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        m_poll = epoll_create1(EPOLL_CLOEXEC);
+        Watch(m_socket, LISTENER_KEY, EPOLLIN);
+        Watch(m_wake, WAKE_KEY, EPOLLIN);
+        m_thread = std::jthread([this] { Loop(); });
     }
 
     ~Listener()
     {
-        // No connection may be asleep when the daemon stops.
-        {
-            const std::lock_guard lock(m_stopMutex);
-            m_isStopping = true;
-        }
         m_dispatcher.Stop();
-        MHD_stop_daemon(m_daemon);
+        m_isStopping = true;
+        Wake();
+        m_thread.join();
+        m_connections.clear();
+        for (const int file : {m_socket, m_wake, m_poll})
+            close(file);
     }
 
-    int Port() const { return MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_BIND_PORT)->port; }
+    int Port() const
+    {
+        sockaddr_storage address{};
+        socklen_t size = sizeof(address);
+        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.ss_family == AF_INET ? reinterpret_cast<sockaddr_in&>(address).sin_port
+                                                  : reinterpret_cast<sockaddr_in6&>(address).sin6_port);
+    }
 
 private:
-    struct Exchange {
-        Protocol::Request request;
-        size_t maxBytes = 0;
-        std::optional<Protocol::Reply> reply;
-        /// The reply goes before the body is read, and the connection with it.
-        bool isClosing = false;
-    };
-
-    static MHD_Result OnRequest(void* _listener, MHD_Connection* _connection, const char* _path, const char* _method,
-                                const char*, const char* _data, size_t* _size, void** _exchange)
+    static SSL_CTX* MakeTls(const Options& _options)
     {
-        auto& listener = *static_cast<Listener*>(_listener);
-        if (!*_exchange) {
-            Exchange* exchange = listener.Begin(_connection, _path, _method).release();
-            *_exchange = exchange;
-            return exchange->isClosing ? Respond(_connection, *exchange->reply, true) : MHD_YES;
+        CheckReadable(_options.certificate);
+        CheckReadable(_options.key);
+        SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION);
+        // A reply waiting for the socket may grow, and so move, before its write is tried again.
+        SSL_CTX_set_mode(tls, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_ENABLE_PARTIAL_WRITE);
+        if (SSL_CTX_use_certificate_chain_file(tls, _options.certificate.c_str()) != 1 ||
+            SSL_CTX_use_PrivateKey_file(tls, _options.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_check_private_key(tls) != 1) {
+            SSL_CTX_free(tls);
+            ERR_clear_error();
+            throw std::runtime_error(
+                fmt::format("cannot listen on {}: the certificate and key are not a pair", _options.listen));
         }
-
-        auto& exchange = *static_cast<Exchange*>(*_exchange);
-        if (*_size > 0) {
-            Receive(exchange, {_data, std::exchange(*_size, 0)});
-            return MHD_YES;
-        }
-        return exchange.reply ? Respond(_connection, *exchange.reply, false) : listener.Submit(_connection, exchange);
+        return tls;
     }
 
-    static void OnCompleted(void*, MHD_Connection*, void** _exchange, MHD_RequestTerminationCode)
+    void Watch(int _file, uint64_t _key, uint32_t _events)
     {
-        delete static_cast<Exchange*>(std::exchange(*_exchange, nullptr));
+        epoll_event event{.events = _events, .data = {.u64 = _key}};
+        epoll_ctl(m_poll, EPOLL_CTL_ADD, _file, &event);
     }
 
-    std::unique_ptr<Exchange> Begin(MHD_Connection* _connection, std::string_view _path, std::string_view _method)
+    void Wake()
     {
-        auto exchange = std::make_unique<Exchange>();
-        Protocol::Request& request = exchange->request;
-        if (_path.starts_with(Protocol::PATH_PREFIX))
-            request.operation = _path.substr(Protocol::PATH_PREFIX.size());
-        if (const std::string bearer = GetHeader(_connection, MHD_HTTP_HEADER_AUTHORIZATION);
-            bearer.starts_with(Protocol::BEARER_PREFIX))
+        const uint64_t one = 1;
+        std::ignore = write(m_wake, &one, sizeof(one));
+    }
+
+    void Loop()
+    {
+        // A TLS write to a peer that has gone would otherwise end the process.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+        epoll_event events[256];
+        auto lastSweep = std::chrono::steady_clock::now();
+        while (!m_isStopping) {
+            const int count = epoll_wait(m_poll, events, std::size(events), 1000);
+            for (int index = 0; index < count; ++index) {
+                const uint64_t key = events[index].data.u64;
+                if (key == LISTENER_KEY)
+                    Accept();
+                else if (key == WAKE_KEY)
+                    TakeReplies();
+                else if (const auto found = m_connections.find(key); found != m_connections.end())
+                    found->second->Pump();
+            }
+            Bury();
+            if (const auto now = std::chrono::steady_clock::now(); now - lastSweep >= std::chrono::seconds(1)) {
+                lastSweep = now;
+                for (auto& [key, connection] : m_connections)
+                    connection->Sweep(now, IDLE_TIME);
+                Bury();
+                SetAccepting(true);
+            }
+        }
+    }
+
+    void Accept()
+    {
+        sockaddr_storage address{};
+        for (socklen_t size = sizeof(address);; size = sizeof(address)) {
+            const int socket =
+                accept4(m_socket, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                // Out of files: the waiting connections are taken once some have closed, not spun on.
+                if (errno == EMFILE || errno == ENFILE)
+                    SetAccepting(false);
+                return;
+            }
+            if (m_connections.size() >= MAX_CONNECTIONS) {
+                close(socket);
+                continue;
+            }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+            const uint64_t key = m_nextKey++;
+            auto connection = std::make_unique<Connection>(key, socket, m_tls.get(), PeerOf(address), *this);
+            Watch(socket, key, EPOLLIN | EPOLLOUT | EPOLLET);
+            m_connections.emplace(key, std::move(connection)).first->second->Pump();
+        }
+    }
+
+    void SetAccepting(bool _isAccepting)
+    {
+        if (_isAccepting == m_isAccepting)
+            return;
+        m_isAccepting = _isAccepting;
+        if (_isAccepting)
+            Watch(m_socket, LISTENER_KEY, EPOLLIN);
+        else
+            epoll_ctl(m_poll, EPOLL_CTL_DEL, m_socket, nullptr);
+    }
+
+    /// Connections that have ended are closed outside their own calls.
+    void Bury()
+    {
+        std::erase_if(m_connections, [](const auto& _entry) { return _entry.second->IsOver(); });
+    }
+
+    void TakeReplies()
+    {
+        uint64_t count = 0;
+        std::ignore = read(m_wake, &count, sizeof(count));
+        std::vector<std::pair<uint64_t, Protocol::Reply>> replies;
+        {
+            const std::lock_guard lock(m_repliesMutex);
+            replies.swap(m_replies);
+        }
+        for (auto& [key, reply] : replies)
+            if (const auto found = m_connections.find(key); found != m_connections.end())
+                found->second->Answer(std::move(reply));
+    }
+
+    /// What a request's head decides before any of its body is read.
+    Exchange Begin(const RequestHead& _head, const std::string& _peer) override
+    {
+        Exchange exchange;
+        Protocol::Request& request = exchange.request;
+        if (_head.path.starts_with(Protocol::PATH_PREFIX))
+            request.operation = _head.path.substr(Protocol::PATH_PREFIX.size());
+        if (const std::string_view bearer = _head.Field("authorization"); bearer.starts_with(Protocol::BEARER_PREFIX))
             request.accessToken = bearer.substr(Protocol::BEARER_PREFIX.size());
-        request.appId = GetHeader(_connection, Protocol::APP_ID_HEADER);
-        request.appKey = GetHeader(_connection, Protocol::APP_KEY_HEADER);
+        request.appId = _head.Field(LowerName(Protocol::APP_ID_HEADER));
+        request.appKey = _head.Field(LowerName(Protocol::APP_KEY_HEADER));
 
         const bool hasSession = Service::NeedsSession(request.operation) && !request.accessToken.empty();
-        exchange->maxBytes = hasSession ? Protocol::MAX_BODY_BYTES : MAX_OPEN_BODY_BYTES;
-        if (_method != MHD_HTTP_METHOD_POST)
-            exchange->reply = Refusal(405, "MethodNotAllowedParameterException", "MethodNotAllowed").ToReply();
-        else if (!m_limiter.Admit(hasSession ? "session " + request.accessToken : GetPeer(_connection), SystemTime()))
-            exchange->reply = Refusal(429, Protocol::TOO_MANY_REQUESTS_CODE, "too many requests").ToReply();
-        // Reading a body only to drop it would hold the connection for as long as its sender likes.
-        if (MayExceed(_connection, exchange->maxBytes)) {
-            exchange->reply = exchange->reply.value_or(Refusal::TooLarge().ToReply());
-            exchange->isClosing = true;
+        exchange.maxBytes = hasSession ? Protocol::MAX_BODY_BYTES : MAX_OPEN_BODY_BYTES;
+        if (_head.method != "POST")
+            exchange.reply = Refusal(405, "MethodNotAllowedParameterException", "MethodNotAllowed").ToReply();
+        else if (!m_limiter.Admit(hasSession ? "session " + request.accessToken : _peer, SystemTime()))
+            exchange.reply = Refusal(429, Protocol::TOO_MANY_REQUESTS_CODE, "too many requests").ToReply();
+        // Reading a body only to drop it would hold the connection for as long as its sender likes. A chunked one
+        // declares no length, and so none within the limit.
+        if (_head.isChunked || _head.contentLength > exchange.maxBytes) {
+            exchange.reply = exchange.reply.value_or(Refusal::TooLarge().ToReply());
+            exchange.isClosing = true;
         }
         return exchange;
     }
 
-    /// The body of a refused request is read and dropped, so that its sender gets to hear the refusal.
-    static void Receive(Exchange& _exchange, std::string_view _data)
+    void Submit(uint64_t _key, Protocol::Request _request) override
     {
-        if (!_exchange.reply && _exchange.request.body.size() + _data.size() > _exchange.maxBytes)
-            _exchange.reply = Refusal::TooLarge().ToReply();
-        if (!_exchange.reply)
-            _exchange.request.body += _data;
+        m_dispatcher.Submit(std::move(_request), [this, _key](Protocol::Reply _reply) {
+            {
+                const std::lock_guard lock(m_repliesMutex);
+                m_replies.emplace_back(_key, std::move(_reply));
+            }
+            Wake();
+        });
     }
 
-    MHD_Result Submit(MHD_Connection* _connection, Exchange& _exchange)
+    static std::string LowerName(std::string_view _name)
     {
-        const std::lock_guard lock(m_stopMutex);
-        if (m_isStopping)
-            return MHD_NO;
-        MHD_suspend_connection(_connection);
-        m_dispatcher.Submit(std::move(_exchange.request), [_connection, &_exchange](Protocol::Reply _reply) {
-            _exchange.reply = std::move(_reply);
-            MHD_resume_connection(_connection);
-        });
-        return MHD_YES;
+        std::string lower(_name);
+        for (char& letter : lower)
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return lower;
     }
 
     Dispatcher m_dispatcher;
     RateLimiter m_limiter;
-    std::string m_certificate;
-    std::string m_key;
-    std::mutex m_stopMutex;
-    bool m_isStopping = false;
-    MHD_Daemon* m_daemon = nullptr;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_tls{nullptr, &SSL_CTX_free};
+    int m_socket = -1;
+    int m_wake = -1;
+    int m_poll = -1;
+    uint64_t m_nextKey = WAKE_KEY + 1;
+    bool m_isAccepting = true;
+    std::unordered_map<uint64_t, std::unique_ptr<Connection>> m_connections;
+    std::mutex m_repliesMutex;
+    std::vector<std::pair<uint64_t, Protocol::Reply>> m_replies;
+    std::atomic<bool> m_isStopping = false;
+    std::jthread m_thread;
 };
 
 HttpServer::HttpServer(const Options& _options)

@@ -144,7 +144,7 @@ void SendHttp(std::string_view _input)
     const bool isTimedOut = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     close(connection);
     Require(!isTimedOut, "the server answers a whole request");
-    // What is not HTTP at all, the server's library hangs up on.
+    // What is not HTTP at all, the server answers with 400, or hangs up on.
     Require(answer.empty() || answer.starts_with("HTTP/1."), "the server answers in HTTP");
     Require(answer.find(" 500 ") != std::string("HTTP/1.1").size(), "a request's fault is never the storage's");
 }
