@@ -68,12 +68,18 @@ public:
     void Release();
     void Back();
 
+    /// Why the game closed, once it has: with the popup on top at that moment, such as the one that an error which the
+    /// game cannot go on from shows. Every command from then on fails with it.
+    const std::optional<std::string>& GetClosing() const { return m_closing; }
+
     /// The processor time of each step since the last call, in microseconds.
     std::vector<float> TakeStepTimes() { return std::move(m_stepTimes); }
     int LastDrawCalls = 0;
 
 private:
     void ExpectReleased() const;
+    /// Quits as the game asked, and keeps what it showed as it did.
+    void Close();
     /// Runs the boot clock of the named boot on from where its last launch left it.
     void StartBoot(const std::string& _name, const std::string& _home);
 
@@ -82,6 +88,7 @@ private:
     std::string m_bootFile;
     std::vector<float> m_stepTimes;
     std::optional<Vec2> m_pressed;
+    std::optional<std::string> m_closing;
     StatCheck m_statCheck;
 };
 
