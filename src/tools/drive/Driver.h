@@ -68,10 +68,6 @@ public:
     void Release();
     void Back();
 
-    /// Why the game closed, once it has: with the popup on top at that moment, such as the one that an error which the
-    /// game cannot go on from shows. Every command from then on fails with it.
-    const std::optional<std::string>& GetClosing() const { return m_closing; }
-
     /// The processor time of each step since the last call, in microseconds.
     std::vector<float> TakeStepTimes() { return std::move(m_stepTimes); }
     int LastDrawCalls = 0;
@@ -88,6 +84,8 @@ private:
     std::string m_bootFile;
     std::vector<float> m_stepTimes;
     std::optional<Vec2> m_pressed;
+    /// Why the game closed, once it has: with the popup on top at that moment, such as the one of an error that the
+    /// game cannot go on from. Every command from then on fails with it.
     std::optional<std::string> m_closing;
     StatCheck m_statCheck;
 };
