@@ -24,8 +24,10 @@ crash() {
     unset "process[$1]"
 }
 
+# serve ADDRESS [REQUESTS]: with no limit of requests a second unless one is given, since the stepped clock sends them
+# far faster than a player does.
 serve() {
-    start server "$server" serve --database "$folder/backend.sqlite" --listen "$1" --rate-limit 0
+    start server "$server" serve --database "$folder/backend.sqlite" --listen "$1" --rate-limit "${2:-0}"
     read -r _ _ url <&"${output[server]}"
 }
 

@@ -14,6 +14,8 @@
 #include "game/data/DataMgr.h"
 #include "game/online/Services.h"
 #include "game/shell/Boot.h"
+#include "game/ui/popups/Popup.h"
+#include "tools/drive/ScreenReader.h"
 #include "tools/drive/StatCheck.h"
 #include "tools/tables/Checks.h"
 
@@ -187,6 +189,13 @@ Json Driver::Execute(std::string_view _line)
     if (arguments.IsEmpty() || Trim(_line).starts_with('#'))
         return {};
 
+    const auto fail = [&](std::string_view _why) {
+        return Json::Object().Set("ok", false).Set("error", Format("{0}: {1}", Trim(_line).substr(0, 80), _why));
+    };
+    // Nothing of the game is left to read or to play once it has closed. A command that it closed under fails by the
+    // closing, whatever the scene's remains made of what the command tried next.
+    if (m_closing)
+        return fail(*m_closing);
     Json answer = Json::Object().Set("ok", true);
     try {
         const auto entry = Commands().find(arguments.TakeWord());
@@ -194,9 +203,7 @@ Json Driver::Execute(std::string_view _line)
             throw std::invalid_argument("there is no such command");
         entry->second.command(*this, arguments, answer);
     } catch (const std::exception& error) {
-        return Json::Object()
-            .Set("ok", false)
-            .Set("error", Format("{0}: {1}", Trim(_line).substr(0, 80), error.what()));
+        return fail(m_closing ? *m_closing : error.what());
     }
     return answer;
 }
@@ -211,8 +218,17 @@ double Driver::Step()
     m_stepTimes.push_back(static_cast<float>(microseconds));
     m_statCheck.Run();
     if (Scene::IsQuitRequested())
-        Application::Quit();
+        Close();
     return microseconds;
+}
+
+void Driver::Close()
+{
+    const std::vector<Popup*> popups = Popup::GetShowing();
+    m_closing = popups.empty() ? "the game has closed"
+                               : Format("the game has closed, at {0}: {1}", popups.back()->ClassName(),
+                                        ScreenReader::GetText(popups.back()->GetNode()));
+    Application::Quit();
 }
 
 void Driver::Run(float _seconds)

@@ -74,6 +74,8 @@ public:
 
 private:
     void ExpectReleased() const;
+    /// Quits as the game asked, and keeps what it showed as it did.
+    void Close();
     /// Runs the boot clock of the named boot on from where its last launch left it.
     void StartBoot(const std::string& _name, const std::string& _home);
 
@@ -82,6 +84,9 @@ private:
     std::string m_bootFile;
     std::vector<float> m_stepTimes;
     std::optional<Vec2> m_pressed;
+    /// Why the game closed, once it has: with the popup on top at that moment, such as the one of an error that the
+    /// game cannot go on from. Every command from then on fails with it.
+    std::optional<std::string> m_closing;
     StatCheck m_statCheck;
 };
 
