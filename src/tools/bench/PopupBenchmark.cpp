@@ -176,7 +176,7 @@ bool IsOpenTab(std::string_view _path)
 std::string Walk(MidGame& _game, const Way& _way, std::map<std::string, Opening>& _openings)
 {
     constexpr float TAP_SECONDS = 0.3f;
-    /// A popup that waits for the service shows a few frames after its tap.
+    // A popup that waits for the service shows a few frames after its tap.
     constexpr int MOST_FRAMES = 60;
     ClearPopups(_game);
     Driver& driver = _game.GetDriver();
