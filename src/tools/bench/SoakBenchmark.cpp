@@ -1,5 +1,6 @@
 #include "engine/records/Format.h"
 #include "tools/bench/Benchmark.h"
+#include "tools/bench/FolderGrowth.h"
 #include "tools/bench/MidGame.h"
 
 #include <filesystem>
@@ -16,9 +17,6 @@ namespace {
 constexpr int SECONDS_PER_HOUR = 60 * 60;
 constexpr double MEMORY_GROWTH_LIMIT = 0.10;
 constexpr double STEP_GROWTH_LIMIT = 0.25;
-/// A file may still grow this much in the second half of the run and count as bounded.
-constexpr double FILE_GROWTH_LIMIT = 0.10;
-constexpr uintmax_t FILE_GROWTH_SPARE_BYTES = 64 << 10;
 constexpr int PROBE_STEPS = 600;
 constexpr int FIRST_COMPARED_HOUR = 2;
 
@@ -31,24 +29,8 @@ struct Sample {
     double stepMilliseconds = 0;
     /// The mean step of the hour's play, by processor time too.
     double playStepMilliseconds = 0;
-    /// A rotated log counts with the one that replaced it.
-    std::map<std::string, uintmax_t> fileBytes;
+    FolderSizes fileBytes;
 };
-
-std::map<std::string, uintmax_t> MeasureFiles(const fs::path& _home)
-{
-    std::map<std::string, uintmax_t> bytes;
-    for (const fs::directory_entry& entry : fs::directory_iterator(_home)) {
-        if (!entry.is_regular_file())
-            continue;
-        std::string name = entry.path().filename();
-        for (const char* suffix : {".1", "-wal", "-shm", "-journal"})
-            if (name.ends_with(suffix))
-                name.resize(name.size() - std::string_view(suffix).size());
-        bytes[name] += entry.file_size();
-    }
-    return bytes;
-}
 
 Sample MeasureHour(MidGame& _game, const fs::path& _home)
 {
@@ -59,7 +41,7 @@ Sample MeasureHour(MidGame& _game, const fs::path& _home)
     for (int step = 0; step < PROBE_STEPS; ++step)
         sample.stepMilliseconds += _game.MeasureStep() / PROBE_STEPS;
     sample.residentMegabytes = ReadResidentMegabytes();
-    sample.fileBytes = MeasureFiles(_home);
+    sample.fileBytes = MeasureFolder(_home);
     return sample;
 }
 
@@ -96,27 +78,23 @@ std::string MeasureSoak()
     }
 
     const Sample& first = samples.at(std::min<size_t>(FIRST_COMPARED_HOUR, samples.size()) - 1);
-    const Sample& middle = samples.at(samples.size() / 2);
     const Sample& last = samples.back();
-    Json files = Json::Object();
-    for (const auto& [name, bytes] : last.fileBytes) {
-        const uintmax_t before = middle.fileBytes.contains(name) ? middle.fileBytes.at(name) : 0;
-        const double allowed = double(before) * FILE_GROWTH_LIMIT + FILE_GROWTH_SPARE_BYTES;
-        files.Set(name, Judge(double(bytes) - double(before), allowed));
-    }
+    std::vector<FolderSizes> folder;
+    for (const Sample& sample : samples)
+        folder.push_back(sample.fileBytes);
     Json result = Json::Object();
     result.Set("memory_growth", Judge(Growth(first.residentMegabytes, last.residentMegabytes), MEMORY_GROWTH_LIMIT));
     // The hour's own steps are many more than the probe's, and so the steadier measure of growth.
     result.Set("step_growth", Judge(Growth(first.playStepMilliseconds, last.playStepMilliseconds), STEP_GROWTH_LIMIT));
     result.Set("probe_step_growth", Round(Growth(first.stepMilliseconds, last.stepMilliseconds)));
-    result.Set("second_half_file_growth_bytes", files);
+    result.Set("files", JudgeFolderGrowth(folder));
     result.Set("holds", AllHold(result)).Set("hours", hours);
     return result.ToString();
 }
 
 KEL_BENCHMARK("soak", MeasureSoak,
               "Memory, the step on the battle screen and the files of the save folder after each hour of autoplay; "
-              "their growth from the second hour on",
+              "the growth of memory and the step from the second hour on, and each file held to its bound",
               {{"--hours", &hourCount}, {"--seed", &seed}})
 
 } // namespace
