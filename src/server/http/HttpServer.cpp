@@ -82,7 +82,7 @@ int Listen(const addrinfo& _address)
 
 /// One thread reads, writes and judges every connection; the dispatcher's threads answer the requests, and a
 /// connection waits for its answer without being read.
-class HttpServer::Listener : public Connection::Owner {
+class HttpServer::Listener final : public Connection::Owner {
 public:
     explicit Listener(const Options& _options)
         : m_dispatcher(_options.database, _options.logLimits), m_limiter(_options.requestsPerSecond)
