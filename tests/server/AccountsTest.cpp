@@ -195,6 +195,14 @@ protected:
     {
         return Ask(_player, Op::USER_INFO, Json::object(), &*m_own).body.value("row", Json::object()).value(_field, "");
     }
+    /// A guest named on a whole file; its gamer id.
+    std::string SignInNamed(Player& _guest)
+    {
+        Reopen();
+        EXPECT_EQ(SignIn(_guest, {}, true).status, 201);
+        Ask(_guest, Op::SET_NICKNAME, {{"nickname", "Nightjar"}}, &*m_own);
+        return UserInfo(_guest, "gamerId");
+    }
 
     std::string m_file = (m_database.Folder() / "own.sqlite").string();
     std::optional<Service> m_own;
@@ -204,11 +212,8 @@ INSTANTIATE_TEST_SUITE_P(, OwnFile, testing::Values("SQLite"), [](auto _info) { 
 
 TEST_P(OwnFile, ADamagedOneIsSetAsideAndTheDevicesAccountSignsInToTheNewOneAsItself)
 {
-    Reopen();
     Player guest;
-    ASSERT_EQ(SignIn(guest, {}, true).status, 201);
-    Ask(guest, Op::SET_NICKNAME, {{"nickname", "Nightjar"}}, &*m_own);
-    const std::string gamerId = UserInfo(guest, "gamerId");
+    const std::string gamerId = SignInNamed(guest);
     const Json remembered{{"gamerId", gamerId}, {"nickname", "Nightjar"}};
     Reopen();
     EXPECT_FALSE(SignIn(guest, remembered).body.contains("renewedFrom")) << "a whole file is left as it is";
@@ -241,11 +246,8 @@ TEST_P(OwnFile, ADeviceThatRemembersNoAccountStartsAfreshOnTheNewOne)
 {
     // A device that lost its own store too keeps only its guest key, or only its provider's account, and remembers
     // neither a gamer id nor a nickname: it has nothing to bring back, and begins as a new player.
-    Reopen();
     Player guest;
-    ASSERT_EQ(SignIn(guest, {}, true).status, 201);
-    Ask(guest, Op::SET_NICKNAME, {{"nickname", "Nightjar"}}, &*m_own);
-    const std::string gamerId = UserInfo(guest, "gamerId");
+    const std::string gamerId = SignInNamed(guest);
 
     Damage();
     const Answer afresh = SignIn(guest);

@@ -44,6 +44,15 @@ protected:
         Do("run 1\ntap PopupAccount/Google\nrun 1\ntap Key\ntype " + _key + "\ntap SignIn\nrun 1");
         return NetworkMgr::GetToken(eLoginType::Google);
     }
+    /// The first minutes of a device, a guest's or one that then links an account.
+    void PlayFirstMinutes(const std::string& _device)
+    {
+        Launch(_device, true);
+        Do("enter\nautoplay 300");
+        if (_device == "linked")
+            Link();
+    }
+
     void EnterWithKey(const std::string& _device, const std::string& _key)
     {
         Launch(_device);
@@ -214,10 +223,7 @@ TEST_F(CloudTest, ADamagedBuiltInDatabaseIsSetAsideAndTheDeviceBringsTheProgress
     // A guest, and a player who linked an account: each signs in to the new file as the same account.
     for (const std::string device : {"guest", "linked"}) {
         SCOPED_TRACE(device);
-        Launch(device, true);
-        Do("enter\nautoplay 300");
-        if (device == "linked")
-            Link();
+        PlayFirstMinutes(device);
         SetProgress(7, false);
         const int stage = User::Instance().best_stage;
         const BigInteger gold = Item::Get(eItemType::gold);
@@ -256,10 +262,7 @@ TEST_F(CloudTest, ADeviceThatLostBothItsFilesStartsAfresh)
     // with the two databases. Each begins again as a new player, the linked one by signing in again.
     for (const std::string device : {"guest", "linked"}) {
         SCOPED_TRACE(device);
-        Launch(device, true);
-        Do("enter\nautoplay 300");
-        if (device == "linked")
-            Link();
+        PlayFirstMinutes(device);
         const std::string gamerId = NetworkMgr::GetUserGamerID();
         ASSERT_GT(User::Instance().best_stage, 1);
         Quit();
