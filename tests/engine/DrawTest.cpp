@@ -73,7 +73,7 @@ TEST_F(DrawTest, AFrameSplitBetweenPagesIsPackedAfreshOntoOneAndDrawsTheSame)
 {
     Node& first = Build(R"(<canvas><image sprite="icons/gold" size="40"/></canvas>)");
     Draw();
-    // The pages for small pictures have no height left for a shelf, so a larger picture starts another page.
+    // The page for small pictures has no room left but for the smallest, so a larger picture starts another page.
     for (const size_t pages = Atlas::Pages().size(); Atlas::Pages().size() == pages;)
         Atlas::Add(Bitmap(8, 8));
     first.DestroyNow();
@@ -150,6 +150,48 @@ TEST(Atlas, AFrameSplitBetweenSmallPagesIsPackedAfreshButTheLargePagesItDrewStay
     EXPECT_EQ(kept->uv.min, drawn.uv.min);
     EXPECT_EQ(&Atlas::Pages()[kept->page].pixels.At(0, 0), pixels);
     EXPECT_TRUE(same(Atlas::Read(*kept), backdrop));
+}
+
+TEST(Atlas, AFrameSplitWorseThanTheOneAfterTheLastFreshStartIsPackedAfreshThoughThePagesAreAsMany)
+{
+    // A crowded atlas starts afresh, and the frame after that is the one that later frames are measured by.
+    for (const AtlasRegion first = Atlas::Add(Bitmap(1500, 1500)); Atlas::Holds(first);) {
+        Atlas::Add(Bitmap(1500, 1500));
+        Atlas::Trim();
+    }
+    ASSERT_TRUE(Atlas::Pages().empty());
+    AtlasRegion packed;
+    while ((packed = Atlas::Add(Bitmap(300, 300))).page == 0) {
+    }
+    const std::array pages{0, 1};
+    Atlas::Trim(40, pages);
+    Atlas::Trim(40, pages);
+    EXPECT_TRUE(Atlas::Holds(packed)) << "the frame after the fresh start, split as it must be, is left as it is";
+
+    // A later screen whose pictures went wherever there was room.
+    Atlas::Trim(120, pages);
+    EXPECT_FALSE(Atlas::Holds(packed));
+}
+
+TEST(Atlas, PicturesOfManySizesThatCoverTwoThirdsOfAPageLieOnOne)
+{
+    // As a menu over the battle shows them: glyphs of a few sizes of text, icons at several levels, bars and figures.
+    Atlas::Restart();
+    RandomStream random(7);
+    int covered = 0;
+    int pictures = 0;
+    for (; covered < Atlas::PAGE_SIZE * Atlas::PAGE_SIZE * 2 / 3; ++pictures) {
+        const int kind = random.Range(0, 10);
+        const int square = std::array{24, 48, 96, 160, 192}[random.Range(0, 5)];
+        const auto [width, height] = kind < 6   ? std::pair(random.Range(5, 45), random.Range(9, 46))
+                                     : kind < 8 ? std::pair(square, square)
+                                     : kind < 9 ? std::pair(random.Range(40, 290), random.Range(40, 290))
+                                                : std::pair(random.Range(64, 280), random.Range(9, 64));
+        ASSERT_EQ(Atlas::Add(Bitmap(width, height)).page, 0)
+            << "at picture " << pictures << ", with " << covered << " pixels covered";
+        covered += (width + 2) * (height + 2);
+    }
+    EXPECT_GT(pictures, 300);
 }
 
 // The loading screen puts the first battle's backdrop in the atlas, and the battle's scene starts it afresh.

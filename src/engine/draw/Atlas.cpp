@@ -23,22 +23,75 @@ constexpr int BORDER = 1;
 /// What does not fit on a page goes in halved, and is then at least this large.
 constexpr int LEAST_HALVED = (Atlas::PAGE_SIZE - 8 - 2 * BORDER + 1) / 2;
 
-/// A shelf that the size fits on without wasting much, made if there is room for it; or null. The pages of large
-/// pictures stand their shelves on end, as columns: backdrops share a width but not a height, and stacked one above
-/// another they fill a page that side by side they would leave two thirds empty.
+/// A column of a page of large pictures that the size fits in without wasting much, made if there is room for it; or
+/// null. Backdrops share a width but not a height: stacked one below another they fill a page that side by side they
+/// would leave two thirds empty.
 Atlas::Page::Shelf* FindShelf(Atlas::Page& _page, int _width, int _height)
 {
-    const int across = _page.isForLarge ? _height : _width;
-    const int along = _page.isForLarge ? _width : _height;
     for (Atlas::Page::Shelf& shelf : _page.shelves)
-        if (along <= shelf.height && shelf.height <= along * 3 / 2 + 8 && shelf.used + across <= Atlas::PAGE_SIZE)
+        if (_width <= shelf.width && shelf.width <= _width * 3 / 2 + 8 && shelf.used + _height <= Atlas::PAGE_SIZE)
             return &shelf;
 
-    const int top = _page.shelves.empty() ? 0 : _page.shelves.back().y + _page.shelves.back().height;
-    if (top + along > Atlas::PAGE_SIZE)
+    const int left = _page.shelves.empty() ? 0 : _page.shelves.back().x + _page.shelves.back().width;
+    if (left + _width > Atlas::PAGE_SIZE)
         return nullptr;
     return &_page.shelves.emplace_back(
-        Atlas::Page::Shelf{top, std::min((along + 7) / 8 * 8, Atlas::PAGE_SIZE - top), 0});
+        Atlas::Page::Shelf{left, std::min((_width + 7) / 8 * 8, Atlas::PAGE_SIZE - left), 0});
+}
+
+/// Where a small picture of that size reaches least far down the page, leftmost among equals; or nothing. Shelves as
+/// wide as the page would leave most of it empty once a screen shows pictures of many heights: icons at several
+/// sizes, and the glyphs of each size of text.
+std::optional<Bitmap::Area> FindOnSkyline(const std::vector<Atlas::Page::Step>& _steps, int _width, int _height)
+{
+    std::optional<Bitmap::Area> best;
+    for (size_t first = 0; first < _steps.size() && _steps[first].x + _width <= Atlas::PAGE_SIZE; ++first) {
+        int top = 0;
+        for (size_t step = first; step < _steps.size() && _steps[step].x < _steps[first].x + _width; ++step)
+            top = std::max(top, _steps[step].top);
+        if (top + _height <= Atlas::PAGE_SIZE && (!best || top < best->y))
+            best = Bitmap::Area{_steps[first].x, top, _width, _height};
+    }
+    return best;
+}
+
+/// The steps below the place, which starts where a step does, give way to one at its bottom.
+void Raise(std::vector<Atlas::Page::Step>& _steps, const Bitmap::Area& _area)
+{
+    const int right = _area.x + _area.width;
+    auto first = std::ranges::find(_steps, _area.x, &Atlas::Page::Step::x);
+    auto last = first;
+    while (last != _steps.end() && last->x + last->width <= right)
+        ++last;
+    if (last != _steps.end() && last->x < right) {
+        last->width -= right - last->x;
+        last->x = right;
+    }
+    first = _steps.insert(_steps.erase(first, last), {_area.x, _area.width, _area.y + _area.height});
+    if (first + 1 != _steps.end() && first[1].top == first->top) {
+        first->width += first[1].width;
+        _steps.erase(first + 1);
+    }
+    if (first != _steps.begin() && first[-1].top == first->top) {
+        first[-1].width += first->width;
+        _steps.erase(first);
+    }
+}
+
+/// Takes a place for a picture of that size, with its border, if the page has room.
+std::optional<Bitmap::Area> TakePlace(Atlas::Page& _page, int _width, int _height)
+{
+    if (_page.isForLarge) {
+        Atlas::Page::Shelf* shelf = FindShelf(_page, _width, _height);
+        if (!shelf)
+            return std::nullopt;
+        shelf->used += _height;
+        return Bitmap::Area{shelf->x, shelf->used - _height, _width, _height};
+    }
+    const std::optional<Bitmap::Area> place = FindOnSkyline(_page.skyline, _width, _height);
+    if (place)
+        Raise(_page.skyline, *place);
+    return place;
 }
 
 /// The picture of a region, without its border.
@@ -66,9 +119,11 @@ AtlasRegion Atlas::Add(const Bitmap& _picture)
 
     const bool isLarge = width * height > LARGE_AREA;
     for (int page = 0; page < std::ssize(Pages()); ++page)
-        if (Pages()[page].isForLarge == isLarge && FindShelf(Pages()[page], width, height))
-            return Insert(page, _picture);
-    return Insert(AddPage(isLarge), _picture);
+        if (Pages()[page].isForLarge == isLarge)
+            if (const std::optional<Bitmap::Area> place = TakePlace(Pages()[page], width, height))
+                return Insert(page, _picture, *place);
+    const int page = AddPage(isLarge);
+    return Insert(page, _picture, *TakePlace(Pages()[page], width, height));
 }
 
 int Atlas::AddPage(bool _isForLarge)
@@ -85,27 +140,22 @@ int Atlas::AddPage(bool _isForLarge)
     }
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
-    Pages().back().white = Insert(page, white);
+    Pages().back().white = Insert(page, white, *TakePlace(Pages().back(), 1 + 2 * BORDER, 1 + 2 * BORDER));
     return page;
 }
 
-AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
+AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture, const Bitmap::Area& _area)
 {
     Page& page = Pages()[_page];
     const int width = _picture.Width();
     const int height = _picture.Height();
-    Page::Shelf& shelf = *FindShelf(page, width + 2 * BORDER, height + 2 * BORDER);
-    const Bitmap::Area area = page.isForLarge
-                                  ? Bitmap::Area{shelf.y, shelf.used, width + 2 * BORDER, height + 2 * BORDER}
-                                  : Bitmap::Area{shelf.used, shelf.y, width + 2 * BORDER, height + 2 * BORDER};
-    shelf.used += page.isForLarge ? area.height : area.width;
 
     // Row by row, with the edge pixels repeated on either side, into the page or a piece of it for the renderer.
     const bool isKept = page.pixels.Width() > 0;
-    Bitmap piece = isKept ? Bitmap() : Bitmap(area.width, area.height);
+    Bitmap piece = isKept ? Bitmap() : Bitmap(_area.width, _area.height);
     Bitmap& into = isKept ? page.pixels : piece;
-    const int left = isKept ? area.x : 0;
-    const int top = isKept ? area.y : 0;
+    const int left = isKept ? _area.x : 0;
+    const int top = isKept ? _area.y : 0;
     const auto copyRows = [&](int _from, int _to) {
         for (int y = _from; y < _to; ++y) {
             const Pixel* source = &_picture.At(0, std::clamp(y - BORDER, 0, height - 1));
@@ -115,31 +165,31 @@ AtlasRegion Atlas::Insert(int _page, const Bitmap& _picture)
             std::fill_n(target + BORDER + width, BORDER, source[width - 1]);
         }
     };
-    if (area.width * area.height <= LARGE_AREA) {
-        copyRows(0, area.height);
+    if (_area.width * _area.height <= LARGE_AREA) {
+        copyRows(0, _area.height);
     } else {
         // Memory that a backdrop is the first to write costs the system more than the copy itself, a small page at a
         // time, so its rows are shared out between this thread and the workers.
-        const int rows = (area.height + COPY_PARTS - 1) / COPY_PARTS;
+        const int rows = (_area.height + COPY_PARTS - 1) / COPY_PARTS;
         std::vector<std::shared_future<void>> parts;
-        for (int from = rows; from < area.height; from += rows)
+        for (int from = rows; from < _area.height; from += rows)
             parts.push_back(
-                Workers::Run([&copyRows, from, to = std::min(from + rows, area.height)] { copyRows(from, to); }));
+                Workers::Run([&copyRows, from, to = std::min(from + rows, _area.height)] { copyRows(from, to); }));
         copyRows(0, rows);
         Workers::Help();
         for (const std::shared_future<void>& part : parts)
             part.wait();
     }
     if (isKept) {
-        page.changes.push_back(area);
+        page.changes.push_back(_area);
     } else {
         m_pendingBytes += piece.Pixels().size() * sizeof(Pixel);
-        m_pending.push_back({_page, area, std::move(piece)});
+        m_pending.push_back({_page, _area, std::move(piece)});
         if (m_pendingBytes > MOST_PENDING_BYTES)
             Flush();
     }
 
-    const Vec2 lowerLeft{static_cast<float>(area.x + BORDER), static_cast<float>(area.y + BORDER + height)};
+    const Vec2 lowerLeft{static_cast<float>(_area.x + BORDER), static_cast<float>(_area.y + BORDER + height)};
     const Vec2 upperRight = lowerLeft + Vec2{static_cast<float>(width), static_cast<float>(-height)};
     return {_page, {lowerLeft / PAGE_SIZE, upperRight / PAGE_SIZE}, m_generation};
 }
@@ -175,6 +225,7 @@ void Atlas::Trim(int _lastDrawCalls, std::span<const int> _lastPages)
 {
     // A single frame that needs all these pages would fill them again at once, every frame.
     static size_t pagesAfterRestart = 0;
+    static int callsAfterRestart = 0;
     static bool hasJustRestarted = false;
     if (!m_retired.empty() && ++m_retiredFrames > KEPT_FRAMES) {
         // A new page of pixels costs more than a frame has, so a few are kept for the pages to come.
@@ -183,8 +234,10 @@ void Atlas::Trim(int _lastDrawCalls, std::span<const int> _lastPages)
                 m_spares.push_back(std::move(retired.pixels));
         m_retired.clear();
     }
-    if (std::exchange(hasJustRestarted, false))
+    if (std::exchange(hasJustRestarted, false)) {
         pagesAfterRestart = Pages().size();
+        callsAfterRestart = _lastDrawCalls;
+    }
 
     const auto isOfKind = [](bool _isForLarge) {
         return [_isForLarge](int _page) {
@@ -195,8 +248,11 @@ void Atlas::Trim(int _lastDrawCalls, std::span<const int> _lastPages)
 
     const bool isCrowded = Pages().size() > std::max(MOST_PAGES, pagesAfterRestart + 1);
     // What is drawn together went to whichever page had room when it was first drawn. Packing the frame afresh puts it
-    // together again, unless it was packed just so already.
-    const bool isSplit = _lastDrawCalls > SPLIT_DRAW_CALLS && smallPages > 1 && Pages().size() > pagesAfterRestart;
+    // together again, unless it was packed just so already: the atlas has no page more than the frame after the last
+    // fresh start left it, and this frame is split no worse than that one. By the pages alone, a first frame that
+    // filled them would keep every later screen from being packed afresh, however split.
+    const bool isPacked = Pages().size() <= pagesAfterRestart && _lastDrawCalls <= callsAfterRestart;
+    const bool isSplit = _lastDrawCalls > SPLIT_DRAW_CALLS && smallPages > 1 && !isPacked;
     if (!isCrowded && !isSplit)
         return;
     // Crowded, the large pages go too: they may hold the backdrops of scenes long left.

@@ -23,16 +23,26 @@ public:
     static constexpr int PAGE_SIZE = 2048;
 
     struct Page {
-        /// A row of pictures, or on a page of large ones a column: y and height are then its x and width.
+        /// A column of large pictures, one below the other.
         struct Shelf {
-            int y = 0;
-            int height = 0;
+            int x = 0;
+            int width = 0;
             int used = 0;
+        };
+        /// Columns side by side that small pictures have filled down to the same row.
+        struct Step {
+            int x = 0;
+            int width = PAGE_SIZE;
+            /// The first row that is free.
+            int top = 0;
         };
 
         /// Empty where a renderer's textures hold the page instead.
         Bitmap pixels;
+        /// On a page of large pictures.
         std::vector<Shelf> shelves;
+        /// On a page of small pictures, left to right: how far down they reach.
+        std::vector<Step> skyline{Step{}};
         /// What a renderer has not seen yet.
         std::vector<Bitmap::Area> changes;
         /// Backdrops keep to pages of their own, which leaves the small things together.
@@ -76,7 +86,7 @@ public:
     static void Flush();
 
 private:
-    static AtlasRegion Insert(int _page, const Bitmap& _picture);
+    static AtlasRegion Insert(int _page, const Bitmap& _picture, const Bitmap::Area& _area);
     static int AddPage(bool _isForLarge);
 
     static inline uint32_t m_generation = 1;
