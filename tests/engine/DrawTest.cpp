@@ -178,20 +178,32 @@ TEST(Atlas, PicturesOfManySizesThatCoverTwoThirdsOfAPageLieOnOne)
     // As a menu over the battle shows them: glyphs of a few sizes of text, icons at several levels, bars and figures.
     Atlas::Restart();
     RandomStream random(7);
-    int covered = 0;
-    int pictures = 0;
-    for (; covered < Atlas::PAGE_SIZE * Atlas::PAGE_SIZE * 2 / 3; ++pictures) {
+    const auto colorOf = [](size_t _picture) { return Pixel{uint8_t(_picture), uint8_t(_picture >> 8), 7, 255}; };
+    std::vector<AtlasRegion> regions;
+    for (int covered = 0; covered < Atlas::PAGE_SIZE * Atlas::PAGE_SIZE * 2 / 3;) {
         const int kind = random.Range(0, 10);
         const int square = std::array{24, 48, 96, 160, 192}[random.Range(0, 5)];
         const auto [width, height] = kind < 6   ? std::pair(random.Range(5, 45), random.Range(9, 46))
                                      : kind < 8 ? std::pair(square, square)
                                      : kind < 9 ? std::pair(random.Range(40, 290), random.Range(40, 290))
                                                 : std::pair(random.Range(64, 280), random.Range(9, 64));
-        ASSERT_EQ(Atlas::Add(Bitmap(width, height)).page, 0)
-            << "at picture " << pictures << ", with " << covered << " pixels covered";
+        Bitmap picture(width, height);
+        std::ranges::fill(picture.Pixels(), colorOf(regions.size()));
+        regions.push_back(Atlas::Add(picture));
+        ASSERT_EQ(regions.back().page, 0)
+            << "at picture " << regions.size() << ", with " << covered << " pixels covered";
         covered += (width + 2) * (height + 2);
     }
-    EXPECT_GT(pictures, 300);
+    EXPECT_GT(regions.size(), 300u);
+    // No picture, nor the border around it, lies over another.
+    for (size_t index = 0; index < regions.size(); ++index) {
+        const std::optional<Bitmap> read = Atlas::Read(regions[index]);
+        ASSERT_TRUE(read);
+        const Pixel expected = colorOf(index);
+        ASSERT_TRUE(std::ranges::all_of(
+            read->Pixels(), [&](const Pixel& _pixel) { return std::memcmp(&_pixel, &expected, sizeof(Pixel)) == 0; }))
+            << "picture " << index;
+    }
 }
 
 // The loading screen puts the first battle's backdrop in the atlas, and the battle's scene starts it afresh.
